@@ -1,0 +1,74 @@
+#pragma once
+
+#include "SelectElement.h"
+
+#include <string>
+
+// Category names, the mirrors of the record, the settings kept by the component and the record
+// accessors the windows use.
+class TFilMetoder : public TSelectElement {
+public:
+    explicit TFilMetoder(QWidget* parent = nullptr);
+
+    static std::string MeldingS(std::uint8_t nr);
+    std::string GetMelding(std::uint8_t spillerNr) const;
+
+    // Mirrors of record fields, kept in step by the flow and by loading.
+    std::uint8_t SpillerNr() const { return spillerNr_; }
+    void SetSpillerNr(std::uint8_t v) { spillerNr_ = v; }
+    std::uint8_t AntalSpillere() const { return antalSpillere_; }
+    void SetAntalSpillere(std::uint8_t v);
+    bool GameOn() const { return gameOn_; }
+    void SetGameOn(bool v) { gameOn_ = v; }
+    std::uint8_t KastNummer() const { return kastNummer_; }
+    void SetKastNummer(std::uint8_t v) { kastNummer_ = v; }
+    std::uint8_t SpillerTyp() const { return spillerTyp_; }
+    void SetSpillerTyp(std::uint8_t v) { spillerTyp_ = v; }
+    std::int32_t AntalSpil() const { return antalSpil_; }
+    void SetAntalSpil(std::int32_t v) { antalSpil_ = v; }
+
+    bool SpilHentes() const { return spilHentes_; }
+    const std::string& GHFilnavn() const { return ghFilnavn_; }
+    void SetGHFilnavn(const std::string& v) { ghFilnavn_ = v.substr(0, 255); }
+    std::int32_t BonusKvi() const { return bonusKvi_; }
+    void SetBonusKvi(std::int32_t v) { bonusKvi_ = v; }
+
+    // Stored settings of the window; the engine itself does nothing with them.
+    bool SpilLogin = false;
+    bool InfoF = true;
+    bool InfoS = true;
+    bool TimerOn = true;
+    std::int32_t InfoTid = 6000;
+
+    TMeldEvent OnMelding;
+    TSpilSlutEvent OnSpilSlut;
+    TNotifyEvent OnHentStart;
+    THentSlutEvent OnHentSlut;
+
+    std::uint8_t GetSpillerType(std::uint8_t nr) const { return Kvi.SpillerType[nr]; }
+    void SetSpilleType(std::uint8_t spillerNr, bool compSpiller) {
+        Kvi.SpillerType[spillerNr] = compSpiller ? CompSpiller : Menneske;
+    }
+    bool GetSpilleType(std::uint8_t spillerNr) const { return Kvi.SpillerType[spillerNr] == CompSpiller; }
+    void SetSpilleStil(std::uint8_t spillerNr, TKviEgenskaber stil) { Kvi.SpilStil[spillerNr] = stil; }
+    TKviEgenskaber GetSpilStil(std::uint8_t spillerNr) const { return Kvi.SpilStil[spillerNr]; }
+    std::int32_t SamletPoint(std::uint8_t spillerNr) const { return Kvi.SamletPoint[spillerNr]; }
+    std::uint8_t GetRundeNr() const { return Kvi.RundeNr; }
+    bool ErMeldt(std::uint8_t meldNr) const { return Kvi.YMBrugt[spillerNr_][meldNr]; }
+    const std::string& GetFilnavn() const { return Kvi.OpsFilnavn; }
+    void SetFilnavn(const std::string& fnavn) { Kvi.OpsFilnavn = fnavn.substr(0, 255); }
+
+protected:
+    void SetSpilHentes(bool v) { spilHentes_ = v; }
+
+private:
+    std::uint8_t spillerNr_ = 0;
+    std::uint8_t antalSpillere_ = 4;
+    bool gameOn_ = false;
+    std::uint8_t kastNummer_ = 0;
+    std::uint8_t spillerTyp_ = 0;
+    std::int32_t antalSpil_ = 0;
+    bool spilHentes_ = false;
+    std::string ghFilnavn_;
+    std::int32_t bonusKvi_ = 100;
+};

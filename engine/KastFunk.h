@@ -1,0 +1,30 @@
+#pragma once
+
+#include "PointVurder.h"
+
+#include <cstdint>
+
+// Pattern finders over the face counts, with the two registers they fill.
+class TKastFunk : public TPointVurder {
+public:
+    explicit TKastFunk(QWidget* parent = nullptr) : TPointVurder(parent) {}
+
+    std::int32_t TT1 = 0;
+    std::int32_t TT2 = 0;
+
+    bool ErDer5(std::int32_t& tt1) const;
+    bool ErDer4(std::int32_t& tt1) const;
+    bool ErDer3(std::int32_t& tt1) const;
+    bool ErDer2(std::int32_t& tt1) const;
+    bool ErDerFuldtHus(std::int32_t& tt1, std::int32_t& tt2) const;
+    bool ErDer2Par(std::int32_t& tt1, std::int32_t& tt2) const;
+
+    // Holds two pairs, else one pair; a larger group is held as a pair.
+    void AutoSelectPar() override;
+
+private:
+    // First face from 1 up with at least n dice (exactly n when `exact`); 0 if none.
+    int FoersteOp(int n, bool exact = false, int ikke = 0) const;
+    // First face from `fra` down with at least two dice; 0 if none.
+    int FoersteNedPar(int fra) const;
+};

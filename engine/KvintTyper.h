@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+inline constexpr int MaxSA = 4;
+inline constexpr int Bonus6 = 50;
+inline constexpr int KritiskR = 14;
+inline constexpr const char* KviOptFilnavn = "KviOptions.opt";
+
+inline constexpr int AntalTern = 5;
+inline constexpr int AntalMeld = 16;
+inline constexpr int AntalRunder = 16;
+inline constexpr std::uint8_t BlankTern = 7;
+
+// Participant type byte.
+inline constexpr std::uint8_t CompSpiller = 0;
+inline constexpr std::uint8_t Menneske = 1;
+
+// Category numbers.
+enum TMelding : std::uint8_t {
+    mEnere = 1,
+    mToere,
+    mTreere,
+    mFirere,
+    mFemmere,
+    mSeksere,
+    mPar1,
+    mPar2,
+    mEns3,
+    mEns4,
+    mLille,
+    mStor,
+    mRoyal,
+    mFuldtHus,
+    mChance,
+    mKvint
+};
+
+// Names in code page 1252, as they are stored and compared.
+inline constexpr std::array<std::string_view, AntalMeld + 1> MeldingNavne = {
+    "",      "Enere", "Toere", "Treere", "Firere", "Femmere", "Seksere", "1 Par",    "2 Par",
+    "3 Ens", "4 Ens", "Lille", "Stor",   "Royal",  "Fuldt Hus", "Chance", "Kvint"};
+
+enum class TKviStil : std::uint8_t {
+    ResOpm2,
+    ResOpm3,
+    ResOpmAbs,
+    ProgressivTR,
+    RandomTR,
+    MaxT,
+    NormT,
+    MinT,
+    MaxR,
+    NormR,
+    MinR,
+    KvintGlad,
+    EnsGlad,
+    ParGlad,
+    StraightGlad,
+    ChanceSpil,
+    NormSpecial,
+    BonusIgno,
+    StraightIgno,
+    EkstremKvi,
+    Irratio,
+    BonusGlad
+};
+inline constexpr int AntalStil = 22;
+
+// A set of style flags; bit n is the flag with ordinal n.
+class TKviEgenskaber {
+public:
+    constexpr TKviEgenskaber() = default;
+    constexpr TKviEgenskaber(std::initializer_list<TKviStil> flags) {
+        for (const TKviStil f : flags) bits_ |= Bit(f);
+    }
+    static constexpr TKviEgenskaber FromBits(std::uint32_t bits) {
+        TKviEgenskaber e;
+        e.bits_ = bits & kAll;
+        return e;
+    }
+
+    constexpr bool Har(TKviStil f) const { return (bits_ & Bit(f)) != 0; }
+    constexpr void Med(TKviStil f) { bits_ |= Bit(f); }
+    constexpr void Uden(TKviStil f) { bits_ &= ~Bit(f); }
+    constexpr void Saet(TKviStil f, bool on) { on ? Med(f) : Uden(f); }
+    constexpr bool Tom() const { return bits_ == 0; }
+    constexpr std::uint32_t Bits() const { return bits_; }
+    constexpr bool operator==(const TKviEgenskaber&) const = default;
+    constexpr TKviEgenskaber operator|(TKviEgenskaber o) const { return FromBits(bits_ | o.bits_); }
+    constexpr TKviEgenskaber operator-(TKviEgenskaber o) const { return FromBits(bits_ & ~o.bits_); }
+
+private:
+    static constexpr std::uint32_t kAll = (1u << AntalStil) - 1;
+    static constexpr std::uint32_t Bit(TKviStil f) { return 1u << static_cast<unsigned>(f); }
+    std::uint32_t bits_ = 0;
+};
+
+// Events: optional, skipped when not assigned.
+using TNotifyEvent = std::function<void(QObject* Sender)>;
+using TMeldEvent = std::function<void(QObject* Sender, std::uint8_t Tur, std::uint8_t Melding,
+                                      std::int32_t Point, std::int32_t Sum6, std::int32_t Bonus,
+                                      std::int32_t SUM, bool BonusTid)>;
+using TSpilSlutEvent =
+    std::function<void(QObject* Sender, std::uint8_t SpillerNr, std::int32_t PointIalt, double Gennemsnit)>;
+using THentSlutEvent =
+    std::function<void(QObject* Sender, std::int32_t SpilAntal, std::int32_t RundeNr, std::uint8_t Tur)>;
+using THentInfoEvent = std::function<void(QObject* Sender, std::uint8_t MeldNr, std::int32_t Point)>;
+using TFunktionEvent = std::function<void(QObject* Sender, std::int32_t Tur, std::int32_t FunktionsNr)>;
+using TKastEvent = std::function<void(QObject* Sender, std::uint8_t KastNr)>;
+using TTurEvent = std::function<void(QObject* Sender, std::uint8_t RundeNr, std::uint8_t Tur,
+                                     std::uint8_t SidsteTur, const std::string& Melding)>;
+using TNytSpilEvent = std::function<void(QObject* Sender, std::int32_t SpilNr)>;
+using TStatistikEvent = std::function<void(
+    QObject* Sender, std::uint8_t SpillerNr, const std::string& SpilAntal, const std::string& BonusAntal,
+    const std::string& KvintAntal, const std::string& GPoint, const std::string& GPlads,
+    const std::string& GBonus, const std::string& GKvint)>;
+using TAutoSpilEvent = std::function<void(QObject* Sender, std::int32_t Antal)>;
+using TOverMus = std::function<void(QObject* Sender, std::int32_t TernNr)>;

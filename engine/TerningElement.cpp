@@ -1,0 +1,131 @@
+#include "TerningElement.h"
+
+TTerningElement::TTerningElement(QWidget* parent)
+    : TGrundElement(parent), rammeTern_(std::make_unique<TRamme>()), tern3D_(std::make_unique<TRamme>()) {
+    rammeTern_->SetBredde(2);
+    rammeTern_->SetFarve(Colors::clOlive);
+    rammeTern_->OnChange = [this](TRamme*) { Changed(); };
+    tern3D_->SetArt(TRammeType::rtUd);
+    tern3D_->SetBredde(dim3Dybde_);
+}
+
+TTerningElement::~TTerningElement() = default;
+
+void TTerningElement::SetAnvendFarveSelect(bool v) {
+    if (v == anvendFarveSelect_) return;
+    anvendFarveSelect_ = v;
+    selectRespons_ = v ? TRammeType::rtIngen : TRammeType::rtUd;
+}
+
+void TTerningElement::NulstilBilleder() {
+    bitmapListe_.Clear();
+    Changed();
+}
+
+void TTerningElement::SetAfstand(int v) {
+    afstand_ = v;
+    Changed();
+}
+
+void TTerningElement::SetDim3Dybde(int v) {
+    if (v == dim3Dybde_) return;
+    dim3Dybde_ = v;
+    tern3D_->SetBredde(v);
+    NulstilBilleder();
+}
+
+void TTerningElement::SetColorTern(TColor v) {
+    if (v == colorTern_) return;
+    colorTern_ = v;
+    NulstilBilleder();
+}
+
+void TTerningElement::SetColorEye(TColor v) {
+    if (v == colorEye_) return;
+    colorEye_ = v;
+    NulstilBilleder();
+}
+
+void TTerningElement::SetColorSelect(TColor v) {
+    if (v == colorSelect_) return;
+    colorSelect_ = v;
+    Changed();
+}
+
+void TTerningElement::SetTernIndex(int v) {
+    if (v == ternIndex_) return;
+    ternIndex_ = v;
+    NulstilBilleder();
+}
+
+void TTerningElement::SetBitmapTern(const TBitmap& b) {
+    if (&b != &bitmapTern_) bitmapTern_ = b;
+    NulstilBilleder();
+}
+
+void TTerningElement::SetBitmapGrund(const TBitmap& b) {
+    if (&b != &bitmapGrund_) bitmapGrund_ = b;
+    Changed();
+}
+
+void TTerningElement::SetTernListe(TImageList* liste) {
+    ternListe_ = liste;
+    if (ternListe_) ternListe_->SetSize(96, 64);
+    NulstilBilleder();
+}
+
+void TTerningElement::BeregnLayout() {
+    const int b = Ramme().Bredde();
+    const int a = afstand_;
+    const int w = width();
+    const int h = height();
+    const int f = rammeTern_->Bredde();
+    grundRekt_ = Rect(b, b, w - b, h - b);
+
+    const int ts1 = (w - 2 * b - 6 * a) / 5;
+    const int ts2 = h - 2 * b - 2 * a;
+    int afsL = 0;
+    int afsV = 0;
+    if (ts1 < ts2) {
+        ternSide_ = ts1;
+        afsL = a;
+        afsV = (h - 2 * b - ternSide_) / 2;
+    } else {
+        ternSide_ = ts2;
+        afsV = a;
+        afsL = (w - 2 * b - 5 * ternSide_) / 6;
+    }
+    int startX = b + afsL + (w - 2 * b - 5 * ternSide_ - 6 * afsL) / 2;
+    const int startY = b + afsV + (h - 2 * b - ternSide_ - 2 * afsV) / 2;
+    for (int i = 1; i <= AntalTern; ++i) {
+        TTernFelt& t = tf_[static_cast<std::size_t>(i)];
+        t.TernRammeRekt = Rect(startX, startY, startX + ternSide_, startY + ternSide_);
+        t.X1 = t.TernRammeRekt.Left + f;
+        t.Y1 = t.TernRammeRekt.Top + f;
+        t.X2 = t.TernRammeRekt.Right - f + 2;
+        t.Y2 = t.TernRammeRekt.Bottom - f + 2;
+        t.TernRekt = Rect(t.X1, t.Y1, t.X2, t.Y2);
+        startX += ternSide_ + afsL;
+    }
+}
+
+void TTerningElement::Paint() {
+    TGrundElement::Paint();
+    BeregnLayout();
+    if (!bitmapGrund_.Empty()) Canvas().StretchDraw(grundRekt_, bitmapGrund_.Image());
+}
+
+void TTerningElement::TegnTerning(int nr, int eye) {
+    if (nr < 1 || nr > AntalTern) return;
+    Canvas().StretchDraw(TF(nr).TernRekt, bitmapListe_.Get(eye));
+}
+
+void TTerningElement::TegnHoldt(int nr, bool held) {
+    if (nr < 1 || nr > AntalTern) return;
+    const TRamme& r = *rammeTern_;
+    if (held)
+        r.TempRammeCol(Canvas(), TF(nr).TernRammeRekt, selectRespons_, colorSelect_);
+    else
+        r.TempRammeCol(Canvas(), TF(nr).TernRammeRekt, r.Art(), r.Farve());
+    update();
+}

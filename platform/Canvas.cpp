@@ -1,0 +1,160 @@
+#include "Canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+QRgb Rgb(TColor c) { return ToQColor(c).rgb(); }
+
+} // namespace
+
+void TCanvas::PutPixel(int x, int y, QRgb rgb) {
+    if (!image_ || x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
+    reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = rgb;
+}
+
+void TCanvas::FillRgb(int x1, int y1, int x2, int y2, QRgb rgb) {
+    if (!image_) return;
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, image_->width());
+    y2 = std::min(y2, image_->height());
+    for (int y = y1; y < y2; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(y));
+        std::fill(line + x1, line + std::max(x1, x2), rgb);
+    }
+}
+
+void TCanvas::LineTo(int x, int y) {
+    if (Pen.Style != TPenStyle::psClear && image_) {
+        if (Pen.Width <= 1) {
+            // Bresenham from the pen position, stopping before the end point.
+            const QRgb rgb = Rgb(Pen.Color);
+            int x0 = penX_, y0 = penY_;
+            const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
+            const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
+            int err = dx + dy;
+            int step = 0;
+            while (x0 != x || y0 != y) {
+                if (Pen.Style == TPenStyle::psSolid || step % 2 == 0) PutPixel(x0, y0, rgb);
+                ++step;
+                const int e2 = 2 * err;
+                if (e2 >= dy) {
+                    err += dy;
+                    x0 += sx;
+                }
+                if (e2 <= dx) {
+                    err += dx;
+                    y0 += sy;
+                }
+            }
+        } else {
+            QPainter p(image_);
+            p.setPen(QPen(ToQColor(Pen.Color), Pen.Width));
+            p.drawLine(penX_, penY_, x, y);
+        }
+    }
+    MoveTo(x, y);
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (Brush.Style == TBrushStyle::bsSolid) FillRgb(x1, y1, x2, y2, Rgb(Brush.Color));
+    if (Pen.Style == TPenStyle::psClear || x2 <= x1 || y2 <= y1) return;
+    const int savedX = penX_, savedY = penY_;
+    const int r = x2 - 1, b = y2 - 1;
+    MoveTo(x1, y1);
+    LineTo(r, y1);
+    LineTo(r, b);
+    LineTo(x1, b);
+    LineTo(x1, y1);
+    if (r == x1 || b == y1) PutPixel(r, b, Rgb(Pen.Color));
+    MoveTo(savedX, savedY);
+}
+
+void TCanvas::FillRect(const TRect& r) { FillRgb(r.Left, r.Top, r.Right, r.Bottom, Rgb(Brush.Color)); }
+
+void TCanvas::FrameRect(const TRect& r) {
+    if (r.Right <= r.Left || r.Bottom <= r.Top) return;
+    const QRgb rgb = Rgb(Brush.Color);
+    FillRgb(r.Left, r.Top, r.Right, r.Top + 1, rgb);
+    FillRgb(r.Left, r.Bottom - 1, r.Right, r.Bottom, rgb);
+    FillRgb(r.Left, r.Top, r.Left + 1, r.Bottom, rgb);
+    FillRgb(r.Right - 1, r.Top, r.Right, r.Bottom, rgb);
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    if (!image_ || x2 <= x1 || y2 <= y1) return;
+    QPainter p(image_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (Pen.Style == TPenStyle::psClear)
+        p.setPen(Qt::NoPen);
+    else
+        p.setPen(QPen(ToQColor(Pen.Color), Pen.Width));
+    if (Brush.Style == TBrushStyle::bsSolid)
+        p.setBrush(ToQColor(Brush.Color));
+    else
+        p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void TCanvas::DrawFocusRect(const TRect& r) {
+    if (!image_ || r.Right <= r.Left || r.Bottom <= r.Top) return;
+    auto invert = [this](int x, int y) {
+        if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
+        QRgb& px = reinterpret_cast<QRgb*>(image_->scanLine(y))[x];
+        px = (px & 0xFF000000u) | (~px & 0x00FFFFFFu);
+    };
+    const int right = r.Right - 1, bottom = r.Bottom - 1;
+    for (int x = r.Left; x <= right; ++x) {
+        if ((x + r.Top) % 2 == 0) invert(x, r.Top);
+        if (bottom != r.Top && (x + bottom) % 2 == 0) invert(x, bottom);
+    }
+    for (int y = r.Top + 1; y < bottom; ++y) {
+        if ((r.Left + y) % 2 == 0) invert(r.Left, y);
+        if (right != r.Left && (right + y) % 2 == 0) invert(right, y);
+    }
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text) {
+    if (!image_) return;
+    QPainter p(image_);
+    p.setFont(Font.Font);
+    const QFontMetrics fm(Font.Font);
+    if (Brush.Style == TBrushStyle::bsSolid)
+        p.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), ToQColor(Brush.Color));
+    p.setPen(ToQColor(Font.Color));
+    p.drawText(x, y + fm.ascent(), text);
+    MoveTo(x + fm.horizontalAdvance(text), y);
+}
+
+int TCanvas::TextWidth(const QString& text) const { return QFontMetrics(Font.Font).horizontalAdvance(text); }
+
+int TCanvas::TextHeight(const QString&) const { return QFontMetrics(Font.Font).height(); }
+
+void TCanvas::Draw(int x, int y, const QImage& picture) {
+    if (!image_ || picture.isNull()) return;
+    QPainter p(image_);
+    p.drawImage(x, y, picture);
+}
+
+void TCanvas::StretchDraw(const TRect& r, const QImage& picture) {
+    if (!image_ || picture.isNull() || r.Width() <= 0 || r.Height() <= 0) return;
+    QPainter p(image_);
+    p.drawImage(r.ToQRect(), picture);
+}
+
+void TCanvas::CopyRect(const TRect& dest, const QImage& source, const TRect& sourceRect) {
+    if (!image_ || source.isNull()) return;
+    QPainter p(image_);
+    p.drawImage(dest.ToQRect(), source, sourceRect.ToQRect());
+}
+
+TColor TCanvas::Pixel(int x, int y) const {
+    if (!image_ || x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return Colors::clNone;
+    return FromQColor(QColor(image_->pixel(x, y)));
+}
+
+void TCanvas::SetPixel(int x, int y, TColor c) { PutPixel(x, y, Rgb(c)); }

@@ -1,0 +1,15 @@
+#include "Random.h"
+
+#include <chrono>
+
+TRandom& Generator() {
+    static TRandom generator;
+    return generator;
+}
+
+void RandSeed(std::uint64_t seed) { Generator().Seed(seed); }
+
+void Randomize() {
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    RandSeed(static_cast<std::uint64_t>(now));
+}

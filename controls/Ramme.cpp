@@ -30,7 +30,9 @@ void TRamme::Draw(TCanvas& can, const TRect& rekt, TRammeType art, TColor farve)
     TegnRinge(can, rekt, stil);
 }
 
-void TRamme::MakeRamme(TCanvas& can, const TRect& rekt) const { Draw(can, rekt, art_, farve_); }
+void TRamme::MakeRamme(TCanvas& can, const TRect& rekt) const {
+    Draw(can, rekt, art_, farve_);
+}
 
 void TRamme::TempRamme(TCanvas& can, const TRect& rekt, TRammeType ramType) const {
     Draw(can, rekt, ramType, farve_);

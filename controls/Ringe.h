@@ -21,4 +21,6 @@ void TegnRing(TCanvas& can, const TRect& r, int ret, const TRingStil& stil);
 // Every ring from the outside in, then the interior fill; the rectangle's right and bottom are
 // the outermost ring's lines.
 void TegnRinge(TCanvas& can, TRect r, const TRingStil& stil);
-inline TRect NytRekt(const TRect& r) { return TRect{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}; }
+inline TRect NytRekt(const TRect& r) {
+    return TRect{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
+}

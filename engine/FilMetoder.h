@@ -49,8 +49,12 @@ public:
     void SetSpilleType(std::uint8_t spillerNr, bool compSpiller) {
         Kvi.SpillerType[spillerNr] = compSpiller ? CompSpiller : Menneske;
     }
-    bool GetSpilleType(std::uint8_t spillerNr) const { return Kvi.SpillerType[spillerNr] == CompSpiller; }
-    void SetSpilleStil(std::uint8_t spillerNr, TKviEgenskaber stil) { Kvi.SpilStil[spillerNr] = stil; }
+    bool GetSpilleType(std::uint8_t spillerNr) const {
+        return Kvi.SpillerType[spillerNr] == CompSpiller;
+    }
+    void SetSpilleStil(std::uint8_t spillerNr, TKviEgenskaber stil) {
+        Kvi.SpilStil[spillerNr] = stil;
+    }
     TKviEgenskaber GetSpilStil(std::uint8_t spillerNr) const { return Kvi.SpilStil[spillerNr]; }
     std::int32_t SamletPoint(std::uint8_t spillerNr) const { return Kvi.SamletPoint[spillerNr]; }
     std::uint8_t GetRundeNr() const { return Kvi.RundeNr; }

@@ -10,7 +10,9 @@ TGrundElement::TGrundElement(QWidget* parent)
 
 TGrundElement::~TGrundElement() = default;
 
-void TGrundElement::Changed() { Invalidate(); }
+void TGrundElement::Changed() {
+    Invalidate();
+}
 
 void TGrundElement::Paint() {
     TCustomControl::Paint();

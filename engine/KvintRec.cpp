@@ -85,7 +85,8 @@ QByteArray KvintRecTilBytes(const TKvintRec& r) {
             w.Bool(Off::YMBrugt + i * AntalMeld + c - 1, r.YMBrugt[p][c]);
             w.U8(Off::YMPoint + i * AntalMeld + c - 1, r.YMPoint[p][c]);
         }
-        for (int t = 1; t <= AntalTern; ++t) w.U8(Off::SidsteKast + i * AntalTern + t - 1, r.SidsteKast[p][t]);
+        for (int t = 1; t <= AntalTern; ++t)
+            w.U8(Off::SidsteKast + i * AntalTern + t - 1, r.SidsteKast[p][t]);
     }
     for (int t = 1; t <= AntalTern; ++t) {
         w.Bool(Off::TernSelect + t - 1, r.TernSelect[t]);
@@ -134,7 +135,8 @@ bool KvintRecFraBytes(const QByteArray& bytes, TKvintRec& out) {
             r.YMBrugt[p][c] = rd.Bool(Off::YMBrugt + i * AntalMeld + c - 1);
             r.YMPoint[p][c] = rd.U8(Off::YMPoint + i * AntalMeld + c - 1);
         }
-        for (int t = 1; t <= AntalTern; ++t) r.SidsteKast[p][t] = rd.U8(Off::SidsteKast + i * AntalTern + t - 1);
+        for (int t = 1; t <= AntalTern; ++t)
+            r.SidsteKast[p][t] = rd.U8(Off::SidsteKast + i * AntalTern + t - 1);
     }
     for (int t = 1; t <= AntalTern; ++t) {
         r.TernSelect[t] = rd.Bool(Off::TernSelect + t - 1);

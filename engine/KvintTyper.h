@@ -43,8 +43,8 @@ enum TMelding : std::uint8_t {
 
 // Names in code page 1252, as they are stored and compared.
 inline constexpr std::array<std::string_view, AntalMeld + 1> MeldingNavne = {
-    "",      "Enere", "Toere", "Treere", "Firere", "Femmere", "Seksere", "1 Par",    "2 Par",
-    "3 Ens", "4 Ens", "Lille", "Stor",   "Royal",  "Fuldt Hus", "Chance", "Kvint"};
+    "",      "Enere", "Toere", "Treere", "Firere", "Femmere",   "Seksere", "1 Par", "2 Par",
+    "3 Ens", "4 Ens", "Lille", "Stor",   "Royal",  "Fuldt Hus", "Chance",  "Kvint"};
 
 enum class TKviStil : std::uint8_t {
     ResOpm2,
@@ -93,7 +93,9 @@ public:
     constexpr std::uint32_t Bits() const { return bits_; }
     constexpr bool operator==(const TKviEgenskaber&) const = default;
     constexpr TKviEgenskaber operator|(TKviEgenskaber o) const { return FromBits(bits_ | o.bits_); }
-    constexpr TKviEgenskaber operator-(TKviEgenskaber o) const { return FromBits(bits_ & ~o.bits_); }
+    constexpr TKviEgenskaber operator-(TKviEgenskaber o) const {
+        return FromBits(bits_ & ~o.bits_);
+    }
 
 private:
     static constexpr std::uint32_t kAll = (1u << AntalStil) - 1;
@@ -103,22 +105,24 @@ private:
 
 // Events: optional, skipped when not assigned.
 using TNotifyEvent = std::function<void(QObject* Sender)>;
-using TMeldEvent = std::function<void(QObject* Sender, std::uint8_t Tur, std::uint8_t Melding,
-                                      std::int32_t Point, std::int32_t Sum6, std::int32_t Bonus,
-                                      std::int32_t SUM, bool BonusTid)>;
-using TSpilSlutEvent =
-    std::function<void(QObject* Sender, std::uint8_t SpillerNr, std::int32_t PointIalt, double Gennemsnit)>;
-using THentSlutEvent =
-    std::function<void(QObject* Sender, std::int32_t SpilAntal, std::int32_t RundeNr, std::uint8_t Tur)>;
-using THentInfoEvent = std::function<void(QObject* Sender, std::uint8_t MeldNr, std::int32_t Point)>;
-using TFunktionEvent = std::function<void(QObject* Sender, std::int32_t Tur, std::int32_t FunktionsNr)>;
+using TMeldEvent =
+    std::function<void(QObject* Sender, std::uint8_t Tur, std::uint8_t Melding, std::int32_t Point,
+                       std::int32_t Sum6, std::int32_t Bonus, std::int32_t SUM, bool BonusTid)>;
+using TSpilSlutEvent = std::function<void(QObject* Sender, std::uint8_t SpillerNr,
+                                          std::int32_t PointIalt, double Gennemsnit)>;
+using THentSlutEvent = std::function<void(QObject* Sender, std::int32_t SpilAntal,
+                                          std::int32_t RundeNr, std::uint8_t Tur)>;
+using THentInfoEvent =
+    std::function<void(QObject* Sender, std::uint8_t MeldNr, std::int32_t Point)>;
+using TFunktionEvent =
+    std::function<void(QObject* Sender, std::int32_t Tur, std::int32_t FunktionsNr)>;
 using TKastEvent = std::function<void(QObject* Sender, std::uint8_t KastNr)>;
 using TTurEvent = std::function<void(QObject* Sender, std::uint8_t RundeNr, std::uint8_t Tur,
                                      std::uint8_t SidsteTur, const std::string& Melding)>;
 using TNytSpilEvent = std::function<void(QObject* Sender, std::int32_t SpilNr)>;
 using TStatistikEvent = std::function<void(
-    QObject* Sender, std::uint8_t SpillerNr, const std::string& SpilAntal, const std::string& BonusAntal,
-    const std::string& KvintAntal, const std::string& GPoint, const std::string& GPlads,
-    const std::string& GBonus, const std::string& GKvint)>;
+    QObject* Sender, std::uint8_t SpillerNr, const std::string& SpilAntal,
+    const std::string& BonusAntal, const std::string& KvintAntal, const std::string& GPoint,
+    const std::string& GPlads, const std::string& GBonus, const std::string& GKvint)>;
 using TAutoSpilEvent = std::function<void(QObject* Sender, std::int32_t Antal)>;
 using TOverMus = std::function<void(QObject* Sender, std::int32_t TernNr)>;

@@ -89,18 +89,30 @@ std::int32_t TPointVurder::Point(int nr) const {
     case mTreere:
     case mFirere:
     case mFemmere:
-    case mSeksere: return Oevre(nr);
-    case mPar1: return Ens2();
-    case mPar2: return Par2();
-    case mEns3: return Ens3();
-    case mEns4: return Ens4();
-    case mLille: return Lille();
-    case mStor: return Stor();
-    case mRoyal: return Royal();
-    case mFuldtHus: return FuldtHus();
-    case mChance: return Chance();
-    case mKvint: return Kvint();
-    default: return 0;
+    case mSeksere:
+        return Oevre(nr);
+    case mPar1:
+        return Ens2();
+    case mPar2:
+        return Par2();
+    case mEns3:
+        return Ens3();
+    case mEns4:
+        return Ens4();
+    case mLille:
+        return Lille();
+    case mStor:
+        return Stor();
+    case mRoyal:
+        return Royal();
+    case mFuldtHus:
+        return FuldtHus();
+    case mChance:
+        return Chance();
+    case mKvint:
+        return Kvint();
+    default:
+        return 0;
     }
 }
 

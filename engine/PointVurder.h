@@ -44,7 +44,9 @@ protected:
 
 private:
     bool Brugt(int nr) const { return Kvi.YMBrugt[Kvi.Tur][static_cast<std::size_t>(nr)]; }
-    std::int32_t Oevre(int v) const { return Brugt(v) ? -1 : antal_[static_cast<std::size_t>(v)] * v; }
+    std::int32_t Oevre(int v) const {
+        return Brugt(v) ? -1 : antal_[static_cast<std::size_t>(v)] * v;
+    }
     // Highest face with at least n dice, skipping `not`; 0 if none.
     int HoejesteMed(int n, int ikke = 0) const;
     bool Alle(std::initializer_list<int> faces) const;

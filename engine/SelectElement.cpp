@@ -12,7 +12,8 @@ TSelectElement::TSelectElement(QWidget* parent) : TTerningElement(parent) {
 }
 
 bool TSelectElement::SelectRet() const {
-    return Kvi.SpilOn && (Kvi.KastNr == 1 || Kvi.KastNr == 2) && Kvi.SpillerType[Kvi.Tur] == Menneske;
+    return Kvi.SpilOn && (Kvi.KastNr == 1 || Kvi.KastNr == 2) &&
+           Kvi.SpillerType[Kvi.Tur] == Menneske;
 }
 
 void TSelectElement::SetHeld(int nr, bool held) {
@@ -41,8 +42,8 @@ void TSelectElement::AutoSelect(std::uint8_t t1, std::uint8_t t2, std::uint8_t t
     }
 }
 
-void TSelectElement::AutoSelectAlle(std::uint8_t t1, std::uint8_t t2, std::uint8_t t3, std::uint8_t t4,
-                                    std::uint8_t t5) {
+void TSelectElement::AutoSelectAlle(std::uint8_t t1, std::uint8_t t2, std::uint8_t t3,
+                                    std::uint8_t t4, std::uint8_t t5) {
     for (int q = 1; q <= AntalTern; ++q) {
         const std::uint8_t v = Kvi.Tern[q];
         SetHeld(q, v == t1 || v == t2 || v == t3 || v == t4 || v == t5);
@@ -121,11 +122,20 @@ void TSelectElement::KeyTrykket(char key) {
         return;
     }
     switch (key) {
-    case 's': AutoSelect(6, 5, 4, 3, 0); break;
-    case 'l': AutoSelect(1, 2, 3, 4, 0); break;
-    case 'p': AutoSelectPar(); break;
-    case 'd': DeselectAlle(); break;
-    default: break;
+    case 's':
+        AutoSelect(6, 5, 4, 3, 0);
+        break;
+    case 'l':
+        AutoSelect(1, 2, 3, 4, 0);
+        break;
+    case 'p':
+        AutoSelectPar();
+        break;
+    case 'd':
+        DeselectAlle();
+        break;
+    default:
+        break;
     }
 }
 

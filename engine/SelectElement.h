@@ -31,14 +31,17 @@ public:
     // A person may hold dice now.
     bool SelectRet() const;
     void SelectTerning(std::uint8_t nr);
-    void AutoSelect(std::uint8_t t1, std::uint8_t t2, std::uint8_t t3, std::uint8_t t4, std::uint8_t t5);
-    void AutoSelectAlle(std::uint8_t t1, std::uint8_t t2, std::uint8_t t3, std::uint8_t t4, std::uint8_t t5);
+    void AutoSelect(std::uint8_t t1, std::uint8_t t2, std::uint8_t t3, std::uint8_t t4,
+                    std::uint8_t t5);
+    void AutoSelectAlle(std::uint8_t t1, std::uint8_t t2, std::uint8_t t3, std::uint8_t t4,
+                        std::uint8_t t5);
     void AutoSelectEns(std::uint8_t t1);
     void DeselectAlle();
     void ClearTerninger();
     void InitSelect(std::uint8_t tnr, bool sel);
     bool TernSelected(std::uint8_t nr) const { return Kvi.TernSelect[nr]; }
-    void InitKast(std::uint8_t t1, std::uint8_t t2, std::uint8_t t3, std::uint8_t t4, std::uint8_t t5);
+    void InitKast(std::uint8_t t1, std::uint8_t t2, std::uint8_t t3, std::uint8_t t4,
+                  std::uint8_t t5);
 
     void Terning(int nr, int eye);
     void Select(int nr, bool sel);

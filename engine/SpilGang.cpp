@@ -21,8 +21,8 @@ void TSpilGang::BeregnPoint(std::uint8_t nr) {
     }
     Kvi.SUM[tur] += point;
     if (!AutoSpil && OnMelding)
-        OnMelding(this, static_cast<std::uint8_t>(tur), nr, Kvi.YM[nr], Kvi.Sum6[tur], Kvi.Bonus[tur],
-                  Kvi.SUM[tur], bonusTid);
+        OnMelding(this, static_cast<std::uint8_t>(tur), nr, Kvi.YM[nr], Kvi.Sum6[tur],
+                  Kvi.Bonus[tur], Kvi.SUM[tur], bonusTid);
 }
 
 void TSpilGang::EndOfSpil() {
@@ -33,8 +33,10 @@ void TSpilGang::EndOfSpil() {
         for (int q = 1; q <= n; ++q)
             if (Kvi.SUM[q] < Kvi.SUM[p]) ++under;
         Kvi.PladsPoint[p] += under;
-        Kvi.Gennemsnit[p] = Kvi.SpilNr != 0 ? static_cast<double>(Kvi.SamletPoint[p]) / Kvi.SpilNr : 0.0;
-        if (!AutoSpil && OnSpilSlut) OnSpilSlut(this, static_cast<std::uint8_t>(p), Kvi.SamletPoint[p], Kvi.Gennemsnit[p]);
+        Kvi.Gennemsnit[p] =
+            Kvi.SpilNr != 0 ? static_cast<double>(Kvi.SamletPoint[p]) / Kvi.SpilNr : 0.0;
+        if (!AutoSpil && OnSpilSlut)
+            OnSpilSlut(this, static_cast<std::uint8_t>(p), Kvi.SamletPoint[p], Kvi.Gennemsnit[p]);
     }
     SetAntalSpil(Kvi.SpilNr);
 }

@@ -1,7 +1,8 @@
 #include "TerningElement.h"
 
 TTerningElement::TTerningElement(QWidget* parent)
-    : TGrundElement(parent), rammeTern_(std::make_unique<TRamme>()), tern3D_(std::make_unique<TRamme>()) {
+    : TGrundElement(parent), rammeTern_(std::make_unique<TRamme>()),
+      tern3D_(std::make_unique<TRamme>()) {
     rammeTern_->SetBredde(2);
     rammeTern_->SetFarve(Colors::clOlive);
     rammeTern_->OnChange = [this](TRamme*) { Changed(); };

@@ -7,7 +7,9 @@
 
 namespace {
 
-QRgb Rgb(TColor c) { return ToQColor(c).rgb(); }
+QRgb Rgb(TColor c) {
+    return ToQColor(c).rgb();
+}
 
 } // namespace
 
@@ -74,7 +76,9 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     MoveTo(savedX, savedY);
 }
 
-void TCanvas::FillRect(const TRect& r) { FillRgb(r.Left, r.Top, r.Right, r.Bottom, Rgb(Brush.Color)); }
+void TCanvas::FillRect(const TRect& r) {
+    FillRgb(r.Left, r.Top, r.Right, r.Bottom, Rgb(Brush.Color));
+}
 
 void TCanvas::FrameRect(const TRect& r) {
     if (r.Right <= r.Left || r.Bottom <= r.Top) return;
@@ -130,9 +134,13 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     MoveTo(x + fm.horizontalAdvance(text), y);
 }
 
-int TCanvas::TextWidth(const QString& text) const { return QFontMetrics(Font.Font).horizontalAdvance(text); }
+int TCanvas::TextWidth(const QString& text) const {
+    return QFontMetrics(Font.Font).horizontalAdvance(text);
+}
 
-int TCanvas::TextHeight(const QString&) const { return QFontMetrics(Font.Font).height(); }
+int TCanvas::TextHeight(const QString&) const {
+    return QFontMetrics(Font.Font).height();
+}
 
 void TCanvas::Draw(int x, int y, const QImage& picture) {
     if (!image_ || picture.isNull()) return;
@@ -153,8 +161,11 @@ void TCanvas::CopyRect(const TRect& dest, const QImage& source, const TRect& sou
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
-    if (!image_ || x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return Colors::clNone;
+    if (!image_ || x < 0 || y < 0 || x >= image_->width() || y >= image_->height())
+        return Colors::clNone;
     return FromQColor(QColor(image_->pixel(x, y)));
 }
 
-void TCanvas::SetPixel(int x, int y, TColor c) { PutPixel(x, y, Rgb(c)); }
+void TCanvas::SetPixel(int x, int y, TColor c) {
+    PutPixel(x, y, Rgb(c));
+}

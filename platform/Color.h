@@ -52,7 +52,9 @@ constexpr TColor clInfoText = SystemBit | 23;
 constexpr TColor clInfoBk = SystemBit | 24;
 } // namespace Colors
 
-constexpr bool IsSystemColor(TColor c) { return (c & 0xFF000000u) == Colors::SystemBit; }
+constexpr bool IsSystemColor(TColor c) {
+    return (c & 0xFF000000u) == Colors::SystemBit;
+}
 
 // Resolves a system colour through the program's current palette; plain colours pass through.
 TColor ColorToRGB(TColor c);

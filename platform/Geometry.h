@@ -18,4 +18,6 @@ struct TRect {
     QRect ToQRect() const { return QRect(Left, Top, Width(), Height()); }
 };
 
-constexpr TRect Rect(int l, int t, int r, int b) { return TRect{l, t, r, b}; }
+constexpr TRect Rect(int l, int t, int r, int b) {
+    return TRect{l, t, r, b};
+}

@@ -7,7 +7,9 @@ TRandom& Generator() {
     return generator;
 }
 
-void RandSeed(std::uint64_t seed) { Generator().Seed(seed); }
+void RandSeed(std::uint64_t seed) {
+    Generator().Seed(seed);
+}
 
 void Randomize() {
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();

@@ -44,7 +44,9 @@ private:
 
 TRandom& Generator();
 // Uniform integer in 0..n-1.
-inline int Random(int n) { return n <= 0 ? 0 : static_cast<int>(Generator().Below(static_cast<std::uint32_t>(n))); }
+inline int Random(int n) {
+    return n <= 0 ? 0 : static_cast<int>(Generator().Below(static_cast<std::uint32_t>(n)));
+}
 void RandSeed(std::uint64_t seed);
 // Seeds from the clock, as the program does once at start.
 void Randomize();

@@ -41,7 +41,8 @@ TKvintRec Udfyldt() {
             r.YMBrugt[p][c] = (p + c) % 3 == 0;
             r.YMPoint[p][c] = static_cast<std::uint8_t>(p * 16 + c);
         }
-        for (int t = 1; t <= AntalTern; ++t) r.SidsteKast[p][t] = static_cast<std::uint8_t>((p + t) % 6 + 1);
+        for (int t = 1; t <= AntalTern; ++t)
+            r.SidsteKast[p][t] = static_cast<std::uint8_t>((p + t) % 6 + 1);
     }
     for (int t = 1; t <= AntalTern; ++t) {
         r.TernSelect[t] = t % 2 == 1;
@@ -52,11 +53,14 @@ TKvintRec Udfyldt() {
 }
 
 int I32(const QByteArray& b, int off) {
-    return static_cast<int>(static_cast<std::uint8_t>(b[off]) | static_cast<std::uint8_t>(b[off + 1]) << 8 |
-                            static_cast<std::uint8_t>(b[off + 2]) << 16 |
-                            static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[off + 3])) << 24);
+    return static_cast<int>(
+        static_cast<std::uint8_t>(b[off]) | static_cast<std::uint8_t>(b[off + 1]) << 8 |
+        static_cast<std::uint8_t>(b[off + 2]) << 16 |
+        static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[off + 3])) << 24);
 }
-int U8(const QByteArray& b, int off) { return static_cast<std::uint8_t>(b[off]); }
+int U8(const QByteArray& b, int off) {
+    return static_cast<std::uint8_t>(b[off]);
+}
 
 } // namespace
 
@@ -82,10 +86,10 @@ TEST(KvintRec, FieldsSitAtTheirOffsets) {
     EXPECT_EQ(I32(b, 356), 123456);
     EXPECT_EQ(U8(b, 360), 14);
     EXPECT_EQ(I32(b, 364), 50);
-    EXPECT_EQ(U8(b, 368 + 2), 13);                      // MeldingType[3]
-    EXPECT_EQ(U8(b, 372 + 0), 1);                       // SpillerType[1]
-    EXPECT_EQ(I32(b, 376 + 4 * 1), 0x10001 << 2);      // SpilStil[2]
-    EXPECT_EQ(U8(b, 392 + 0), 1);                       // TernSelect[1]
+    EXPECT_EQ(U8(b, 368 + 2), 13);                // MeldingType[3]
+    EXPECT_EQ(U8(b, 372 + 0), 1);                 // SpillerType[1]
+    EXPECT_EQ(I32(b, 376 + 4 * 1), 0x10001 << 2); // SpilStil[2]
+    EXPECT_EQ(U8(b, 392 + 0), 1);                 // TernSelect[1]
     EXPECT_EQ(U8(b, 392 + 1), 0);
     EXPECT_EQ(U8(b, 397 + 4), 6);                       // Tern[5]
     EXPECT_EQ(U8(b, 402 + 1 * 16 + 0), 1);              // YMBrugt[2][1]: (2+1)%3==0
@@ -101,10 +105,11 @@ TEST(KvintRec, FieldsSitAtTheirOffsets) {
     EXPECT_EQ(I32(b, 612 + 4 * 3), 44);                 // BonusAntal[4]
     EXPECT_EQ(I32(b, 628 + 4 * 2), 53);                 // PladsPoint[3]
     double g;
-    std::memcpy(&g, b.constData() + 648 + 8 * 3, 8);    // Gennemsnit[4] (little-endian host)
+    std::memcpy(&g, b.constData() + 648 + 8 * 3, 8); // Gennemsnit[4] (little-endian host)
     EXPECT_EQ(g, 254.25);
-    EXPECT_EQ(U8(b, 680 + 3 * 16 + 15), 4 * 16 + 16);   // YMPoint[4][16]
-    for (int gap : {322, 323, 329, 330, 331, 353, 354, 355, 361, 362, 363, 466, 467, 644, 645, 646, 647})
+    EXPECT_EQ(U8(b, 680 + 3 * 16 + 15), 4 * 16 + 16); // YMPoint[4][16]
+    for (int gap :
+         {322, 323, 329, 330, 331, 353, 354, 355, 361, 362, 363, 466, 467, 644, 645, 646, 647})
         EXPECT_EQ(U8(b, gap), 0) << gap;
 }
 

@@ -33,9 +33,9 @@ TEST(Scoring, EveryCategoryForTheseThrows) {
     for (const Kast& c : kKast) {
         k.Terninger(c.tern);
         for (int nr = 1; nr <= 16; ++nr)
-            EXPECT_EQ(k.Kvi.YM[nr], c.ym[nr]) << k.MeldingS(static_cast<std::uint8_t>(nr)) << " for "
-                                               << int(c.tern[0]) << int(c.tern[1]) << int(c.tern[2])
-                                               << int(c.tern[3]) << int(c.tern[4]);
+            EXPECT_EQ(k.Kvi.YM[nr], c.ym[nr])
+                << k.MeldingS(static_cast<std::uint8_t>(nr)) << " for " << int(c.tern[0])
+                << int(c.tern[1]) << int(c.tern[2]) << int(c.tern[3]) << int(c.tern[4]);
     }
 }
 
@@ -95,7 +95,8 @@ struct Melding {
 };
 
 // Enters the upper categories in the given order with the given points.
-std::vector<Melding> IndtastOevre(TTestKvint& k, const std::vector<int>& orden, const std::array<int, 7>& point) {
+std::vector<Melding> IndtastOevre(TTestKvint& k, const std::vector<int>& orden,
+                                  const std::array<int, 7>& point) {
     std::vector<Melding> seen;
     k.OnMelding = [&](QObject*, std::uint8_t tur, std::uint8_t nr, std::int32_t p, std::int32_t s6,
                       std::int32_t b, std::int32_t sum, bool tid) {
@@ -127,7 +128,8 @@ TEST(Scoring, UpperBonusAt63InAnyOrderNotAt62) {
             for (std::size_t i = 0; i + 1 < seen.size(); ++i) EXPECT_FALSE(seen[i].bonusTid);
             const Melding& last = seen.back();
             EXPECT_TRUE(last.bonusTid);
-            EXPECT_EQ(last.point, point[static_cast<std::size_t>(orden.back())]) << "without the bonus";
+            EXPECT_EQ(last.point, point[static_cast<std::size_t>(orden.back())])
+                << "without the bonus";
             EXPECT_EQ(last.sum6, mangler ? 62 : 63);
             EXPECT_EQ(last.bonus, mangler ? 0 : 50);
             EXPECT_EQ(last.sum, mangler ? 62 : 113);
@@ -146,8 +148,8 @@ TEST(Scoring, BonusIsDecidedOnlyOnce) {
     EXPECT_EQ(k.Kvi.SUM[1], 155);
     // A lower category afterwards neither re-decides nor reports the bonus.
     bool tid = true;
-    k.OnMelding = [&](QObject*, std::uint8_t, std::uint8_t, std::int32_t, std::int32_t, std::int32_t,
-                      std::int32_t, bool t) { tid = t; };
+    k.OnMelding = [&](QObject*, std::uint8_t, std::uint8_t, std::int32_t, std::int32_t,
+                      std::int32_t, std::int32_t, bool t) { tid = t; };
     k.Kvi.YM[mChance] = 20;
     k.Kvi.YMBrugt[1][mChance] = true;
     k.BeregnPoint(mChance);
@@ -160,8 +162,8 @@ TEST(Scoring, BonusIsDecidedOnlyOnce) {
 TEST(Scoring, NoMeldingEventDuringAutoPlay) {
     TTestKvint k;
     bool fired = false;
-    k.OnMelding = [&](QObject*, std::uint8_t, std::uint8_t, std::int32_t, std::int32_t, std::int32_t,
-                      std::int32_t, bool) { fired = true; };
+    k.OnMelding = [&](QObject*, std::uint8_t, std::uint8_t, std::int32_t, std::int32_t,
+                      std::int32_t, std::int32_t, bool) { fired = true; };
     k.AutoSpil = true;
     k.Kvi.Tur = 1;
     k.Kvi.YM[mKvint] = 130;
@@ -179,7 +181,9 @@ TEST(Scoring, PlacementPointsShareEqualTotals) {
     k.Kvi.SamletPoint = {0, 100, 300, 50, 0};
     k.Kvi.SUM = {0, 200, 200, 150, 0};
     std::vector<std::tuple<int, int, double>> seen;
-    k.OnSpilSlut = [&](QObject*, std::uint8_t p, std::int32_t ialt, double g) { seen.emplace_back(p, ialt, g); };
+    k.OnSpilSlut = [&](QObject*, std::uint8_t p, std::int32_t ialt, double g) {
+        seen.emplace_back(p, ialt, g);
+    };
     k.EndOfSpil();
     EXPECT_EQ(k.Kvi.PladsPoint[1], 1);
     EXPECT_EQ(k.Kvi.PladsPoint[2], 1);

@@ -40,7 +40,8 @@ TEST(Select, AutoSelectUsesEachSlotOnce) {
         const Dice& t = c.targets;
         k.AutoSelect(t[0], t[1], t[2], t[3], t[4]);
         EXPECT_EQ(k.Holdt(), c.held);
-        for (int i = 1; i <= 5; ++i) EXPECT_EQ(k.Selected(i), c.held[static_cast<std::size_t>(i - 1)]);
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_EQ(k.Selected(i), c.held[static_cast<std::size_t>(i - 1)]);
     }
 }
 
@@ -164,9 +165,11 @@ TEST(Select, HeldFrameIsDrawnInTheSelectColour) {
     const TTernFelt& f = k.TF(2);
     EXPECT_EQ(f.TernRammeRekt, Rect(56, 21, 93, 58)); // 240 x 80, frame 2, spacing 8
     k.SelectTerning(2);
-    EXPECT_EQ(k.Canvas().Pixel(f.TernRammeRekt.Left + 1, f.TernRammeRekt.Top), ColorToRGB(k.ColorSelect()));
+    EXPECT_EQ(k.Canvas().Pixel(f.TernRammeRekt.Left + 1, f.TernRammeRekt.Top),
+              ColorToRGB(k.ColorSelect()));
     k.SelectTerning(2);
-    EXPECT_EQ(k.Canvas().Pixel(f.TernRammeRekt.Left + 1, f.TernRammeRekt.Top), ColorToRGB(Colors::clOlive));
+    EXPECT_EQ(k.Canvas().Pixel(f.TernRammeRekt.Left + 1, f.TernRammeRekt.Top),
+              ColorToRGB(Colors::clOlive));
 }
 
 TEST(Select, NothingIsDrawnDuringAutoPlay) {
@@ -213,7 +216,8 @@ TEST(Select, KeysDoNothingWhenAPersonMayNotHold) {
         std::uint8_t kastNr;
         std::uint8_t type;
     };
-    const Case cases[] = {{true, 0, Menneske}, {true, 3, Menneske}, {true, 1, CompSpiller}, {false, 1, Menneske}};
+    const Case cases[] = {
+        {true, 0, Menneske}, {true, 3, Menneske}, {true, 1, CompSpiller}, {false, 1, Menneske}};
     for (const Case& c : cases) {
         TTestKvint k;
         PersonVedKast(k, {3, 3, 3, 4, 2});

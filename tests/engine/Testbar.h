@@ -25,7 +25,8 @@ public:
 
     std::array<bool, 5> Holdt() const {
         std::array<bool, 5> h{};
-        for (int i = 1; i <= 5; ++i) h[static_cast<std::size_t>(i - 1)] = TernSelected(static_cast<std::uint8_t>(i));
+        for (int i = 1; i <= 5; ++i)
+            h[static_cast<std::size_t>(i - 1)] = TernSelected(static_cast<std::uint8_t>(i));
         return h;
     }
 };

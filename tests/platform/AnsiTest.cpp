@@ -5,8 +5,8 @@
 TEST(Ansi, DanishLettersAndHighControlsRoundTrip) {
     const QString text = QString::fromUtf8("Æble øl på Åen € „citat“ – Œ ™ Ÿ");
     const std::string bytes = ToAnsi(text);
-    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xC6);             // Æ
-    EXPECT_EQ(static_cast<unsigned char>(bytes[5]), 0xF8);             // ø
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xC6);                     // Æ
+    EXPECT_EQ(static_cast<unsigned char>(bytes[5]), 0xF8);                     // ø
     EXPECT_EQ(static_cast<unsigned char>(bytes.at(bytes.find('\x80'))), 0x80); // €
     EXPECT_EQ(FromAnsi(bytes), text);
 }

@@ -1,5 +1,11 @@
 #include "FilMetoder.h"
 
+#include "Ansi.h"
+#include "Filer.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
 TFilMetoder::TFilMetoder(QWidget* parent) : TSelectElement(parent) {}
 
 std::string TFilMetoder::MeldingS(std::uint8_t nr) {
@@ -15,4 +21,120 @@ std::string TFilMetoder::GetMelding(std::uint8_t spillerNr) const {
 void TFilMetoder::SetAntalSpillere(std::uint8_t v) {
     antalSpillere_ = v < MaxSA ? v : MaxSA;
     Kvi.SpillerAntal = antalSpillere_;
+}
+
+namespace {
+
+std::string FilnavnDel(const QString& sti) { return ToAnsi(QFileInfo(sti).fileName()); }
+
+} // namespace
+
+bool TFilMetoder::GemSpil(const QString& fnavn) {
+    SetGHFilnavn(FilnavnDel(fnavn));
+    Kvi.designName = CutShort(designName, TKvintOptionsRec::TekstKapacitet);
+    Kvi.PauseTid = PauseTid();
+    Kvi.AutoKast = AutoKast();
+    Kvi.TernIndex = TernIndex();
+    Kvi.ColorTern = ColorTern();
+    Kvi.ColorEye = ColorEye();
+    Kvi.ColorSelect = ColorSelect();
+    Kvi.BonusKvi = bonusKvi_;
+    return GemAtomisk(fnavn, KvintRecTilBytes(Kvi));
+}
+
+bool TFilMetoder::HentSpil(const QString& fnavn) {
+    if (!QFileInfo::exists(fnavn)) return false;
+    QByteArray bytes;
+    TKvintRec rec;
+    if (!LaesRecord(fnavn, TKvintRec::Size, bytes) || !KvintRecFraBytes(bytes, rec) || !KvintRecGyldig(rec))
+        return false;
+    Kvi = std::move(rec);
+
+    spilHentes_ = true;
+    if (OnHentStart) OnHentStart(this);
+    QCoreApplication::processEvents();
+
+    designName = Kvi.designName;
+    SetGHFilnavn(FilnavnDel(fnavn));
+    SetPauseTid(Kvi.PauseTid);
+    SetAutoKast(Kvi.AutoKast);
+    SetTernIndex(Kvi.TernIndex);
+    SetColorTern(Kvi.ColorTern);
+    SetColorEye(Kvi.ColorEye);
+    SetColorSelect(Kvi.ColorSelect);
+    bonusKvi_ = Kvi.BonusKvi;
+    antalSpil_ = Kvi.SpilNr;
+
+    for (int p = 1; p <= Kvi.SpillerAntal; ++p) {
+        const auto sp = static_cast<std::uint8_t>(p);
+        for (int c = 1; c <= AntalMeld; ++c)
+            if (Kvi.YMBrugt[p][c] && OnMelding)
+                OnMelding(this, sp, static_cast<std::uint8_t>(c), Kvi.YMPoint[p][c], Kvi.Sum6[p], Kvi.Bonus[p],
+                          Kvi.SUM[p], Kvi.BonusBeregnet[p]);
+        if (Kvi.Gennemsnit[p] > 0 && OnSpilSlut) OnSpilSlut(this, sp, Kvi.SamletPoint[p], Kvi.Gennemsnit[p]);
+    }
+
+    spillerNr_ = Kvi.Tur;
+    antalSpillere_ = Kvi.SpillerAntal;
+    gameOn_ = Kvi.SpilOn;
+    kastNummer_ = Kvi.KastNr;
+    spillerTyp_ = Kvi.SpillerType[Kvi.Tur];
+
+    if (OnHentSlut) OnHentSlut(this, Kvi.SpilNr, Kvi.RundeNr, Kvi.Tur);
+    QCoreApplication::processEvents();
+
+    for (int i = 1; i <= AntalTern; ++i) {
+        Kvi.TernSelect[i] = false;
+        Select(i, false);
+    }
+    if (Kvi.RundeNr == 1 && Kvi.Tur == 1) {
+        ClearTerninger();
+    } else {
+        const int forrige = Kvi.Tur <= 1 ? Kvi.SpillerAntal : Kvi.Tur - 1;
+        for (int i = 1; i <= AntalTern; ++i) Terning(i, Kvi.SidsteKast[forrige][i]);
+    }
+    spilHentes_ = false;
+    return true;
+}
+
+bool TFilMetoder::GemOptions(const QString& sti) {
+    Opt.designName = CutShort(designName, TKvintOptionsRec::TekstKapacitet);
+    Opt.AnvendFarveSelect = AnvendFarveSelect();
+    Opt.PauseTid = PauseTid();
+    Opt.AutoKast = AutoKast();
+    Opt.SpilLogin = SpilLogin;
+    Opt.TernIndex = TernIndex();
+    Opt.ColorTern = ColorTern();
+    Opt.ColorEye = ColorEye();
+    Opt.ColorSelect = ColorSelect();
+    Opt.GHFilnavn = CutShort(ghFilnavn_, TKvintOptionsRec::TekstKapacitet);
+    Opt.BonusKvi = bonusKvi_;
+    return GemAtomisk(sti + QString::fromLatin1(KviOptFilnavn), OptionsTilBytes(Opt));
+}
+
+bool TFilMetoder::HentOptions(const QString& sti) {
+    const QString fil = sti + QString::fromLatin1(KviOptFilnavn);
+    bool ok = true;
+    if (QFileInfo::exists(fil)) {
+        QByteArray bytes;
+        TKvintOptionsRec rec;
+        ok = LaesRecord(fil, TKvintOptionsRec::Size, bytes) && OptionsFraBytes(bytes, rec);
+        if (ok) {
+            Opt = rec;
+            // Plain assignments: the window is still being built, so nothing is redrawn.
+            SetAnvendFarveSelect(Opt.AnvendFarveSelect);
+            designName = Opt.designName;
+            SetPauseTid(Opt.PauseTid);
+            SetAutoKast(Opt.AutoKast);
+            SpilLogin = Opt.SpilLogin;
+            SetColorTern(Opt.ColorTern);
+            SetColorEye(Opt.ColorEye);
+            ghFilnavn_ = Opt.GHFilnavn;
+            SetTernIndex(Opt.TernIndex);
+            SetColorSelect(Opt.ColorSelect);
+            bonusKvi_ = Opt.BonusKvi;
+        }
+    }
+    SetSelectRespons(AnvendFarveSelect() ? TRammeType::rtIngen : TRammeType::rtUd);
+    return ok;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "KvintOptionsRec.h"
 #include "SelectElement.h"
+
+#include <QString>
 
 #include <string>
 
@@ -39,6 +42,18 @@ public:
     bool InfoS = true;
     bool TimerOn = true;
     std::int32_t InfoTid = 6000;
+
+    // Options as last saved or loaded.
+    TKvintOptionsRec Opt;
+
+    // False when the file could not be written; an earlier file stays as it was.
+    [[nodiscard]] bool GemSpil(const QString& fnavn);
+    // False, with nothing changed and no event fired, for a missing, unreadable or unsound file.
+    bool HentSpil(const QString& fnavn);
+    // `sti` is a folder ending in a separator.
+    [[nodiscard]] bool GemOptions(const QString& sti);
+    // False only when an options file exists but cannot be read; the settings then stay.
+    bool HentOptions(const QString& sti);
 
     TMeldEvent OnMelding;
     TSpilSlutEvent OnSpilSlut;

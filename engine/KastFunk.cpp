@@ -1,49 +1,34 @@
 #include "KastFunk.h"
 
-int TKastFunk::FoersteOp(int n, bool exact, int ikke) const {
-    for (int v = 1; v <= 6; ++v) {
-        if (v == ikke) continue;
-        const int a = antal_[static_cast<std::size_t>(v)];
-        if (exact ? a == n : a >= n) return v;
-    }
-    return 0;
-}
-
-int TKastFunk::FoersteNedPar(int fra) const {
-    for (int v = fra; v >= 1; --v)
-        if (antal_[static_cast<std::size_t>(v)] >= 2) return v;
-    return 0;
-}
-
 bool TKastFunk::ErDer5(std::int32_t& tt1) const {
-    tt1 = FoersteOp(5, true);
+    tt1 = profil_.fem;
     return tt1 != 0;
 }
 
 bool TKastFunk::ErDer4(std::int32_t& tt1) const {
-    tt1 = FoersteOp(4);
+    tt1 = profil_.fire;
     return tt1 != 0;
 }
 
 bool TKastFunk::ErDer3(std::int32_t& tt1) const {
-    tt1 = FoersteOp(3);
+    tt1 = profil_.tre;
     return tt1 != 0;
 }
 
 bool TKastFunk::ErDer2(std::int32_t& tt1) const {
-    tt1 = FoersteNedPar(6);
+    tt1 = profil_.par1;
     return tt1 != 0;
 }
 
 bool TKastFunk::ErDerFuldtHus(std::int32_t& tt1, std::int32_t& tt2) const {
-    tt1 = FoersteOp(3);
-    tt2 = tt1 == 0 ? 0 : FoersteOp(2, false, tt1);
+    tt1 = profil_.tre;
+    tt2 = tt1 == 0 ? 0 : profil_.par1 == tt1 ? profil_.par2 : profil_.par1;
     return tt1 != 0 && tt2 != 0;
 }
 
 bool TKastFunk::ErDer2Par(std::int32_t& tt1, std::int32_t& tt2) const {
-    tt1 = FoersteNedPar(6);
-    tt2 = tt1 == 0 ? 0 : FoersteNedPar(tt1 - 1);
+    tt1 = profil_.par1;
+    tt2 = profil_.par2;
     return tt1 != 0 && tt2 != 0;
 }
 

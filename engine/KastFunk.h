@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-// Pattern finders over the face counts, with the two registers they fill.
+// Pattern finders over the face counts, with the two registers they fill. Five dice show at most
+// one face three times, so the ascending and descending scans find the same triple.
 class TKastFunk : public TPointVurder {
 public:
     explicit TKastFunk(QWidget* parent = nullptr) : TPointVurder(parent) {}
@@ -21,10 +22,4 @@ public:
 
     // Holds two pairs, else one pair; a larger group is held as a pair.
     void AutoSelectPar() override;
-
-private:
-    // First face from 1 up with at least n dice (exactly n when `exact`); 0 if none.
-    int FoersteOp(int n, bool exact = false, int ikke = 0) const;
-    // First face from `fra` down with at least two dice; 0 if none.
-    int FoersteNedPar(int fra) const;
 };

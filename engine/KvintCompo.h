@@ -13,6 +13,8 @@
 #include "TerningElement.h"
 #include "Vurdering.h"
 
+#include <string>
+
 // Auto-play, competition series, status texts and access to participant types and styles.
 class TKvint : public TSpilGang {
 public:
@@ -22,6 +24,24 @@ public:
     TStatistikEvent OnStatistik;
     TAutoSpilEvent OnAutoSpil;
 
+    void SetKonSpil(std::uint8_t antal) { Kvi.Konspil = antal; }
+    bool KonSpil(std::string& s) const;
+    std::int32_t getKonSpilAntal() const { return Kvi.Konspil; }
+    // True when a game (or the whole competition) has just ended.
+    bool KonUpdate() const;
+
+    // Plays `antal` games with computer participants only, reporting progress every
+    // `eventFrekvens` games.
+    void SpilAutoSpil(std::int32_t antal, std::int32_t eventFrekvens);
+    void ResetKvint();
+    void HentStatistik();
+    void GetStatus(std::uint8_t spillerNr, std::string& spilAntal, std::string& point, std::string& gSnit,
+                   std::string& bonusP, std::string& kvintP) const;
+
 protected:
     void Paint() override;
+
+private:
+    // Starts a game without events, participant 1 to throw.
+    void StartAutoSpil();
 };

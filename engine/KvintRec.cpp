@@ -99,6 +99,7 @@ QByteArray KvintRecTilBytes(const TKvintRec& r) {
 bool KvintRecFraBytes(const QByteArray& bytes, TKvintRec& out) {
     if (bytes.size() != TKvintRec::Size) return false;
     const TRecordReader rd(bytes);
+    if (!rd.ShortFits(Off::designName, DesignCap) || !rd.ShortFits(Off::OpsFilnavn, OpsCap)) return false;
     TKvintRec r;
     r.designName = rd.Short(Off::designName, DesignCap);
     r.Konspil = rd.U8(Off::Konspil);
@@ -144,5 +145,18 @@ bool KvintRecFraBytes(const QByteArray& bytes, TKvintRec& out) {
     }
     for (int c = 1; c <= AntalMeld; ++c) r.YM[c] = rd.I32(Off::YM + 4 * (c - 1));
     out = std::move(r);
+    return true;
+}
+
+bool KvintRecGyldig(const TKvintRec& r) {
+    if (r.SpillerAntal < 1 || r.SpillerAntal > MaxSA) return false;
+    if (r.Tur > r.SpillerAntal || r.KastNr > 3 || r.RundeNr > AntalRunder || r.KviNr > AntalMeld) return false;
+    for (int t = 1; t <= AntalTern; ++t)
+        if (r.Tern[t] < 1 || r.Tern[t] > BlankTern) return false;
+    for (int p = 1; p <= MaxSA; ++p) {
+        if (r.MeldingType[p] > AntalMeld) return false;
+        for (int t = 1; t <= AntalTern; ++t)
+            if (r.SidsteKast[p][t] > BlankTern) return false;
+    }
     return true;
 }

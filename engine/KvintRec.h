@@ -53,5 +53,7 @@ struct TKvintRec {
 
 // Exactly Size bytes; strings longer than their capacity are cut.
 QByteArray KvintRecTilBytes(const TKvintRec& rec);
-// False, and `rec` untouched, unless `bytes` holds exactly one record.
+// False, and `rec` untouched, unless `bytes` holds exactly one record whose texts fit.
 bool KvintRecFraBytes(const QByteArray& bytes, TKvintRec& rec);
+// Every value the game uses as a count or an index lies in its range.
+bool KvintRecGyldig(const TKvintRec& rec);

@@ -1,124 +1,66 @@
 #include "PointVurder.h"
 
+#include <bit>
+
+namespace {
+
+// Counts are kept four bits a face; these pick one bit of every face 1..6.
+constexpr std::uint32_t kBit0 = 0x1111110u;
+
+// The highest face whose nibble is marked in `mask` (bits 4v only), 0 if none.
+// Bit 0 is never a face; setting it spares a branch for the empty mask.
+std::uint8_t Hoejeste(std::uint32_t mask) { return static_cast<std::uint8_t>(std::bit_width(mask | 1u) / 4); }
+
+} // namespace
+
 void TPointVurder::BeregnAntal() {
-    antal_.fill(0);
+    // One add per die instead of a branch per face: the dice are random, branches guess badly.
+    std::uint32_t taelling = 0;
+    unsigned sum = 0;
+    unsigned vist = 0;
     for (int i = 1; i <= AntalTern; ++i) {
-        const std::uint8_t v = Kvi.Tern[i];
-        if (v >= 1 && v <= 6) ++antal_[v];
+        const unsigned v = Kvi.Tern[i];
+        const unsigned gyldig = (v - 1) < 6 ? 1u : 0u; // a blank die counts nowhere
+        taelling += gyldig << (4 * v);
+        sum += gyldig * v;
+        vist |= gyldig << v;
     }
-}
+    const std::uint32_t b0 = taelling & kBit0;
+    const std::uint32_t b1 = (taelling >> 1) & kBit0;
+    const std::uint32_t b2 = (taelling >> 2) & kBit0;
+    const std::uint32_t toEllerFlere = b1 | b2;
 
-int TPointVurder::HoejesteMed(int n, int ikke) const {
-    for (int v = 6; v >= 1; --v)
-        if (v != ikke && antal_[static_cast<std::size_t>(v)] >= n) return v;
-    return 0;
-}
-
-bool TPointVurder::Alle(std::initializer_list<int> faces) const {
-    for (const int v : faces)
-        if (antal_[static_cast<std::size_t>(v)] == 0) return false;
-    return true;
-}
-
-std::int32_t TPointVurder::Ens2() const {
-    if (Brugt(mPar1)) return -1;
-    return 2 * HoejesteMed(2);
-}
-
-std::int32_t TPointVurder::Par2() const {
-    if (Brugt(mPar2)) return -1;
-    const int v = HoejesteMed(2);
-    if (v == 0) return 0;
-    for (int w = v - 1; w >= 1; --w)
-        if (antal_[static_cast<std::size_t>(w)] >= 2) return 2 * v + 2 * w;
-    return 0;
-}
-
-std::int32_t TPointVurder::Ens3() const {
-    if (Brugt(mEns3)) return -1;
-    return 3 * HoejesteMed(3);
-}
-
-std::int32_t TPointVurder::Ens4() const {
-    if (Brugt(mEns4)) return -1;
-    return 4 * HoejesteMed(4);
-}
-
-std::int32_t TPointVurder::Lille() const {
-    if (Brugt(mLille)) return -1;
-    return Alle({1, 2, 3, 4}) ? 10 : 0;
-}
-
-std::int32_t TPointVurder::Stor() const {
-    if (Brugt(mStor)) return -1;
-    return Alle({3, 4, 5, 6}) ? 18 : 0;
-}
-
-std::int32_t TPointVurder::Royal() const {
-    if (Brugt(mRoyal)) return -1;
-    if (Alle({2, 3, 4, 5, 6})) return 20;
-    return Alle({1, 2, 3, 4, 5}) ? 15 : 0;
-}
-
-std::int32_t TPointVurder::FuldtHus() const {
-    if (Brugt(mFuldtHus)) return -1;
-    const int v = HoejesteMed(3);
-    if (v == 0) return 0;
-    const int w = HoejesteMed(2, v);
-    return w == 0 ? 0 : 3 * v + 2 * w;
-}
-
-std::int32_t TPointVurder::Chance() const {
-    if (Brugt(mChance)) return -1;
-    std::int32_t sum = 0;
-    for (int v = 1; v <= 6; ++v) sum += v * antal_[static_cast<std::size_t>(v)];
-    return sum;
-}
-
-std::int32_t TPointVurder::Kvint() const {
-    if (Brugt(mKvint)) return -1;
-    for (int v = 1; v <= 6; ++v)
-        if (antal_[static_cast<std::size_t>(v)] == 5) return BonusKvi() + 5 * v;
-    return 0;
-}
-
-std::int32_t TPointVurder::Point(int nr) const {
-    switch (nr) {
-    case mEnere:
-    case mToere:
-    case mTreere:
-    case mFirere:
-    case mFemmere:
-    case mSeksere:
-        return Oevre(nr);
-    case mPar1:
-        return Ens2();
-    case mPar2:
-        return Par2();
-    case mEns3:
-        return Ens3();
-    case mEns4:
-        return Ens4();
-    case mLille:
-        return Lille();
-    case mStor:
-        return Stor();
-    case mRoyal:
-        return Royal();
-    case mFuldtHus:
-        return FuldtHus();
-    case mChance:
-        return Chance();
-    case mKvint:
-        return Kvint();
-    default:
-        return 0;
-    }
+    TProfil p;
+    p.par1 = Hoejeste(toEllerFlere);
+    p.par2 = Hoejeste(toEllerFlere & ~(1u << (4 * p.par1)));
+    p.tre = Hoejeste(b2 | (b1 & b0));
+    p.fire = Hoejeste(b2);
+    p.fem = Hoejeste(b2 & b0);
+    p.sum = static_cast<std::uint8_t>(sum);
+    p.vist = static_cast<std::uint8_t>(vist);
+    for (unsigned v = 1; v <= 6; ++v) antal_[v] = static_cast<std::uint8_t>((taelling >> (4 * v)) & 0xFu);
+    profil_ = p;
 }
 
 void TPointVurder::SetYMPoint() {
     BeregnAntal();
-    for (int nr = 1; nr <= AntalMeld; ++nr) Kvi.YM[static_cast<std::size_t>(nr)] = Point(nr);
+    auto& ym = Kvi.YM;
+    ym[mEnere] = Enere();
+    ym[mToere] = Toere();
+    ym[mTreere] = Treere();
+    ym[mFirere] = Firere();
+    ym[mFemmere] = Femmere();
+    ym[mSeksere] = Seksere();
+    ym[mPar1] = Ens2();
+    ym[mPar2] = Par2();
+    ym[mEns3] = Ens3();
+    ym[mEns4] = Ens4();
+    ym[mLille] = Lille();
+    ym[mStor] = Stor();
+    ym[mRoyal] = Royal();
+    ym[mFuldtHus] = FuldtHus();
+    ym[mChance] = Chance();
+    ym[mKvint] = Kvint();
     Kvi.KviNr = 0;
 }
 

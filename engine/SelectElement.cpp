@@ -16,11 +16,6 @@ bool TSelectElement::SelectRet() const {
            Kvi.SpillerType[Kvi.Tur] == Menneske;
 }
 
-void TSelectElement::SetHeld(int nr, bool held) {
-    Kvi.TernSelect[nr] = held;
-    Select(nr, held);
-}
-
 void TSelectElement::SelectTerning(std::uint8_t nr) {
     if (nr < 1 || nr > AntalTern) return;
     SetHeld(nr, !Kvi.TernSelect[nr]);
@@ -55,8 +50,8 @@ void TSelectElement::AutoSelectEns(std::uint8_t t1) {
 }
 
 void TSelectElement::DeselectAlle() {
-    for (int q = 1; q <= AntalTern; ++q)
-        if (Kvi.TernSelect[q]) SetHeld(q, false);
+    // Select draws only a die shown as held, so every die can be asked.
+    for (int q = 1; q <= AntalTern; ++q) SetHeld(q, false);
 }
 
 void TSelectElement::ClearTerninger() {
@@ -81,11 +76,23 @@ void TSelectElement::InitKast(std::uint8_t t1, std::uint8_t t2, std::uint8_t t3,
 }
 
 void TSelectElement::KastTerninger() {
+    // Which dice are held is as random as the dice, so nothing here branches on it: the values
+    // are drawn in die order for the dice thrown, then spread over them.
+    std::array<std::uint8_t, AntalTern> nye{};
+    int antal = 0;
+    for (int nr = 1; nr <= AntalTern; ++nr) antal += Kvi.TernSelect[nr] ? 0 : 1;
+    TRandom& g = Generator();
+    for (int i = 0; i < antal; ++i) nye[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(1 + g.Below(6));
+    std::size_t j = 0;
     for (int nr = 1; nr <= AntalTern; ++nr) {
-        if (Kvi.TernSelect[nr]) continue;
-        Kvi.Tern[nr] = static_cast<std::uint8_t>(1 + Random(6));
-        Terning(nr, Kvi.Tern[nr]);
+        const unsigned kast = Kvi.TernSelect[nr] ? 0u : 1u;
+        const unsigned gammel = Kvi.Tern[nr];
+        Kvi.Tern[nr] = static_cast<std::uint8_t>(gammel + kast * (nye[j] - gammel));
+        j += kast;
     }
+    if (!AutoSpil)
+        for (int nr = 1; nr <= AntalTern; ++nr)
+            if (!Kvi.TernSelect[nr]) Terning(nr, Kvi.Tern[nr]);
 }
 
 void TSelectElement::Terning(int nr, int eye) {

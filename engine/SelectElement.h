@@ -58,7 +58,10 @@ protected:
     void Paint() override;
     // Holding pairs needs the pattern finders of a later layer.
     virtual void AutoSelectPar() {}
-    void SetHeld(int nr, bool held);
+    void SetHeld(int nr, bool held) {
+        Kvi.TernSelect[static_cast<std::size_t>(nr)] = held;
+        if (!AutoSpil) Select(nr, held);
+    }
 
 private:
     std::array<bool, AntalTern + 1> selected_{};

@@ -1,5 +1,188 @@
 #include "SpilGang.h"
 
+#include "Tick.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<const char16_t*, 8> kUgedage = {u"Søndag", u"Mandag", u"Tirsdag", u"Onsdag",
+                                                     u"Torsdag", u"Fredag", u"Lørdag",  u"Søndag"};
+
+} // namespace
+
+void TSpilGang::ResetKvi() {
+    KillTheGame = false;
+    ClearTerninger();
+    for (int p = 1; p <= MaxSA; ++p) {
+        Kvi.YMBrugt[p].fill(false);
+        Kvi.YMPoint[p].fill(0);
+        Kvi.SidsteKast[p].fill(0);
+        Kvi.Sum6[p] = 0;
+        Kvi.Bonus[p] = 0;
+        Kvi.SUM[p] = 0;
+        Kvi.BonusBeregnet[p] = false;
+    }
+    Kvi.YM.fill(0);
+}
+
+void TSpilGang::NytSpil() {
+    ResetKvi();
+    Kvi.Tur = 0;
+    ++Kvi.SpilNr;
+    SetAntalSpil(Kvi.SpilNr);
+    Kvi.SpilOn = true;
+    SetGameOn(true);
+    Kvi.RundeNr = 0;
+    if (OnNytSpil) OnNytSpil(this, Kvi.SpilNr);
+    NySpiller();
+}
+
+void TSpilGang::HeltNytSpil() {
+    for (int p = 1; p <= MaxSA; ++p) {
+        Kvi.SamletPoint[p] = 0;
+        Kvi.KvintAntal[p] = 0;
+        Kvi.BonusAntal[p] = 0;
+        Kvi.PladsPoint[p] = 0;
+        Kvi.Gennemsnit[p] = 0.0;
+    }
+    SetGHFilnavn("");
+    Kvi.SpilNr = 0;
+    NytSpil();
+}
+
+void TSpilGang::NySpiller() {
+    DeselectAlle();
+    if (!Kvi.SpilOn) {
+        KillTheGame = false;
+        return;
+    }
+    Kvi.KastNr = 0;
+    const std::uint8_t sidsteTur = Kvi.Tur;
+    ++Kvi.Tur;
+    if (Kvi.Tur > Kvi.SpillerAntal) Kvi.Tur = 1;
+    SetSpillerNr(Kvi.Tur);
+    SetSpillerTyp(Kvi.SpillerType[Kvi.Tur]);
+    SetKastNummer(0);
+    if (Kvi.Tur == 1) ++Kvi.RundeNr;
+    if (Kvi.RundeNr == AntalRunder + 1) {
+        Kvi.RundeNr = 0;
+        Kvi.SpilOn = false;
+        SetGameOn(false);
+        EndOfSpil();
+    }
+    if (!AutoSpil && OnTurSkift) OnTurSkift(this, Kvi.RundeNr, Kvi.Tur, sidsteTur, MeldingS(Kvi.KviNr));
+    Kvi.KviNr = 0;
+    if (!Kvi.SpilOn) return;
+    SetEgenskaber();
+    if (Kvi.SpillerType[Kvi.Tur] == CompSpiller && AutoKast()) AutoComputer();
+}
+
+bool TSpilGang::Kast(std::uint8_t nr) {
+    if (!Kvi.SpilOn || Kvi.KastNr != nr - 1) return false;
+    KastTerninger();
+    SetYMPoint();
+    if (nr == 3) DeselectAlle();
+    ++Kvi.KastNr;
+    SetKastNummer(Kvi.KastNr);
+    if (!AutoKast() && Kvi.SpillerType[Kvi.Tur] == CompSpiller) Computer(Kvi.KastNr);
+    return true;
+}
+
+void TSpilGang::Meld(std::uint8_t nr) {
+    if (nr < 1 || nr > AntalMeld) return;
+    const std::uint8_t tur = Kvi.Tur;
+    if (Kvi.YMBrugt[tur][nr]) return;
+    if (!AutoSpil && OnBeforeMeld) OnBeforeMeld(this, nr, Kvi.YM[nr]);
+    if (Kvi.KastNr < 3) DeselectAlle();
+    if (Kvi.SpillerType[tur] == Menneske) Kvi.KviNr = nr;
+    if (Kvi.KviNr == mKvint && Kvi.YM[mKvint] > 0) ++Kvi.KvintAntal[tur];
+    Kvi.YMBrugt[tur][nr] = true;
+    BeregnPoint(nr);
+    for (int i = 1; i <= AntalTern; ++i) Kvi.SidsteKast[tur][i] = Kvi.Tern[i];
+    Kvi.MeldingType[tur] = nr;
+    NySpiller();
+}
+
+void TSpilGang::Computer(std::uint8_t nr) {
+    if (nr == 1) Pause();
+    if (nr < 1 || nr > 3) return;
+    const bool meld = VurderKast(nr);
+    Pause();
+    if (meld) Meld(Kvi.KviNr);
+}
+
+bool TSpilGang::KastMeldt() {
+    if (AutoSpil) return false;
+    if (OnKast) OnKast(this, Kvi.KastNr);
+    if (!KillTheGame) return false;
+    KillTheGame = false;
+    SetGameOn(false);
+    return true;
+}
+
+void TSpilGang::AutoComputer() {
+    Pause();
+    if (Kast1()) {
+        if (KastMeldt()) return;
+        if (VurderKast(1)) {
+            Pause();
+            Meld(Kvi.KviNr);
+            return;
+        }
+        Pause();
+    }
+    if (Kast2()) {
+        if (KastMeldt()) return;
+        if (VurderKast(2)) {
+            Pause();
+            Meld(Kvi.KviNr);
+            return;
+        }
+        Pause();
+    }
+    if (Kast3()) {
+        if (KastMeldt()) return;
+        VurderKast(3);
+        Pause();
+        Meld(Kvi.KviNr);
+    }
+}
+
+void TSpilGang::Pause() const {
+    if (PauseTid() <= 0) return;
+    SleepUntilTick(GetTickCount() + static_cast<std::uint32_t>(PauseTid()));
+}
+
+void TSpilGang::SpillerKast(std::uint8_t spillerNr, std::uint8_t& t1, std::uint8_t& t2, std::uint8_t& t3,
+                            std::uint8_t& t4, std::uint8_t& t5) const {
+    const auto& k = Kvi.SidsteKast[spillerNr <= MaxSA ? spillerNr : 0];
+    t1 = k[1];
+    t2 = k[2];
+    t3 = k[3];
+    t4 = k[4];
+    t5 = k[5];
+}
+
+QString TSpilGang::KlokkeTekst(int time, int minut) {
+    return QStringLiteral("%1:%2").arg(time, 2, 10, QLatin1Char('0')).arg(minut, 2, 10, QLatin1Char('0'));
+}
+
+QString TSpilGang::UgedagTekst(int dag) {
+    if (dag < 0 || dag > 7) return {};
+    return QString::fromUtf16(kUgedage[static_cast<std::size_t>(dag)]);
+}
+
+QString TSpilGang::getKlokken() {
+    SystemTid = QDateTime::currentDateTime();
+    return KlokkeTekst(SystemTid.time().hour(), SystemTid.time().minute());
+}
+
+QString TSpilGang::getUgedag() {
+    SystemTid = QDateTime::currentDateTime();
+    return UgedagTekst(SystemTid.date().dayOfWeek()); // 1 Monday .. 7 Sunday
+}
+
 void TSpilGang::BeregnPoint(std::uint8_t nr) {
     const int tur = Kvi.Tur;
     std::int32_t point = Kvi.YM[nr];
@@ -21,8 +204,8 @@ void TSpilGang::BeregnPoint(std::uint8_t nr) {
     }
     Kvi.SUM[tur] += point;
     if (!AutoSpil && OnMelding)
-        OnMelding(this, static_cast<std::uint8_t>(tur), nr, Kvi.YM[nr], Kvi.Sum6[tur],
-                  Kvi.Bonus[tur], Kvi.SUM[tur], bonusTid);
+        OnMelding(this, static_cast<std::uint8_t>(tur), nr, Kvi.YM[nr], Kvi.Sum6[tur], Kvi.Bonus[tur], Kvi.SUM[tur],
+                  bonusTid);
 }
 
 void TSpilGang::EndOfSpil() {
@@ -33,8 +216,7 @@ void TSpilGang::EndOfSpil() {
         for (int q = 1; q <= n; ++q)
             if (Kvi.SUM[q] < Kvi.SUM[p]) ++under;
         Kvi.PladsPoint[p] += under;
-        Kvi.Gennemsnit[p] =
-            Kvi.SpilNr != 0 ? static_cast<double>(Kvi.SamletPoint[p]) / Kvi.SpilNr : 0.0;
+        Kvi.Gennemsnit[p] = Kvi.SpilNr != 0 ? static_cast<double>(Kvi.SamletPoint[p]) / Kvi.SpilNr : 0.0;
         if (!AutoSpil && OnSpilSlut)
             OnSpilSlut(this, static_cast<std::uint8_t>(p), Kvi.SamletPoint[p], Kvi.Gennemsnit[p]);
     }

@@ -2,17 +2,53 @@
 
 #include "Vurdering.h"
 
-// Game flow and the bookkeeping of scoring and of the end of a game.
+#include <QDateTime>
+#include <QString>
+
+// Game flow: new games, the throws of a turn, entering a category, the change of turn, the end
+// of a game, and computer participants playing on request or by themselves.
 class TSpilGang : public TVurdering {
 public:
     explicit TSpilGang(QWidget* parent = nullptr) : TVurdering(parent) {}
 
+    TKastEvent OnKast;
+    THentInfoEvent OnBeforeMeld;
+    TTurEvent OnTurSkift;
+    TNytSpilEvent OnNytSpil;
+
+    void NytSpil();
+    void HeltNytSpil();
+    bool Kast1() { return Kast(1); }
+    bool Kast2() { return Kast(2); }
+    bool Kast3() { return Kast(3); }
+    void Meld(std::uint8_t nr);
+    void Computer(std::uint8_t nr);
+    void AutoComputer();
+    void SpillerKast(std::uint8_t spillerNr, std::uint8_t& t1, std::uint8_t& t2, std::uint8_t& t3,
+                     std::uint8_t& t4, std::uint8_t& t5) const;
+
     // Fires OnSpilSlut with the series totals of every participant.
     void GetPoint();
 
+    QString getKlokken();
+    QString getUgedag();
+    static QString KlokkeTekst(int time, int minut);
+    // 0 and 7 are Sunday.
+    static QString UgedagTekst(int dag);
+
 protected:
+    void ResetKvi();
+    void NySpiller();
     // Enters YM[nr] for Tur, decides the upper bonus once, and reports it.
     void BeregnPoint(std::uint8_t nr);
     // Adds the finished game to the series totals.
     void EndOfSpil();
+    void Pause() const;
+
+    QDateTime SystemTid;
+
+private:
+    bool Kast(std::uint8_t nr);
+    // Fires OnKast; true when a stop request ended the turn there.
+    bool KastMeldt();
 };

@@ -118,7 +118,9 @@ void TTerningElement::Paint() {
 
 void TTerningElement::TegnTerning(int nr, int eye) {
     if (nr < 1 || nr > AntalTern) return;
+    vistOeje_[static_cast<std::size_t>(nr)] = eye;
     Canvas().StretchDraw(TF(nr).TernRekt, bitmapListe_.Get(eye));
+    update();
 }
 
 void TTerningElement::TegnHoldt(int nr, bool held) {

@@ -51,6 +51,8 @@ public:
     const TRect& GrundRekt() const { return grundRekt_; }
     int TernSide() const { return ternSide_; }
     const TTernFelt& TF(int nr) const { return tf_[static_cast<std::size_t>(nr)]; }
+    // The face last drawn on die nr (0 before any).
+    int VistOeje(int nr) const { return vistOeje_[static_cast<std::size_t>(nr)]; }
 
     // Computes GrundRekt and the die rectangles for the current size.
     void BeregnLayout();
@@ -81,4 +83,5 @@ private:
     TRect grundRekt_;
     int ternSide_ = 0;
     std::array<TTernFelt, AntalTern + 1> tf_{};
+    std::array<int, AntalTern + 1> vistOeje_{};
 };

@@ -2,14 +2,89 @@
 
 #include "SlutVurdering.h"
 
-// Throw evaluation of computer participants.
+#include <utility>
+
+// Throw evaluation of computer participants: enter a category now, or hold dice and throw again.
 class TVurdering : public TSlutVurdering {
 public:
     explicit TVurdering(QWidget* parent = nullptr) : TSlutVurdering(parent) {}
 
+    // The category the held dice aim at.
     std::int32_t FunkNr = 0;
     TFunktionEvent OnEfterKast;
 
+    // True: enter KviNr now; false: throw again with the dice now held.
+    bool VurderKast(std::uint8_t nr);
+    // Advice for a person: holds the dice it would hold; 0 means throw again.
+    std::uint8_t VurderSelect();
+
+    // How a step of a sequence ends it.
+    enum class TStop : std::uint8_t { D, DH, H, K };
+    enum class TNaar : std::uint8_t { Altid, Tidlig, IkkeTidlig };
+    using TTrinFunk = bool (TVurdering::*)();
+    struct TTrin {
+        TTrinFunk funk;
+        TStop stop;
+        TNaar naar = TNaar::Altid;
+    };
+
 protected:
+    // The sequences are tables of the steps below.
+    friend struct TSekvenser;
+
     bool SelectDone = false;
+
+    bool VurderKast1();
+    bool VurderKast2();
+    bool VurderKast3();
+
+    bool MeldKvint();
+    // Scoring steps.
+    bool MeldFuldtHus();
+    bool MeldRoyal();
+    bool MeldStor();
+    bool MeldLille();
+    bool MeldToPar();
+    bool MeldFireEns();
+    bool MeldTreEns();
+    bool MeldEtPar();
+    bool MeldChance();
+    bool MeldEnTilSeks();
+    // Holding steps.
+    bool SamlRoyal();
+    bool SamlToPar();
+    bool SamlTreEns();
+    bool SamlFireEns();
+    bool SamlFH2par();
+    bool SamlFH3ens();
+    bool SamlFH2ens();
+    bool SamlEnTilSeks();
+    bool SamlKvint();
+    bool SamlChance();
+    bool SamlEkstremKvi();
+    bool Saml1_6();
+    bool SamlEtPar();
+    bool SamlStorLille();
+    bool SamlLille();
+    bool SamlStor();
+    bool SamlStraightDele();
+    bool MeldIntet();
+
+    bool ResMeld4(int antal, bool absolut) const;
+    bool NotSamlKvint() const;
+
+private:
+    // Runs a sequence of steps until its stop rule says so; the answer is the last one set.
+    template <const auto& Sekvens> bool Koer();
+    template <const auto& Sekvens, std::size_t... I> bool KoerTrin(std::index_sequence<I...>);
+    // One step; true when the sequence stops, with its answer in `svar`.
+    bool Trin(const TTrin& t, bool& svar);
+    bool Holdt(std::int32_t funk);
+    bool StraightVagt() const;
+    int HoejesteSingle() const;
+    int HoejesteVist(int ikke = 0) const;
+    bool Vist(int v) const { return antal_[static_cast<std::size_t>(v)] > 0; }
+    bool BonusGladNu() const;
+    int ChanceTraek() const;
+    bool Accepteret(int chance) const;
 };

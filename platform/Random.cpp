@@ -2,11 +2,6 @@
 
 #include <chrono>
 
-TRandom& Generator() {
-    static TRandom generator;
-    return generator;
-}
-
 void RandSeed(std::uint64_t seed) {
     Generator().Seed(seed);
 }

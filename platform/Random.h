@@ -42,7 +42,11 @@ private:
     std::uint64_t state_ = 0;
 };
 
-TRandom& Generator();
+// The one generator of the program.
+inline TRandom& Generator() {
+    static TRandom generator;
+    return generator;
+}
 // Uniform integer in 0..n-1.
 inline int Random(int n) {
     return n <= 0 ? 0 : static_cast<int>(Generator().Below(static_cast<std::uint32_t>(n)));

@@ -13,7 +13,6 @@ public:
     using TKvint::BeregnPoint;
     using TKvint::EndOfSpil;
     using TKvint::KastTerninger;
-    using TKvint::Point;
     using TKvint::SetYMPoint;
 
     // Dice as given, counted, with YM prepared for participant `tur`.

@@ -1,0 +1,118 @@
+// Plays many games with computer players only and prints the statistics of the series.
+#include "Katalog.h"
+#include "KvintCompo.h"
+#include "Random.h"
+
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TValg {
+    long games = 100000;
+    std::vector<int> players{-1, 1, 0, 3};
+    int bonus = 100;
+    bool fastSeed = false;
+    unsigned long long seed = 0;
+};
+
+int Usage() {
+    std::fprintf(stderr, "usage: kvint-autoplay [--games N] [--players a,b,c,d] [--bonus 50|100] [--seed S]\n"
+                         "  N from 1 to 2000000000; 1 to 4 players, each a catalogue index 0..23 or -1 for a "
+                         "person's default style\n");
+    return 2;
+}
+
+bool Heltal(const std::string& s, long long lo, long long hi, long long& out) {
+    if (s.empty()) return false;
+    std::size_t used = 0;
+    try {
+        out = std::stoll(s, &used);
+    } catch (...) {
+        return false;
+    }
+    return used == s.size() && out >= lo && out <= hi;
+}
+
+bool Spillere(const std::string& s, std::vector<int>& out) {
+    out.clear();
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t komma = s.find(',', start);
+        long long v = 0;
+        if (!Heltal(s.substr(start, komma - start), -1, AntalKatalog - 1, v)) return false;
+        out.push_back(static_cast<int>(v));
+        if (komma == std::string::npos) break;
+        start = komma + 1;
+    }
+    return !out.empty() && out.size() <= MaxSA;
+}
+
+bool LaesValg(int argc, char** argv, TValg& v) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string navn = argv[i];
+        if (i + 1 >= argc) return false;
+        const std::string vaerdi = argv[++i];
+        long long n = 0;
+        if (navn == "--games") {
+            if (!Heltal(vaerdi, 1, 2000000000, n)) return false;
+            v.games = static_cast<long>(n);
+        } else if (navn == "--players") {
+            if (!Spillere(vaerdi, v.players)) return false;
+        } else if (navn == "--bonus") {
+            if (!Heltal(vaerdi, 50, 100, n) || (n != 50 && n != 100)) return false;
+            v.bonus = static_cast<int>(n);
+        } else if (navn == "--seed") {
+            if (vaerdi.empty() || vaerdi.find_first_not_of("0123456789") != std::string::npos) return false;
+            try {
+                v.seed = std::stoull(vaerdi);
+                v.fastSeed = true;
+            } catch (...) {
+                return false;
+            }
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    TValg valg;
+    if (!LaesValg(argc, argv, valg)) return Usage();
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+
+    TKvint kvi;
+    if (valg.fastSeed) RandSeed(valg.seed);
+    kvi.SetBonusKvi(valg.bonus);
+    kvi.SetAntalSpillere(static_cast<std::uint8_t>(valg.players.size()));
+    for (std::size_t i = 0; i < valg.players.size(); ++i) {
+        const auto nr = static_cast<std::uint8_t>(i + 1);
+        kvi.SetSpilleType(nr, valg.players[i] >= 0);
+        kvi.SetSpilleStil(nr, GetEgenskaber(valg.players[i]));
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    kvi.SpilAutoSpil(static_cast<std::int32_t>(valg.games), static_cast<std::int32_t>(valg.games / 100));
+    const double sekunder = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    const double spil = static_cast<double>(kvi.Kvi.SpilNr);
+    for (std::size_t i = 0; i < valg.players.size(); ++i) {
+        const std::size_t p = i + 1;
+        std::printf("player %zu profile %d average %.2f bonus %.2f%% kvint %.2f%%\n", p, valg.players[i],
+                    kvi.Kvi.SamletPoint[p] / spil, 100.0 * kvi.Kvi.BonusAntal[p] / spil,
+                    100.0 * kvi.Kvi.KvintAntal[p] / spil);
+    }
+    std::printf("games %d seconds %.3f games_per_second %.0f\n", kvi.Kvi.SpilNr, sekunder,
+                sekunder > 0 ? spil / sekunder : 0.0);
+    return 0;
+}

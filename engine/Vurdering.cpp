@@ -1,0 +1,558 @@
+#include "Vurdering.h"
+
+#include "Random.h"
+
+namespace {
+
+using enum TKviStil;
+using T = TVurdering;
+using S = TVurdering::TStop;
+using N = TVurdering::TNaar;
+
+} // namespace
+
+struct TSekvenser {
+
+static constexpr T::TTrin kNormal[] = {
+    {&T::MeldFuldtHus, S::D}, {&T::MeldRoyal, S::D},     {&T::MeldEnTilSeks, S::D}, {&T::MeldToPar, S::DH},
+    {&T::MeldStor, S::DH},    {&T::MeldLille, S::DH},    {&T::MeldFireEns, S::DH},  {&T::MeldTreEns, S::DH},
+    {&T::MeldEtPar, S::DH},   {&T::Saml1_6, S::H},       {&T::SamlKvint, S::K},     {&T::SamlEtPar, S::H},
+    {&T::SamlStorLille, S::H}, {&T::SamlStor, S::H},     {&T::SamlLille, S::H},     {&T::MeldIntet, S::H},
+    {&T::MeldChance, S::D},
+};
+
+static constexpr T::TTrin kKvint[] = {
+    {&T::MeldFuldtHus, S::D},
+    {&T::MeldRoyal, S::D},
+    {&T::MeldEnTilSeks, S::D},
+    {&T::MeldToPar, S::DH},
+    {&T::MeldFireEns, S::DH},
+    {&T::MeldTreEns, S::DH},
+    {&T::Saml1_6, S::H, N::IkkeTidlig},
+    {&T::MeldStor, S::DH, N::IkkeTidlig},
+    {&T::MeldLille, S::DH, N::IkkeTidlig},
+    {&T::MeldEtPar, S::DH},
+    {&T::SamlKvint, S::K},
+    {&T::MeldStor, S::DH, N::Tidlig},
+    {&T::MeldLille, S::DH, N::Tidlig},
+    {&T::Saml1_6, S::H, N::Tidlig},
+    {&T::SamlEtPar, S::H},
+    {&T::SamlStorLille, S::H},
+    {&T::SamlStor, S::H},
+    {&T::SamlLille, S::H},
+    {&T::MeldIntet, S::H},
+    {&T::MeldChance, S::D},
+};
+
+static constexpr T::TTrin kEns[] = {
+    {&T::MeldFuldtHus, S::D},
+    {&T::MeldRoyal, S::D},
+    {&T::MeldEnTilSeks, S::D},
+    {&T::MeldToPar, S::DH},
+    {&T::MeldStor, S::DH},
+    {&T::MeldLille, S::DH},
+    {&T::MeldFireEns, S::DH},
+    {&T::MeldTreEns, S::DH},
+    {&T::Saml1_6, S::H, N::IkkeTidlig},
+    {&T::MeldEtPar, S::DH},
+    {&T::SamlKvint, S::K},
+    {&T::Saml1_6, S::H, N::Tidlig},
+    {&T::SamlEtPar, S::H},
+    {&T::SamlStorLille, S::H},
+    {&T::SamlStor, S::H},
+    {&T::SamlLille, S::H},
+    {&T::MeldIntet, S::H},
+    {&T::MeldChance, S::D},
+};
+
+static constexpr T::TTrin kPar[] = {
+    {&T::MeldFuldtHus, S::D}, {&T::MeldRoyal, S::D},      {&T::MeldToPar, S::DH},   {&T::MeldEnTilSeks, S::D},
+    {&T::MeldFireEns, S::DH}, {&T::MeldTreEns, S::DH},    {&T::MeldStor, S::DH},    {&T::MeldLille, S::DH},
+    {&T::MeldEtPar, S::DH},   {&T::Saml1_6, S::H},        {&T::SamlKvint, S::K},    {&T::SamlEtPar, S::H},
+    {&T::SamlStorLille, S::H}, {&T::SamlStor, S::H},      {&T::SamlLille, S::H},    {&T::MeldIntet, S::H},
+    {&T::MeldChance, S::D},
+};
+
+static constexpr T::TTrin kIrrationel[] = {
+    {&T::MeldChance, S::DH},  {&T::MeldFuldtHus, S::D},   {&T::MeldFireEns, S::DH}, {&T::MeldTreEns, S::DH},
+    {&T::MeldEnTilSeks, S::D}, {&T::Saml1_6, S::H},       {&T::SamlKvint, S::K},    {&T::MeldToPar, S::DH},
+    {&T::MeldEtPar, S::DH},   {&T::SamlEtPar, S::H},      {&T::MeldRoyal, S::D},    {&T::MeldStor, S::DH},
+    {&T::MeldLille, S::DH},   {&T::SamlStorLille, S::H},  {&T::SamlStor, S::H},     {&T::SamlLille, S::H},
+    {&T::MeldIntet, S::H},
+};
+
+static constexpr T::TTrin kStraight[] = {
+    {&T::MeldRoyal, S::DH},   {&T::MeldStor, S::DH},      {&T::MeldLille, S::DH},   {&T::SamlStraightDele, S::H},
+    {&T::MeldFuldtHus, S::D}, {&T::MeldEnTilSeks, S::D},  {&T::MeldToPar, S::DH},   {&T::MeldFireEns, S::DH},
+    {&T::MeldTreEns, S::DH},  {&T::MeldEtPar, S::DH},     {&T::Saml1_6, S::H},      {&T::SamlKvint, S::K},
+    {&T::SamlEtPar, S::H},    {&T::SamlStorLille, S::H},  {&T::SamlStor, S::H},     {&T::SamlLille, S::H},
+    {&T::MeldIntet, S::H},    {&T::MeldChance, S::D},
+};
+
+};
+
+namespace {
+
+// Part-straights held while collecting for "Lille" and for "Stor", best first.
+using TDel = std::array<std::uint8_t, 3>;
+constexpr std::array<TDel, 4> kLilleDele = {{{1, 2, 3}, {2, 3, 4}, {1, 3, 4}, {1, 2, 4}}};
+constexpr std::array<TDel, 4> kStorDele = {{{3, 4, 5}, {4, 5, 6}, {3, 5, 6}, {3, 4, 6}}};
+
+std::uint8_t B(int v) { return static_cast<std::uint8_t>(v); }
+
+} // namespace
+
+// Inlined, so that a step of a constant table becomes a direct call.
+[[gnu::always_inline]] inline bool TVurdering::Trin(const TTrin& t, bool& svar) {
+    if (t.naar == TNaar::Tidlig && !Tidlig()) return false;
+    if (t.naar == TNaar::IkkeTidlig && Tidlig()) return false;
+    const bool a = (this->*t.funk)();
+    switch (t.stop) {
+    case TStop::D: svar = a; return a;
+    case TStop::DH: svar = a; return a || SelectDone;
+    case TStop::H: svar = a; return SelectDone;
+    case TStop::K: svar = false; return a;
+    }
+    return false;
+}
+
+// Unrolled over the table so every step is a direct call.
+template <const auto& Sekvens, std::size_t... I> bool TVurdering::KoerTrin(std::index_sequence<I...>) {
+    bool svar = false;
+    bool stop = false;
+    ((stop = stop || Trin(Sekvens[I], svar)), ...);
+    return stop && svar;
+}
+
+template <const auto& Sekvens> bool TVurdering::Koer() {
+    return KoerTrin<Sekvens>(std::make_index_sequence<std::size(Sekvens)>{});
+}
+
+bool TVurdering::Holdt(std::int32_t funk) {
+    SelectDone = true;
+    FunkNr = funk;
+    return true;
+}
+
+bool TVurdering::StraightVagt() const { return Tidlig() && Kvi.KastNr < 3 && S().Har(StraightIgno); }
+
+int TVurdering::HoejesteSingle() const {
+    for (int v = 6; v >= 1; --v)
+        if (antal_[static_cast<std::size_t>(v)] == 1) return v;
+    return 0;
+}
+
+int TVurdering::HoejesteVist(int ikke) const {
+    for (int v = 6; v >= 1; --v)
+        if (v != ikke && Vist(v)) return v;
+    return 0;
+}
+
+bool TVurdering::BonusGladNu() const {
+    return Kvi.RundeNr > KritiskR && S().Har(BonusGlad) && !BonusAfgjort() && Sum6() < 63;
+}
+
+// ---- entry
+
+bool TVurdering::VurderKast(std::uint8_t nr) {
+    FunkNr = 0;
+    TT1 = 0;
+    TT2 = 0;
+    bool svar = true;
+    if (!MeldKvint()) {
+        SelectDone = false;
+        if (nr == 1)
+            svar = VurderKast1();
+        else if (nr == 2)
+            svar = VurderKast2();
+        else if (nr == 3)
+            svar = VurderKast3();
+    }
+    if (!svar && !AutoSpil && OnEfterKast) OnEfterKast(this, Kvi.Tur, FunkNr);
+    return svar;
+}
+
+std::uint8_t TVurdering::VurderSelect() {
+    VurderKast(Kvi.KastNr);
+    return Kvi.KviNr;
+}
+
+bool TVurdering::VurderKast1() {
+    const TKviEgenskaber s = S();
+    if (s.Tom()) return Koer<TSekvenser::kNormal>();
+    if (BonusGladNu()) {
+        MeldEnTilSeks();
+        Saml1_6();
+        return false;
+    }
+    if (s.Har(Irratio)) {
+        const bool svar = Koer<TSekvenser::kIrrationel>();
+        if (svar || SelectDone) return svar;
+    }
+    if (s.Har(EkstremKvi) && Fri(mKvint)) {
+        if (MeldFuldtHus()) return true;
+        if (SamlEkstremKvi()) return false;
+    }
+    if (s.Har(EnsGlad)) return Koer<TSekvenser::kEns>();
+    if (s.Har(ParGlad)) return Koer<TSekvenser::kPar>();
+    if (s.Har(KvintGlad)) return Koer<TSekvenser::kKvint>();
+    if (s.Har(StraightGlad)) return Koer<TSekvenser::kStraight>();
+    return Koer<TSekvenser::kNormal>();
+}
+
+bool TVurdering::VurderKast2() {
+    if (S().Har(ProgressivTR))
+        for (int i = 1; i <= 5; ++i) MinPoint[static_cast<std::size_t>(i)] -= 2;
+    return VurderKast1();
+}
+
+bool TVurdering::VurderKast3() {
+    if (BonusGladNu() && MeldEnTilSeks()) return true;
+    if (MeldFuldtHus() || MeldRoyal() || MeldEnTilSeks() || MeldToPar() || MeldStor() || MeldLille() ||
+        MeldFireEns() || MeldTreEns() || MeldEtPar() || MeldChance())
+        return true;
+    SetMeldNr();
+    return true;
+}
+
+// ---- five of a kind
+
+bool TVurdering::MeldKvint() {
+    if (S().Har(ProgressivTR) && !Fri(mKvint) && Sum6() > 62) {
+        if (ErDer4(TT1) && Fri(mEns4) && TT1 > 3) return Vaelg(mEns4);
+        if (!Fri(mFuldtHus) && !Fri(mPar2) && ErDer3(TT1) && Fri(mEns3) && TT1 > 3) return Vaelg(mEns3);
+    }
+    if (!ErDer5(TT1)) return false;
+    if (Scorer(mKvint)) return Vaelg(mKvint);
+    if (Scorer(TT1)) return Vaelg(TT1);
+    return false;
+}
+
+// ---- scoring steps
+
+bool TVurdering::MeldFuldtHus() {
+    if (!Scorer(mFuldtHus)) return false;
+    if (Tidlig() && Kvi.YM[mFuldtHus] < MinPoint[5] - 1) return false;
+    return Vaelg(mFuldtHus);
+}
+
+bool TVurdering::MeldRoyal() {
+    if (!Scorer(mRoyal) || StraightVagt()) return false;
+    return Vaelg(mRoyal);
+}
+
+bool TVurdering::MeldStor() {
+    if (!Scorer(mStor) || StraightVagt() || SamlRoyal()) return false;
+    return Vaelg(mStor);
+}
+
+bool TVurdering::MeldLille() {
+    if (!Scorer(mLille) || StraightVagt() || SamlRoyal()) return false;
+    return Vaelg(mLille);
+}
+
+bool TVurdering::MeldToPar() {
+    if (!ErDer2Par(TT1, TT2) || SamlFH2par() || !Scorer(mPar2)) return false;
+    if (Tidlig() && Kvi.YM[mPar2] < MinPoint[2]) return false;
+    return Vaelg(mPar2);
+}
+
+bool TVurdering::MeldFireEns() {
+    if (!ErDer4(TT1) || SamlKvint() || SamlEnTilSeks() || !Scorer(mEns4)) return false;
+    if (Tidlig() && Kvi.YM[mEns4] < MinPoint[4]) return false;
+    return Vaelg(mEns4);
+}
+
+bool TVurdering::MeldTreEns() {
+    if (!ErDer3(TT1) || SamlEnTilSeks()) return false;
+    if (S().Har(ParGlad) && SamlFH3ens()) return false;
+    if (SamlFireEns() || SamlKvint() || SamlFH3ens() || !Scorer(mEns3)) return false;
+    if (Tidlig() && Kvi.YM[mEns3] < MinPoint[3]) return false;
+    return Vaelg(mEns3);
+}
+
+bool TVurdering::MeldEtPar() {
+    if (!ErDer2(TT1)) return false;
+    if (SamlEnTilSeks()) return false;
+    const bool parGlad = S().Har(ParGlad);
+    if (parGlad && (SamlToPar() || SamlFH2ens())) return false;
+    if (SamlTreEns() || SamlFireEns()) return false;
+    if (!parGlad && (SamlToPar() || SamlFH2ens())) return false;
+    if (!Scorer(mPar1) || (Tidlig() && Kvi.YM[mPar1] < MinPoint[1])) return false;
+    if (Kvi.KastNr < 3) {
+        for (int v = 6; v > TT1; --v) {
+            if (!Vist(v)) continue;
+            AutoSelect(B(TT1), B(TT1), B(v), 0, 0);
+            Holdt(mPar1);
+            return false;
+        }
+        if (TT1 < 6) {
+            AutoSelect(B(TT1), B(TT1), 0, 0, 0);
+            Holdt(mPar1);
+        }
+        return false;
+    }
+    return Vaelg(mPar1);
+}
+
+bool TVurdering::MeldChance() {
+    if (SamlChance() || Kvi.YM[mChance] < 18) return false;
+    return Vaelg(mChance);
+}
+
+int TVurdering::ChanceTraek() const {
+    const TKviEgenskaber s = S();
+    if (s.Har(ResOpmAbs)) return Random(4);
+    if (s.Har(ResOpm2)) return Random(3);
+    if (s.Har(ResOpm3)) return Random(2);
+    return 0;
+}
+
+bool TVurdering::Accepteret(int chance) const {
+    const TKviEgenskaber s = S();
+    return chance == 0 || (s.Har(ResOpm2) && ResMeld4(2, false)) || (s.Har(ResOpm3) && ResMeld4(3, false)) ||
+           (s.Har(ResOpmAbs) && ResMeld4(0, true));
+}
+
+bool TVurdering::MeldEnTilSeks() {
+    if (Kvi.KastNr != 3) return false;
+    const bool chanceSpil = S().Har(ChanceSpil);
+    int chance = -1;
+    const bool fire = ErDer4(TT1);
+    if (fire && Scorer(mEns4) && 4 * TT1 > MinPoint[4]) {
+        if (chanceSpil) chance = ChanceTraek();
+        if (Accepteret(chance)) return Vaelg(mEns4);
+    }
+    if ((!fire || !Scorer(TT1)) && ErDer3(TT1) && Scorer(mEns3) && 3 * TT1 > MinPoint[3]) {
+        if (chanceSpil) chance = ChanceTraek();
+        if (Accepteret(chance)) return Vaelg(mEns3);
+    }
+    for (int v = 6; v >= 1; --v)
+        if (antal_[static_cast<std::size_t>(v)] >= 3 && Scorer(v)) return Vaelg(v);
+    return false;
+}
+
+bool TVurdering::ResMeld4(int antal, bool absolut) const {
+    if (BonusAfgjort() || Sum6() >= 63) return true;
+    if (absolut) return false;
+    int mulig = Sum6();
+    for (int v = 1; v <= 6; ++v)
+        if (Fri(v)) mulig += antal * v;
+    return mulig > 62;
+}
+
+// ---- holding steps
+
+bool TVurdering::SamlRoyal() {
+    if (Kvi.KastNr > 2 || !Fri(mRoyal)) return false;
+    if (Scorer(mStor))
+        AutoSelect(6, 5, 4, 3, 0);
+    else if (Scorer(mLille))
+        AutoSelect(1, 2, 3, 4, 0);
+    return Holdt(mRoyal);
+}
+
+bool TVurdering::SamlToPar() {
+    if (Kvi.KastNr > 2 || !Fri(mPar2)) return false;
+    if (Tidlig() && 2 * TT1 + 2 * TT2 < MinPoint[2]) return false;
+    AutoSelect(B(TT1), B(TT1), B(HoejesteSingle()), 0, 0);
+    return Holdt(mPar2);
+}
+
+bool TVurdering::SamlTreEns() {
+    if (Kvi.KastNr > 2 || !Fri(mEns3)) return false;
+    if (Tidlig() && 3 * TT1 < MinPoint[3]) return false;
+    AutoSelectEns(B(TT1));
+    return Holdt(mEns3);
+}
+
+bool TVurdering::SamlFireEns() {
+    if (Kvi.KastNr > 2 || !Fri(mEns4)) return false;
+    if (Tidlig() && 4 * TT1 < MinPoint[4]) return false;
+    const std::int32_t indgang = TT1;
+    const bool fuldtHus = ErDerFuldtHus(TT1, TT2);
+    TT1 = fuldtHus ? TT1 : indgang;
+    AutoSelectEns(B(TT1));
+    return Holdt(mEns4);
+}
+
+bool TVurdering::SamlFH2par() {
+    if (Kvi.KastNr > 2 || !Fri(mFuldtHus)) return false;
+    if (Tidlig() && 3 * TT1 + 2 * TT2 < MinPoint[5]) return false;
+    AutoSelect(B(TT1), B(TT1), B(TT2), B(TT2), 0);
+    return Holdt(mFuldtHus);
+}
+
+bool TVurdering::SamlFH3ens() {
+    if (Kvi.KastNr > 2 || !Fri(mFuldtHus)) return false;
+    const int s = HoejesteSingle();
+    if (Tidlig() && 3 * TT1 + 2 * s < MinPoint[5]) return false;
+    AutoSelect(B(TT1), B(TT1), B(TT1), B(s), 0);
+    return Holdt(mFuldtHus);
+}
+
+bool TVurdering::SamlFH2ens() {
+    if (Kvi.KastNr > 2 || !Fri(mFuldtHus)) return false;
+    const int s = HoejesteVist(TT1);
+    if (Tidlig() && 3 * TT1 + 2 * s < MinPoint[5]) return false;
+    AutoSelect(B(TT1), B(TT1), B(s), 0, 0);
+    return Holdt(mFuldtHus);
+}
+
+bool TVurdering::SamlEnTilSeks() {
+    if (Kvi.KastNr > 2) return false;
+    if (Scorer(TT1) && TT1 <= 6) {
+        AutoSelectEns(B(TT1));
+        return Holdt(TT1);
+    }
+    const bool toPar = ErDer2Par(TT1, TT2);
+    if (toPar && TT2 <= 6 && Scorer(TT2) && antal_[static_cast<std::size_t>(TT1)] <= 2 && !Tidlig()) {
+        AutoSelectEns(B(TT2));
+        return Holdt(TT2);
+    }
+    return false;
+}
+
+bool TVurdering::NotSamlKvint() const {
+    const TKviEgenskaber s = S();
+    return TT1 >= 1 && TT1 <= 6 && antal_[static_cast<std::size_t>(TT1)] >= 4 &&
+           (s.Har(KvintGlad) || s.Har(EkstremKvi)) && !Fri(mPar1) && !Fri(mEns3) && !Fri(mEns4) &&
+           (Tidlig() || BonusAfgjort() || Sum6() > 62);
+}
+
+bool TVurdering::SamlKvint() {
+    if (!ErDer4(TT1) && !ErDer3(TT1) && !ErDer2(TT1)) TT1 = HoejesteVist();
+    if (Kvi.KastNr > 2 || !Fri(mKvint) || NotSamlKvint()) return false;
+    AutoSelectEns(B(TT1));
+    return Holdt(mKvint);
+}
+
+bool TVurdering::SamlChance() {
+    if (Kvi.KastNr > 2 || !Fri(mChance)) return false;
+    if (antal_[1] + antal_[2] + antal_[3] == 0) return false;
+    AutoSelectAlle(6, 5, 4, 0, 0);
+    return Holdt(mChance);
+}
+
+bool TVurdering::SamlEkstremKvi() {
+    if (!ErDer2(TT1)) return false;
+    if (ErDer3(TT1)) {
+        AutoSelectEns(B(TT1));
+    } else if (ErDer2Par(TT1, TT2)) {
+        AutoSelectEns(!Fri(TT1) && Fri(TT2) ? B(TT2) : B(TT1));
+    } else {
+        ErDer2(TT1);
+        AutoSelectEns(B(TT1));
+    }
+    return Holdt(mKvint);
+}
+
+bool TVurdering::Saml1_6() {
+    if (BonusAfgjort()) return false;
+    int v = 0;
+    if (ErDer2(TT1) && Scorer(TT1)) {
+        v = TT1;
+    } else {
+        for (int c = 6; c >= 1 && v == 0; --c)
+            if (Scorer(c)) v = c;
+    }
+    if (v == 0) return false;
+    AutoSelectEns(B(v));
+    Holdt(v);
+    return false;
+}
+
+bool TVurdering::SamlEtPar() {
+    if (Fri(mPar1)) {
+        const int v = HoejesteVist();
+        if (Tidlig() && 2 * v < MinPoint[1]) return false;
+        AutoSelectEns(B(v));
+        Holdt(mPar1);
+    } else if (Fri(mEns3)) {
+        for (const int v : {6, 5})
+            if (Scorer(v)) {
+                AutoSelectEns(B(v));
+                Holdt(mEns3);
+            }
+    }
+    return false;
+}
+
+bool TVurdering::SamlStorLille() {
+    if (!Fri(mLille) || !Fri(mStor) || StraightVagt()) return false;
+    const int c1 = Vist(1) + Vist(2) + Vist(3) + Vist(4);
+    const int c2 = Vist(3) + Vist(4) + Vist(5) + Vist(6);
+    if (c2 >= c1) {
+        AutoSelect(6, 5, 4, 3, 0);
+        Holdt(mStor);
+    } else {
+        AutoSelect(1, 2, 3, 4, 0);
+        Holdt(mLille);
+    }
+    return false;
+}
+
+bool TVurdering::SamlLille() {
+    if (!Fri(mLille) || StraightVagt()) return false;
+    AutoSelect(1, 2, 3, 4, 0);
+    Holdt(mLille);
+    return false;
+}
+
+bool TVurdering::SamlStor() {
+    if (!Fri(mStor) || StraightVagt()) return false;
+    AutoSelect(6, 5, 4, 3, 0);
+    Holdt(mStor);
+    return false;
+}
+
+bool TVurdering::SamlStraightDele() {
+    if (ErDer3(TT1) && Scorer(TT1)) return false;
+    const auto holdFoerste = [this](const std::array<TDel, 4>& dele) {
+        for (const TDel& d : dele) {
+            if (!Vist(d[0]) || !Vist(d[1]) || !Vist(d[2])) continue;
+            AutoSelect(d[0], d[1], d[2], 0, 0);
+            SelectDone = true;
+            return true;
+        }
+        return false;
+    };
+    if (Fri(mLille)) {
+        FunkNr = mLille;
+        if (holdFoerste(kLilleDele)) return false;
+    }
+    if (Fri(mStor)) {
+        FunkNr = mStor;
+        holdFoerste(kStorDele);
+    }
+    return false;
+}
+
+bool TVurdering::MeldIntet() {
+    for (const int c : {mPar1, mEns3, mEns4, mKvint}) {
+        if (!Fri(c)) continue;
+        for (const int v : {6, 5}) {
+            if (!Vist(v)) continue;
+            AutoSelectEns(B(v));
+            Holdt(c);
+            return false;
+        }
+    }
+    if (Fri(mRoyal)) {
+        const int c1 = Vist(1) + Vist(2) + Vist(3) + Vist(4) + Vist(5);
+        const int c2 = Vist(2) + Vist(3) + Vist(4) + Vist(5) + Vist(6);
+        if (c2 >= c1)
+            AutoSelect(6, 5, 4, 3, 2);
+        else
+            AutoSelect(1, 2, 3, 4, 5);
+        Holdt(mRoyal);
+    } else if (Fri(mChance)) {
+        const TKviEgenskaber s = S();
+        if ((s.Har(MaxT) || s.Har(ProgressivTR)) && Kvi.KastNr == 1)
+            AutoSelect(6, 5, 0, 0, 0);
+        else
+            AutoSelect(6, 5, 4, 0, 0);
+        Holdt(mChance);
+    }
+    return false;
+}

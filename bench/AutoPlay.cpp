@@ -21,9 +21,11 @@ struct TValg {
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: kvint-autoplay [--games N] [--players a,b,c,d] [--bonus 50|100] [--seed S]\n"
-                         "  N from 1 to 2000000000; 1 to 4 players, each a catalogue index 0..23 or -1 for a "
-                         "person's default style\n");
+    std::fprintf(
+        stderr,
+        "usage: kvint-autoplay [--games N] [--players a,b,c,d] [--bonus 50|100] [--seed S]\n"
+        "  N from 1 to 2000000000; 1 to 4 players, each a catalogue index 0..23 or -1 for a "
+        "person's default style\n");
     return 2;
 }
 
@@ -67,7 +69,8 @@ bool LaesValg(int argc, char** argv, TValg& v) {
             if (!Heltal(vaerdi, 50, 100, n) || (n != 50 && n != 100)) return false;
             v.bonus = static_cast<int>(n);
         } else if (navn == "--seed") {
-            if (vaerdi.empty() || vaerdi.find_first_not_of("0123456789") != std::string::npos) return false;
+            if (vaerdi.empty() || vaerdi.find_first_not_of("0123456789") != std::string::npos)
+                return false;
             try {
                 v.seed = std::stoull(vaerdi);
                 v.fastSeed = true;
@@ -102,15 +105,17 @@ int main(int argc, char** argv) {
     }
 
     const auto start = std::chrono::steady_clock::now();
-    kvi.SpilAutoSpil(static_cast<std::int32_t>(valg.games), static_cast<std::int32_t>(valg.games / 100));
-    const double sekunder = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    kvi.SpilAutoSpil(static_cast<std::int32_t>(valg.games),
+                     static_cast<std::int32_t>(valg.games / 100));
+    const double sekunder =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     const double spil = static_cast<double>(kvi.Kvi.SpilNr);
     for (std::size_t i = 0; i < valg.players.size(); ++i) {
         const std::size_t p = i + 1;
-        std::printf("player %zu profile %d average %.2f bonus %.2f%% kvint %.2f%%\n", p, valg.players[i],
-                    kvi.Kvi.SamletPoint[p] / spil, 100.0 * kvi.Kvi.BonusAntal[p] / spil,
-                    100.0 * kvi.Kvi.KvintAntal[p] / spil);
+        std::printf("player %zu profile %d average %.2f bonus %.2f%% kvint %.2f%%\n", p,
+                    valg.players[i], kvi.Kvi.SamletPoint[p] / spil,
+                    100.0 * kvi.Kvi.BonusAntal[p] / spil, 100.0 * kvi.Kvi.KvintAntal[p] / spil);
     }
     std::printf("games %d seconds %.3f games_per_second %.0f\n", kvi.Kvi.SpilNr, sekunder,
                 sekunder > 0 ? spil / sekunder : 0.0);

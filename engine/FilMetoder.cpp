@@ -25,7 +25,9 @@ void TFilMetoder::SetAntalSpillere(std::uint8_t v) {
 
 namespace {
 
-std::string FilnavnDel(const QString& sti) { return ToAnsi(QFileInfo(sti).fileName()); }
+std::string FilnavnDel(const QString& sti) {
+    return ToAnsi(QFileInfo(sti).fileName());
+}
 
 } // namespace
 
@@ -46,7 +48,8 @@ bool TFilMetoder::HentSpil(const QString& fnavn) {
     if (!QFileInfo::exists(fnavn)) return false;
     QByteArray bytes;
     TKvintRec rec;
-    if (!LaesRecord(fnavn, TKvintRec::Size, bytes) || !KvintRecFraBytes(bytes, rec) || !KvintRecGyldig(rec))
+    if (!LaesRecord(fnavn, TKvintRec::Size, bytes) || !KvintRecFraBytes(bytes, rec) ||
+        !KvintRecGyldig(rec))
         return false;
     Kvi = std::move(rec);
 
@@ -69,9 +72,10 @@ bool TFilMetoder::HentSpil(const QString& fnavn) {
         const auto sp = static_cast<std::uint8_t>(p);
         for (int c = 1; c <= AntalMeld; ++c)
             if (Kvi.YMBrugt[p][c] && OnMelding)
-                OnMelding(this, sp, static_cast<std::uint8_t>(c), Kvi.YMPoint[p][c], Kvi.Sum6[p], Kvi.Bonus[p],
-                          Kvi.SUM[p], Kvi.BonusBeregnet[p]);
-        if (Kvi.Gennemsnit[p] > 0 && OnSpilSlut) OnSpilSlut(this, sp, Kvi.SamletPoint[p], Kvi.Gennemsnit[p]);
+                OnMelding(this, sp, static_cast<std::uint8_t>(c), Kvi.YMPoint[p][c], Kvi.Sum6[p],
+                          Kvi.Bonus[p], Kvi.SUM[p], Kvi.BonusBeregnet[p]);
+        if (Kvi.Gennemsnit[p] > 0 && OnSpilSlut)
+            OnSpilSlut(this, sp, Kvi.SamletPoint[p], Kvi.Gennemsnit[p]);
     }
 
     spillerNr_ = Kvi.Tur;

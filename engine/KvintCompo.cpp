@@ -12,7 +12,9 @@ std::string Decimal(double v) {
     return loc.toString(v, 'f', 2).toStdString();
 }
 
-std::string Tal(std::int32_t v) { return std::to_string(v); }
+std::string Tal(std::int32_t v) {
+    return std::to_string(v);
+}
 
 } // namespace
 
@@ -125,12 +127,13 @@ void TKvint::HentStatistik() {
             s6 = Decimal(Kvi.BonusAntal[p] / a * 100);
             s7 = Decimal(Kvi.KvintAntal[p] / a * 100);
         }
-        if (OnStatistik) OnStatistik(this, static_cast<std::uint8_t>(p), s1, s2, s3, s4, s5, s6, s7);
+        if (OnStatistik)
+            OnStatistik(this, static_cast<std::uint8_t>(p), s1, s2, s3, s4, s5, s6, s7);
     }
 }
 
-void TKvint::GetStatus(std::uint8_t spillerNr, std::string& spilAntal, std::string& point, std::string& gSnit,
-                       std::string& bonusP, std::string& kvintP) const {
+void TKvint::GetStatus(std::uint8_t spillerNr, std::string& spilAntal, std::string& point,
+                       std::string& gSnit, std::string& bonusP, std::string& kvintP) const {
     std::int32_t spilA = Kvi.SpilNr;
     if (Kvi.RundeNr != 0) --spilA;
     const std::size_t p = spillerNr <= MaxSA ? spillerNr : 0;

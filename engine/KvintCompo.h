@@ -35,8 +35,8 @@ public:
     void SpilAutoSpil(std::int32_t antal, std::int32_t eventFrekvens);
     void ResetKvint();
     void HentStatistik();
-    void GetStatus(std::uint8_t spillerNr, std::string& spilAntal, std::string& point, std::string& gSnit,
-                   std::string& bonusP, std::string& kvintP) const;
+    void GetStatus(std::uint8_t spillerNr, std::string& spilAntal, std::string& point,
+                   std::string& gSnit, std::string& bonusP, std::string& kvintP) const;
 
 protected:
     void Paint() override;

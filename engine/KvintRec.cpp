@@ -99,7 +99,8 @@ QByteArray KvintRecTilBytes(const TKvintRec& r) {
 bool KvintRecFraBytes(const QByteArray& bytes, TKvintRec& out) {
     if (bytes.size() != TKvintRec::Size) return false;
     const TRecordReader rd(bytes);
-    if (!rd.ShortFits(Off::designName, DesignCap) || !rd.ShortFits(Off::OpsFilnavn, OpsCap)) return false;
+    if (!rd.ShortFits(Off::designName, DesignCap) || !rd.ShortFits(Off::OpsFilnavn, OpsCap))
+        return false;
     TKvintRec r;
     r.designName = rd.Short(Off::designName, DesignCap);
     r.Konspil = rd.U8(Off::Konspil);
@@ -150,7 +151,8 @@ bool KvintRecFraBytes(const QByteArray& bytes, TKvintRec& out) {
 
 bool KvintRecGyldig(const TKvintRec& r) {
     if (r.SpillerAntal < 1 || r.SpillerAntal > MaxSA) return false;
-    if (r.Tur > r.SpillerAntal || r.KastNr > 3 || r.RundeNr > AntalRunder || r.KviNr > AntalMeld) return false;
+    if (r.Tur > r.SpillerAntal || r.KastNr > 3 || r.RundeNr > AntalRunder || r.KviNr > AntalMeld)
+        return false;
     for (int t = 1; t <= AntalTern; ++t)
         if (r.Tern[t] < 1 || r.Tern[t] > BlankTern) return false;
     for (int p = 1; p <= MaxSA; ++p) {

@@ -9,7 +9,9 @@ constexpr std::uint32_t kBit0 = 0x1111110u;
 
 // The highest face whose nibble is marked in `mask` (bits 4v only), 0 if none.
 // Bit 0 is never a face; setting it spares a branch for the empty mask.
-std::uint8_t Hoejeste(std::uint32_t mask) { return static_cast<std::uint8_t>(std::bit_width(mask | 1u) / 4); }
+std::uint8_t Hoejeste(std::uint32_t mask) {
+    return static_cast<std::uint8_t>(std::bit_width(mask | 1u) / 4);
+}
 
 } // namespace
 
@@ -38,7 +40,8 @@ void TPointVurder::BeregnAntal() {
     p.fem = Hoejeste(b2 & b0);
     p.sum = static_cast<std::uint8_t>(sum);
     p.vist = static_cast<std::uint8_t>(vist);
-    for (unsigned v = 1; v <= 6; ++v) antal_[v] = static_cast<std::uint8_t>((taelling >> (4 * v)) & 0xFu);
+    for (unsigned v = 1; v <= 6; ++v)
+        antal_[v] = static_cast<std::uint8_t>((taelling >> (4 * v)) & 0xFu);
     profil_ = p;
 }
 

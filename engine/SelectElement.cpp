@@ -82,7 +82,8 @@ void TSelectElement::KastTerninger() {
     int antal = 0;
     for (int nr = 1; nr <= AntalTern; ++nr) antal += Kvi.TernSelect[nr] ? 0 : 1;
     TRandom& g = Generator();
-    for (int i = 0; i < antal; ++i) nye[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(1 + g.Below(6));
+    for (int i = 0; i < antal; ++i)
+        nye[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(1 + g.Below(6));
     std::size_t j = 0;
     for (int nr = 1; nr <= AntalTern; ++nr) {
         const unsigned kast = Kvi.TernSelect[nr] ? 0u : 1u;

@@ -30,8 +30,8 @@ constexpr std::array<TProgressiv, 3> kProgressiv = {{
 }};
 
 // Random thresholds: the draw 0..3 picks the last round and the set.
-constexpr std::array<std::pair<std::uint8_t, int>, 4> kRandomTR = {{
-    {0, SaetIngen}, {8, SaetMin}, {10, SaetNorm}, {12, SaetMax}}};
+constexpr std::array<std::pair<std::uint8_t, int>, 4> kRandomTR = {
+    {{0, SaetIngen}, {8, SaetMin}, {10, SaetNorm}, {12, SaetMax}}};
 
 // A short list of flags to keep; one entry means no draw.
 struct TValg {
@@ -41,9 +41,9 @@ struct TValg {
 
 struct TVagtRaekke {
     TKviEgenskaber har;
-    TValg tidlig;     // progressive, early
-    TValg sen;        // progressive, not early
-    TValg uden;       // not progressive: drawn
+    TValg tidlig; // progressive, early
+    TValg sen;    // progressive, not early
+    TValg uden;   // not progressive: drawn
 };
 constexpr std::array<TVagtRaekke, 4> kBonusVagt = {{
     {{ResOpmAbs, ResOpm2, ResOpm3},
@@ -95,9 +95,13 @@ bool Flere(TKviEgenskaber stil, TKviEgenskaber gruppe) {
     return (b & (b - 1)) != 0;
 }
 
-bool HarAlle(TKviEgenskaber stil, TKviEgenskaber flag) { return (stil.Bits() & flag.Bits()) == flag.Bits(); }
+bool HarAlle(TKviEgenskaber stil, TKviEgenskaber flag) {
+    return (stil.Bits() & flag.Bits()) == flag.Bits();
+}
 
-TKviStil Traek(const TValg& v) { return v.antal == 1 ? v.flag[0] : v.flag[static_cast<std::size_t>(Random(v.antal))]; }
+TKviStil Traek(const TValg& v) {
+    return v.antal == 1 ? v.flag[0] : v.flag[static_cast<std::size_t>(Random(v.antal))];
+}
 
 void BeholdKun(TKviEgenskaber& stil, TKviEgenskaber gruppe, TKviStil behold) {
     stil = stil - gruppe;

@@ -24,7 +24,9 @@ protected:
     void SetMeldNr();
 
     bool Fri(int c) const { return Kvi.YM[static_cast<std::size_t>(c)] != -1; }
-    bool Scorer(int c) const { return c >= 1 && c <= AntalMeld && Kvi.YM[static_cast<std::size_t>(c)] > 0; }
+    bool Scorer(int c) const {
+        return c >= 1 && c <= AntalMeld && Kvi.YM[static_cast<std::size_t>(c)] > 0;
+    }
     bool BonusAfgjort() const { return Kvi.BonusBeregnet[Kvi.Tur]; }
     int Sum6() const { return Kvi.Sum6[Kvi.Tur]; }
     TKviEgenskaber S() const { return Stil[Kvi.Tur]; }

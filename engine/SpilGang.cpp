@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::array<const char16_t*, 8> kUgedage = {u"Søndag", u"Mandag", u"Tirsdag", u"Onsdag",
+constexpr std::array<const char16_t*, 8> kUgedage = {u"Søndag",  u"Mandag", u"Tirsdag", u"Onsdag",
                                                      u"Torsdag", u"Fredag", u"Lørdag",  u"Søndag"};
 
 } // namespace
@@ -71,7 +71,8 @@ void TSpilGang::NySpiller() {
         SetGameOn(false);
         EndOfSpil();
     }
-    if (!AutoSpil && OnTurSkift) OnTurSkift(this, Kvi.RundeNr, Kvi.Tur, sidsteTur, MeldingS(Kvi.KviNr));
+    if (!AutoSpil && OnTurSkift)
+        OnTurSkift(this, Kvi.RundeNr, Kvi.Tur, sidsteTur, MeldingS(Kvi.KviNr));
     Kvi.KviNr = 0;
     if (!Kvi.SpilOn) return;
     SetEgenskaber();
@@ -154,8 +155,8 @@ void TSpilGang::Pause() const {
     SleepUntilTick(GetTickCount() + static_cast<std::uint32_t>(PauseTid()));
 }
 
-void TSpilGang::SpillerKast(std::uint8_t spillerNr, std::uint8_t& t1, std::uint8_t& t2, std::uint8_t& t3,
-                            std::uint8_t& t4, std::uint8_t& t5) const {
+void TSpilGang::SpillerKast(std::uint8_t spillerNr, std::uint8_t& t1, std::uint8_t& t2,
+                            std::uint8_t& t3, std::uint8_t& t4, std::uint8_t& t5) const {
     const auto& k = Kvi.SidsteKast[spillerNr <= MaxSA ? spillerNr : 0];
     t1 = k[1];
     t2 = k[2];
@@ -165,7 +166,9 @@ void TSpilGang::SpillerKast(std::uint8_t spillerNr, std::uint8_t& t1, std::uint8
 }
 
 QString TSpilGang::KlokkeTekst(int time, int minut) {
-    return QStringLiteral("%1:%2").arg(time, 2, 10, QLatin1Char('0')).arg(minut, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(time, 2, 10, QLatin1Char('0'))
+        .arg(minut, 2, 10, QLatin1Char('0'));
 }
 
 QString TSpilGang::UgedagTekst(int dag) {
@@ -204,8 +207,8 @@ void TSpilGang::BeregnPoint(std::uint8_t nr) {
     }
     Kvi.SUM[tur] += point;
     if (!AutoSpil && OnMelding)
-        OnMelding(this, static_cast<std::uint8_t>(tur), nr, Kvi.YM[nr], Kvi.Sum6[tur], Kvi.Bonus[tur], Kvi.SUM[tur],
-                  bonusTid);
+        OnMelding(this, static_cast<std::uint8_t>(tur), nr, Kvi.YM[nr], Kvi.Sum6[tur],
+                  Kvi.Bonus[tur], Kvi.SUM[tur], bonusTid);
 }
 
 void TSpilGang::EndOfSpil() {
@@ -216,7 +219,8 @@ void TSpilGang::EndOfSpil() {
         for (int q = 1; q <= n; ++q)
             if (Kvi.SUM[q] < Kvi.SUM[p]) ++under;
         Kvi.PladsPoint[p] += under;
-        Kvi.Gennemsnit[p] = Kvi.SpilNr != 0 ? static_cast<double>(Kvi.SamletPoint[p]) / Kvi.SpilNr : 0.0;
+        Kvi.Gennemsnit[p] =
+            Kvi.SpilNr != 0 ? static_cast<double>(Kvi.SamletPoint[p]) / Kvi.SpilNr : 0.0;
         if (!AutoSpil && OnSpilSlut)
             OnSpilSlut(this, static_cast<std::uint8_t>(p), Kvi.SamletPoint[p], Kvi.Gennemsnit[p]);
     }

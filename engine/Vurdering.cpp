@@ -13,82 +13,73 @@ using N = TVurdering::TNaar;
 
 struct TSekvenser {
 
-static constexpr T::TTrin kNormal[] = {
-    {&T::MeldFuldtHus, S::D}, {&T::MeldRoyal, S::D},     {&T::MeldEnTilSeks, S::D}, {&T::MeldToPar, S::DH},
-    {&T::MeldStor, S::DH},    {&T::MeldLille, S::DH},    {&T::MeldFireEns, S::DH},  {&T::MeldTreEns, S::DH},
-    {&T::MeldEtPar, S::DH},   {&T::Saml1_6, S::H},       {&T::SamlKvint, S::K},     {&T::SamlEtPar, S::H},
-    {&T::SamlStorLille, S::H}, {&T::SamlStor, S::H},     {&T::SamlLille, S::H},     {&T::MeldIntet, S::H},
-    {&T::MeldChance, S::D},
-};
+    static constexpr T::TTrin kNormal[] = {
+        {&T::MeldFuldtHus, S::D},  {&T::MeldRoyal, S::D},   {&T::MeldEnTilSeks, S::D},
+        {&T::MeldToPar, S::DH},    {&T::MeldStor, S::DH},   {&T::MeldLille, S::DH},
+        {&T::MeldFireEns, S::DH},  {&T::MeldTreEns, S::DH}, {&T::MeldEtPar, S::DH},
+        {&T::Saml1_6, S::H},       {&T::SamlKvint, S::K},   {&T::SamlEtPar, S::H},
+        {&T::SamlStorLille, S::H}, {&T::SamlStor, S::H},    {&T::SamlLille, S::H},
+        {&T::MeldIntet, S::H},     {&T::MeldChance, S::D},
+    };
 
-static constexpr T::TTrin kKvint[] = {
-    {&T::MeldFuldtHus, S::D},
-    {&T::MeldRoyal, S::D},
-    {&T::MeldEnTilSeks, S::D},
-    {&T::MeldToPar, S::DH},
-    {&T::MeldFireEns, S::DH},
-    {&T::MeldTreEns, S::DH},
-    {&T::Saml1_6, S::H, N::IkkeTidlig},
-    {&T::MeldStor, S::DH, N::IkkeTidlig},
-    {&T::MeldLille, S::DH, N::IkkeTidlig},
-    {&T::MeldEtPar, S::DH},
-    {&T::SamlKvint, S::K},
-    {&T::MeldStor, S::DH, N::Tidlig},
-    {&T::MeldLille, S::DH, N::Tidlig},
-    {&T::Saml1_6, S::H, N::Tidlig},
-    {&T::SamlEtPar, S::H},
-    {&T::SamlStorLille, S::H},
-    {&T::SamlStor, S::H},
-    {&T::SamlLille, S::H},
-    {&T::MeldIntet, S::H},
-    {&T::MeldChance, S::D},
-};
+    static constexpr T::TTrin kKvint[] = {
+        {&T::MeldFuldtHus, S::D},
+        {&T::MeldRoyal, S::D},
+        {&T::MeldEnTilSeks, S::D},
+        {&T::MeldToPar, S::DH},
+        {&T::MeldFireEns, S::DH},
+        {&T::MeldTreEns, S::DH},
+        {&T::Saml1_6, S::H, N::IkkeTidlig},
+        {&T::MeldStor, S::DH, N::IkkeTidlig},
+        {&T::MeldLille, S::DH, N::IkkeTidlig},
+        {&T::MeldEtPar, S::DH},
+        {&T::SamlKvint, S::K},
+        {&T::MeldStor, S::DH, N::Tidlig},
+        {&T::MeldLille, S::DH, N::Tidlig},
+        {&T::Saml1_6, S::H, N::Tidlig},
+        {&T::SamlEtPar, S::H},
+        {&T::SamlStorLille, S::H},
+        {&T::SamlStor, S::H},
+        {&T::SamlLille, S::H},
+        {&T::MeldIntet, S::H},
+        {&T::MeldChance, S::D},
+    };
 
-static constexpr T::TTrin kEns[] = {
-    {&T::MeldFuldtHus, S::D},
-    {&T::MeldRoyal, S::D},
-    {&T::MeldEnTilSeks, S::D},
-    {&T::MeldToPar, S::DH},
-    {&T::MeldStor, S::DH},
-    {&T::MeldLille, S::DH},
-    {&T::MeldFireEns, S::DH},
-    {&T::MeldTreEns, S::DH},
-    {&T::Saml1_6, S::H, N::IkkeTidlig},
-    {&T::MeldEtPar, S::DH},
-    {&T::SamlKvint, S::K},
-    {&T::Saml1_6, S::H, N::Tidlig},
-    {&T::SamlEtPar, S::H},
-    {&T::SamlStorLille, S::H},
-    {&T::SamlStor, S::H},
-    {&T::SamlLille, S::H},
-    {&T::MeldIntet, S::H},
-    {&T::MeldChance, S::D},
-};
+    static constexpr T::TTrin kEns[] = {
+        {&T::MeldFuldtHus, S::D}, {&T::MeldRoyal, S::D},     {&T::MeldEnTilSeks, S::D},
+        {&T::MeldToPar, S::DH},   {&T::MeldStor, S::DH},     {&T::MeldLille, S::DH},
+        {&T::MeldFireEns, S::DH}, {&T::MeldTreEns, S::DH},   {&T::Saml1_6, S::H, N::IkkeTidlig},
+        {&T::MeldEtPar, S::DH},   {&T::SamlKvint, S::K},     {&T::Saml1_6, S::H, N::Tidlig},
+        {&T::SamlEtPar, S::H},    {&T::SamlStorLille, S::H}, {&T::SamlStor, S::H},
+        {&T::SamlLille, S::H},    {&T::MeldIntet, S::H},     {&T::MeldChance, S::D},
+    };
 
-static constexpr T::TTrin kPar[] = {
-    {&T::MeldFuldtHus, S::D}, {&T::MeldRoyal, S::D},      {&T::MeldToPar, S::DH},   {&T::MeldEnTilSeks, S::D},
-    {&T::MeldFireEns, S::DH}, {&T::MeldTreEns, S::DH},    {&T::MeldStor, S::DH},    {&T::MeldLille, S::DH},
-    {&T::MeldEtPar, S::DH},   {&T::Saml1_6, S::H},        {&T::SamlKvint, S::K},    {&T::SamlEtPar, S::H},
-    {&T::SamlStorLille, S::H}, {&T::SamlStor, S::H},      {&T::SamlLille, S::H},    {&T::MeldIntet, S::H},
-    {&T::MeldChance, S::D},
-};
+    static constexpr T::TTrin kPar[] = {
+        {&T::MeldFuldtHus, S::D},  {&T::MeldRoyal, S::D},    {&T::MeldToPar, S::DH},
+        {&T::MeldEnTilSeks, S::D}, {&T::MeldFireEns, S::DH}, {&T::MeldTreEns, S::DH},
+        {&T::MeldStor, S::DH},     {&T::MeldLille, S::DH},   {&T::MeldEtPar, S::DH},
+        {&T::Saml1_6, S::H},       {&T::SamlKvint, S::K},    {&T::SamlEtPar, S::H},
+        {&T::SamlStorLille, S::H}, {&T::SamlStor, S::H},     {&T::SamlLille, S::H},
+        {&T::MeldIntet, S::H},     {&T::MeldChance, S::D},
+    };
 
-static constexpr T::TTrin kIrrationel[] = {
-    {&T::MeldChance, S::DH},  {&T::MeldFuldtHus, S::D},   {&T::MeldFireEns, S::DH}, {&T::MeldTreEns, S::DH},
-    {&T::MeldEnTilSeks, S::D}, {&T::Saml1_6, S::H},       {&T::SamlKvint, S::K},    {&T::MeldToPar, S::DH},
-    {&T::MeldEtPar, S::DH},   {&T::SamlEtPar, S::H},      {&T::MeldRoyal, S::D},    {&T::MeldStor, S::DH},
-    {&T::MeldLille, S::DH},   {&T::SamlStorLille, S::H},  {&T::SamlStor, S::H},     {&T::SamlLille, S::H},
-    {&T::MeldIntet, S::H},
-};
+    static constexpr T::TTrin kIrrationel[] = {
+        {&T::MeldChance, S::DH}, {&T::MeldFuldtHus, S::D},  {&T::MeldFireEns, S::DH},
+        {&T::MeldTreEns, S::DH}, {&T::MeldEnTilSeks, S::D}, {&T::Saml1_6, S::H},
+        {&T::SamlKvint, S::K},   {&T::MeldToPar, S::DH},    {&T::MeldEtPar, S::DH},
+        {&T::SamlEtPar, S::H},   {&T::MeldRoyal, S::D},     {&T::MeldStor, S::DH},
+        {&T::MeldLille, S::DH},  {&T::SamlStorLille, S::H}, {&T::SamlStor, S::H},
+        {&T::SamlLille, S::H},   {&T::MeldIntet, S::H},
+    };
 
-static constexpr T::TTrin kStraight[] = {
-    {&T::MeldRoyal, S::DH},   {&T::MeldStor, S::DH},      {&T::MeldLille, S::DH},   {&T::SamlStraightDele, S::H},
-    {&T::MeldFuldtHus, S::D}, {&T::MeldEnTilSeks, S::D},  {&T::MeldToPar, S::DH},   {&T::MeldFireEns, S::DH},
-    {&T::MeldTreEns, S::DH},  {&T::MeldEtPar, S::DH},     {&T::Saml1_6, S::H},      {&T::SamlKvint, S::K},
-    {&T::SamlEtPar, S::H},    {&T::SamlStorLille, S::H},  {&T::SamlStor, S::H},     {&T::SamlLille, S::H},
-    {&T::MeldIntet, S::H},    {&T::MeldChance, S::D},
-};
-
+    static constexpr T::TTrin kStraight[] = {
+        {&T::MeldRoyal, S::DH},       {&T::MeldStor, S::DH},     {&T::MeldLille, S::DH},
+        {&T::SamlStraightDele, S::H}, {&T::MeldFuldtHus, S::D},  {&T::MeldEnTilSeks, S::D},
+        {&T::MeldToPar, S::DH},       {&T::MeldFireEns, S::DH},  {&T::MeldTreEns, S::DH},
+        {&T::MeldEtPar, S::DH},       {&T::Saml1_6, S::H},       {&T::SamlKvint, S::K},
+        {&T::SamlEtPar, S::H},        {&T::SamlStorLille, S::H}, {&T::SamlStor, S::H},
+        {&T::SamlLille, S::H},        {&T::MeldIntet, S::H},     {&T::MeldChance, S::D},
+    };
 };
 
 namespace {
@@ -98,7 +89,9 @@ using TDel = std::array<std::uint8_t, 3>;
 constexpr std::array<TDel, 4> kLilleDele = {{{1, 2, 3}, {2, 3, 4}, {1, 3, 4}, {1, 2, 4}}};
 constexpr std::array<TDel, 4> kStorDele = {{{3, 4, 5}, {4, 5, 6}, {3, 5, 6}, {3, 4, 6}}};
 
-std::uint8_t B(int v) { return static_cast<std::uint8_t>(v); }
+std::uint8_t B(int v) {
+    return static_cast<std::uint8_t>(v);
+}
 
 } // namespace
 
@@ -108,16 +101,25 @@ std::uint8_t B(int v) { return static_cast<std::uint8_t>(v); }
     if (t.naar == TNaar::IkkeTidlig && Tidlig()) return false;
     const bool a = (this->*t.funk)();
     switch (t.stop) {
-    case TStop::D: svar = a; return a;
-    case TStop::DH: svar = a; return a || SelectDone;
-    case TStop::H: svar = a; return SelectDone;
-    case TStop::K: svar = false; return a;
+    case TStop::D:
+        svar = a;
+        return a;
+    case TStop::DH:
+        svar = a;
+        return a || SelectDone;
+    case TStop::H:
+        svar = a;
+        return SelectDone;
+    case TStop::K:
+        svar = false;
+        return a;
     }
     return false;
 }
 
 // Unrolled over the table so every step is a direct call.
-template <const auto& Sekvens, std::size_t... I> bool TVurdering::KoerTrin(std::index_sequence<I...>) {
+template <const auto& Sekvens, std::size_t... I>
+bool TVurdering::KoerTrin(std::index_sequence<I...>) {
     bool svar = false;
     bool stop = false;
     ((stop = stop || Trin(Sekvens[I], svar)), ...);
@@ -134,7 +136,9 @@ bool TVurdering::Holdt(std::int32_t funk) {
     return true;
 }
 
-bool TVurdering::StraightVagt() const { return Tidlig() && Kvi.KastNr < 3 && S().Har(StraightIgno); }
+bool TVurdering::StraightVagt() const {
+    return Tidlig() && Kvi.KastNr < 3 && S().Har(StraightIgno);
+}
 
 int TVurdering::HoejesteSingle() const {
     for (int v = 6; v >= 1; --v)
@@ -208,8 +212,8 @@ bool TVurdering::VurderKast2() {
 
 bool TVurdering::VurderKast3() {
     if (BonusGladNu() && MeldEnTilSeks()) return true;
-    if (MeldFuldtHus() || MeldRoyal() || MeldEnTilSeks() || MeldToPar() || MeldStor() || MeldLille() ||
-        MeldFireEns() || MeldTreEns() || MeldEtPar() || MeldChance())
+    if (MeldFuldtHus() || MeldRoyal() || MeldEnTilSeks() || MeldToPar() || MeldStor() ||
+        MeldLille() || MeldFireEns() || MeldTreEns() || MeldEtPar() || MeldChance())
         return true;
     SetMeldNr();
     return true;
@@ -220,7 +224,8 @@ bool TVurdering::VurderKast3() {
 bool TVurdering::MeldKvint() {
     if (S().Har(ProgressivTR) && !Fri(mKvint) && Sum6() > 62) {
         if (ErDer4(TT1) && Fri(mEns4) && TT1 > 3) return Vaelg(mEns4);
-        if (!Fri(mFuldtHus) && !Fri(mPar2) && ErDer3(TT1) && Fri(mEns3) && TT1 > 3) return Vaelg(mEns3);
+        if (!Fri(mFuldtHus) && !Fri(mPar2) && ErDer3(TT1) && Fri(mEns3) && TT1 > 3)
+            return Vaelg(mEns3);
     }
     if (!ErDer5(TT1)) return false;
     if (Scorer(mKvint)) return Vaelg(mKvint);
@@ -310,8 +315,8 @@ int TVurdering::ChanceTraek() const {
 
 bool TVurdering::Accepteret(int chance) const {
     const TKviEgenskaber s = S();
-    return chance == 0 || (s.Har(ResOpm2) && ResMeld4(2, false)) || (s.Har(ResOpm3) && ResMeld4(3, false)) ||
-           (s.Har(ResOpmAbs) && ResMeld4(0, true));
+    return chance == 0 || (s.Har(ResOpm2) && ResMeld4(2, false)) ||
+           (s.Har(ResOpm3) && ResMeld4(3, false)) || (s.Har(ResOpmAbs) && ResMeld4(0, true));
 }
 
 bool TVurdering::MeldEnTilSeks() {
@@ -406,7 +411,8 @@ bool TVurdering::SamlEnTilSeks() {
         return Holdt(TT1);
     }
     const bool toPar = ErDer2Par(TT1, TT2);
-    if (toPar && TT2 <= 6 && Scorer(TT2) && antal_[static_cast<std::size_t>(TT1)] <= 2 && !Tidlig()) {
+    if (toPar && TT2 <= 6 && Scorer(TT2) && antal_[static_cast<std::size_t>(TT1)] <= 2 &&
+        !Tidlig()) {
         AutoSelectEns(B(TT2));
         return Holdt(TT2);
     }

@@ -40,7 +40,9 @@ constexpr std::array<TKatalogPost, AntalKatalog> kKatalog = {{
     {u"Åse", 0x64482, "216", "233", "37%", "31%"},
 }};
 
-bool IKatalog(int index) { return index >= 0 && index < AntalKatalog; }
+bool IKatalog(int index) {
+    return index >= 0 && index < AntalKatalog;
+}
 
 } // namespace
 
@@ -54,7 +56,8 @@ QString GetCompNavn(int index) {
     return QString::fromUtf16(kKatalog[static_cast<std::size_t>(index)].navn);
 }
 
-void TestRes(int index, std::int32_t bonusKvi, std::string& gennemsnit, std::string& bonus, std::string& kvint) {
+void TestRes(int index, std::int32_t bonusKvi, std::string& gennemsnit, std::string& bonus,
+             std::string& kvint) {
     if (!IKatalog(index)) return;
     const TKatalogPost& p = kKatalog[static_cast<std::size_t>(index)];
     gennemsnit = bonusKvi == 50 ? p.gennemsnit50 : p.gennemsnitAndet;

@@ -12,7 +12,8 @@ inline constexpr int AntalPersonBilleder = 16;
 inline constexpr int AntalCompBilleder = 16;
 
 // The default style set of a person; also catalogue entry 12.
-inline constexpr TKviEgenskaber PersonEgenskaber{TKviStil::ResOpm2, TKviStil::ProgressivTR, TKviStil::NormSpecial};
+inline constexpr TKviEgenskaber PersonEgenskaber{TKviStil::ResOpm2, TKviStil::ProgressivTR,
+                                                 TKviStil::NormSpecial};
 
 // Catalogue set of `index`; -1 gives the person default set.
 TKviEgenskaber GetEgenskaber(int index);
@@ -20,4 +21,5 @@ TKviEgenskaber GetEgenskaber(int index);
 QString GetCompNavn(int index);
 // Test results of a 100,000-game run: average points (by `bonusKvi`: exactly 50 or not), bonus
 // share and five-of-a-kind share. Outside 0..23 the outputs are left alone.
-void TestRes(int index, std::int32_t bonusKvi, std::string& gennemsnit, std::string& bonus, std::string& kvint);
+void TestRes(int index, std::int32_t bonusKvi, std::string& gennemsnit, std::string& bonus,
+             std::string& kvint);

@@ -9,13 +9,16 @@
 const QStringList TPanel::LaeseFejl = {QStringLiteral("Filen kunne ikke læses!"),
                                        QStringLiteral("Opsætningen kan derfor ikke stilles op.")};
 
-bool TPanel::GemParty(const QString& fnavn) const { return GemAtomisk(partyDir + fnavn, DelPartyTilBytes(Del)); }
+bool TPanel::GemParty(const QString& fnavn) const {
+    return GemAtomisk(partyDir + fnavn, DelPartyTilBytes(Del));
+}
 
 bool TPanel::HentParty(const QString& fnavn) {
     const QString sti = partyDir + fnavn;
     QByteArray bytes;
     TDelParty del;
-    if (!QFileInfo::exists(sti) || !LaesRecord(sti, TDelParty::Size, bytes) || !DelPartyFraBytes(bytes, del)) {
+    if (!QFileInfo::exists(sti) || !LaesRecord(sti, TDelParty::Size, bytes) ||
+        !DelPartyFraBytes(bytes, del)) {
         if (VisBesked) VisBesked(LaeseFejl);
         return false;
     }

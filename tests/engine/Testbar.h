@@ -1,8 +1,12 @@
 #pragma once
 
 #include "KvintCompo.h"
+#include "Random.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <vector>
 
 // The component with its internal steps within reach of the tests.
 class TTestKvint : public TKvint {
@@ -13,6 +17,10 @@ public:
     using TKvint::BeregnPoint;
     using TKvint::EndOfSpil;
     using TKvint::KastTerninger;
+    using TKvint::MeldChance;
+    using TKvint::SamlChance;
+    using TKvint::SetEgenskaber;
+    using TKvint::SetMeldNr;
     using TKvint::SetYMPoint;
 
     // Dice as given, counted, with YM prepared for participant `tur`.
@@ -22,6 +30,24 @@ public:
         SetYMPoint();
     }
 
+    // A computer participant alone at the table, in round `runde` after throw `kast`, with the
+    // given categories already scored; the turn's styles are set up as the flow does.
+    void Situation(TKviEgenskaber stil, std::uint8_t runde, std::uint8_t kast,
+                   std::array<std::uint8_t, 5> t, const std::vector<int>& scoret = {}) {
+        SetAntalSpillere(1);
+        Kvi.SpilOn = true;
+        Kvi.Tur = 1;
+        Kvi.RundeNr = runde;
+        Kvi.SpillerType[1] = CompSpiller;
+        Kvi.SpilStil[1] = stil;
+        Kvi.YMBrugt[1].fill(false);
+        for (const int c : scoret) Kvi.YMBrugt[1][static_cast<std::size_t>(c)] = true;
+        SetEgenskaber();
+        Kvi.KastNr = kast;
+        for (std::uint8_t i = 1; i <= 5; ++i) InitSelect(i, false);
+        Terninger(t);
+    }
+
     std::array<bool, 5> Holdt() const {
         std::array<bool, 5> h{};
         for (int i = 1; i <= 5; ++i)
@@ -29,3 +55,11 @@ public:
         return h;
     }
 };
+
+// Every category but the listed ones.
+inline std::vector<int> Undtagen(std::initializer_list<int> fri) {
+    std::vector<int> scoret;
+    for (int c = 1; c <= 16; ++c)
+        if (std::find(fri.begin(), fri.end(), c) == fri.end()) scoret.push_back(c);
+    return scoret;
+}

@@ -1,0 +1,171 @@
+#include "Testbar.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+struct Taeller {
+    std::vector<int> fremskridt;
+    int slut = 0;
+    int andre = 0;
+
+    void Lyt(TTestKvint& k) {
+        k.OnAutoSpil = [this](QObject*, std::int32_t n) { fremskridt.push_back(n); };
+        k.OnSpilSlut = [this](QObject*, std::uint8_t, std::int32_t, double) { ++slut; };
+        k.OnMelding = [this](QObject*, std::uint8_t, std::uint8_t, std::int32_t, std::int32_t,
+                             std::int32_t, std::int32_t, bool) { ++andre; };
+        k.OnTurSkift = [this](QObject*, std::uint8_t, std::uint8_t, std::uint8_t,
+                              const std::string&) { ++andre; };
+        k.OnNytSpil = [this](QObject*, std::int32_t) { ++andre; };
+        k.OnBeforeMeld = [this](QObject*, std::uint8_t, std::int32_t) { ++andre; };
+        k.OnKast = [this](QObject*, std::uint8_t) { ++andre; };
+        k.OnEfterKast = [this](QObject*, std::int32_t, std::int32_t) { ++andre; };
+    }
+};
+
+// Two persons and two computer players, as the window would hand them over.
+void Panel(TTestKvint& k) {
+    k.SetAntalSpillere(4);
+    k.Kvi.SpillerType = {0, Menneske, CompSpiller, Menneske, CompSpiller};
+    k.SetAutoKast(false);
+    k.SetPauseTid(300);
+}
+
+std::vector<int> EnTil(int n) {
+    std::vector<int> v;
+    for (int i = 1; i <= n; ++i) v.push_back(i);
+    return v;
+}
+
+} // namespace
+
+TEST(Series, AutoPlayReportsProgressAndTotalsOnly) {
+    TTestKvint k;
+    Panel(k);
+    Taeller t;
+    t.Lyt(k);
+    RandSeed(21);
+    k.SpilAutoSpil(100, 1);
+    EXPECT_EQ(t.fremskridt, EnTil(100));
+    EXPECT_EQ(t.slut, 4);
+    EXPECT_EQ(t.andre, 0);
+    EXPECT_EQ(k.Kvi.SpilNr, 100);
+    EXPECT_FALSE(k.Kvi.SpilOn);
+    EXPECT_EQ(k.Kvi.RundeNr, 0);
+    EXPECT_EQ(k.Kvi.SpillerType,
+              (std::array<std::uint8_t, 5>{0, Menneske, CompSpiller, Menneske, CompSpiller}));
+    EXPECT_FALSE(k.AutoKast());
+    EXPECT_EQ(k.PauseTid(), 300);
+    EXPECT_FALSE(k.AutoSpil);
+    EXPECT_EQ(k.AntalSpil(), 0);
+    int plads = 0;
+    for (int p = 1; p <= 4; ++p) {
+        EXPECT_GT(k.Kvi.SamletPoint[p], 100 * 150);
+        EXPECT_NEAR(k.Kvi.Gennemsnit[p], k.Kvi.SamletPoint[p] / 100.0, 1e-9);
+        plads += k.Kvi.PladsPoint[p];
+    }
+    EXPECT_GT(plads, 0);
+    EXPECT_LE(plads, 100 * (3 + 2 + 1)) << "a game hands out at most 3+2+1+0";
+}
+
+TEST(Series, AutoPlayStopsBeforeTheNextGame) {
+    TTestKvint k;
+    Panel(k);
+    Taeller t;
+    t.Lyt(k);
+    k.OnAutoSpil = [&](QObject*, std::int32_t n) {
+        t.fremskridt.push_back(n);
+        if (n == 30) k.KillTheGame = true;
+    };
+    k.SpilAutoSpil(1000, 10);
+    EXPECT_EQ(t.fremskridt, (std::vector<int>{10, 20, 30}));
+    EXPECT_EQ(t.slut, 0) << "no totals after a stop";
+    EXPECT_EQ(k.Kvi.SpilNr, 30);
+    EXPECT_FALSE(k.KillTheGame);
+    EXPECT_EQ(k.Kvi.SpillerType[1], Menneske);
+    EXPECT_FALSE(k.AutoKast());
+    EXPECT_EQ(k.PauseTid(), 300);
+    EXPECT_FALSE(k.AutoSpil);
+    EXPECT_EQ(k.AntalSpil(), 0);
+}
+
+TEST(Series, AutoPlayWithAFrequencyBelowOne) {
+    TTestKvint k;
+    Panel(k);
+    Taeller t;
+    t.Lyt(k);
+    k.SpilAutoSpil(5, 0);
+    EXPECT_EQ(t.fremskridt, EnTil(5));
+    EXPECT_EQ(k.Kvi.SpilNr, 5);
+}
+
+TEST(Series, CompetitionEndsAfterItsLength) {
+    TTestKvint k;
+    k.SetAntalSpillere(2);
+    k.Kvi.SpillerType = {0, CompSpiller, CompSpiller, 0, 0};
+    k.SetAutoKast(true);
+    k.SetKonSpil(10);
+    std::string s;
+    EXPECT_TRUE(k.KonSpil(s));
+    EXPECT_EQ(s, "10");
+    EXPECT_EQ(k.getKonSpilAntal(), 10);
+    k.HeltNytSpil();
+    for (int spil = 1; spil <= 10; ++spil) {
+        if (spil > 1) k.NytSpil();
+        EXPECT_EQ(k.KonUpdate(), spil == 10) << spil;
+    }
+    k.SetKonSpil(0);
+    EXPECT_FALSE(k.KonSpil(s));
+    EXPECT_TRUE(k.KonUpdate()) << "a single game has ended";
+
+    // while a game runs: not ended
+    k.Kvi.SpillerType = {0, Menneske, Menneske, 0, 0};
+    k.NytSpil();
+    EXPECT_FALSE(k.KonUpdate());
+}
+
+TEST(Series, StatisticsCountOnlyFinishedGames) {
+    TTestKvint k;
+    k.SetAntalSpillere(2);
+    std::vector<std::vector<std::string>> rapport;
+    k.OnStatistik = [&](QObject*, std::uint8_t p, const std::string& s1, const std::string& s2,
+                        const std::string& s3, const std::string& s4, const std::string& s5,
+                        const std::string& s6, const std::string& s7) {
+        rapport.push_back({std::to_string(p), s1, s2, s3, s4, s5, s6, s7});
+    };
+    k.HentStatistik();
+    ASSERT_EQ(rapport.size(), 2u);
+    EXPECT_EQ(rapport[0], (std::vector<std::string>{"1", "0", "", "", "", "", "", ""}));
+
+    // round 5 of game 3
+    rapport.clear();
+    k.Kvi.SpilNr = 3;
+    k.Kvi.SpilOn = true;
+    k.Kvi.RundeNr = 5;
+    k.Kvi.SamletPoint = {0, 501, 480, 0, 0};
+    k.Kvi.PladsPoint = {0, 1, 1, 0, 0};
+    k.Kvi.BonusAntal = {0, 2, 1, 0, 0};
+    k.Kvi.KvintAntal = {0, 1, 0, 0, 0};
+    k.HentStatistik();
+    ASSERT_EQ(rapport.size(), 2u);
+    const QString komma = QLocale().decimalPoint();
+    auto tal = [&](const char* s) {
+        return QString::fromLatin1(s).replace('.', komma).toStdString();
+    };
+    EXPECT_EQ(rapport[0], (std::vector<std::string>{"1", "2", "2", "1", tal("250.50"), tal("0.50"),
+                                                    tal("100.00"), tal("50.00")}));
+    EXPECT_EQ(rapport[1][4], tal("240.00"));
+
+    std::string spilAntal, point, snit, bonus, kvint;
+    k.GetStatus(1, spilAntal, point, snit, bonus, kvint);
+    EXPECT_EQ(spilAntal, "2");
+    EXPECT_EQ(point, "501");
+    EXPECT_EQ(snit, tal("250.50"));
+    EXPECT_EQ(bonus, tal("100.00"));
+    EXPECT_EQ(kvint, tal("50.00"));
+    k.Kvi.SpilNr = 1;
+    k.GetStatus(1, spilAntal, point, snit, bonus, kvint);
+    EXPECT_EQ(spilAntal, "0");
+    EXPECT_EQ(point, "");
+}

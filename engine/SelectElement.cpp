@@ -3,7 +3,7 @@
 #include "Random.h"
 
 TSelectElement::TSelectElement(QWidget* parent) : TTerningElement(parent) {
-    Randomize();
+    RandomizeOnce();
     for (int i = 1; i <= AntalTern; ++i) {
         Kvi.TernSelect[i] = false;
         selected_[i] = false;

@@ -10,3 +10,7 @@ void Randomize() {
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     RandSeed(static_cast<std::uint64_t>(now));
 }
+
+void RandomizeOnce() {
+    if (!Generator().Seeded()) Randomize();
+}

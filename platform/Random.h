@@ -8,6 +8,7 @@ public:
     explicit TRandom(std::uint64_t seed = 0x853c49e6748fea9bULL) { Seed(seed); }
 
     void Seed(std::uint64_t seed) {
+        seeded_ = true;
         state_ = 0;
         Next();
         state_ += seed;
@@ -37,9 +38,12 @@ public:
         return static_cast<std::uint32_t>(m >> 32);
     }
 
+    bool Seeded() const { return seeded_; }
+
 private:
     static constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
     std::uint64_t state_ = 0;
+    bool seeded_ = false;
 };
 
 // The one generator of the program.
@@ -52,5 +56,8 @@ inline int Random(int n) {
     return n <= 0 ? 0 : static_cast<int>(Generator().Below(static_cast<std::uint32_t>(n)));
 }
 void RandSeed(std::uint64_t seed);
-// Seeds from the clock, as the program does once at start.
+// Seeds from the clock.
 void Randomize();
+// Seeds from the clock unless the generator was seeded before: the game seeds it once, when its
+// first component is made, and a test's seed stays in force.
+void RandomizeOnce();

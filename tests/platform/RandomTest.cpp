@@ -35,3 +35,11 @@ TEST(Random, ProcessGeneratorFollowsItsSeed) {
     EXPECT_EQ(Random(1000), a);
     EXPECT_EQ(Random(1000), b);
 }
+
+TEST(Random, ClockSeedDoesNotOverrideAnEarlierSeed) {
+    RandSeed(8);
+    const int a = Random(1000000);
+    RandSeed(8);
+    RandomizeOnce();
+    EXPECT_EQ(Random(1000000), a);
+}

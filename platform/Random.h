@@ -5,7 +5,11 @@
 // The process-wide pseudo-random generator (PCG32). Seeded from the clock at start; tests seed it.
 class TRandom {
 public:
-    explicit TRandom(std::uint64_t seed = 0x853c49e6748fea9bULL) { Seed(seed); }
+    // A fixed start; Seeded() stays false until someone seeds it.
+    explicit TRandom(std::uint64_t seed = 0x853c49e6748fea9bULL) {
+        Seed(seed);
+        seeded_ = false;
+    }
 
     void Seed(std::uint64_t seed) {
         seeded_ = true;

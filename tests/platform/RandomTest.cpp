@@ -43,3 +43,10 @@ TEST(Random, ClockSeedDoesNotOverrideAnEarlierSeed) {
     RandomizeOnce();
     EXPECT_EQ(Random(1000000), a);
 }
+
+TEST(Random, ANewGeneratorIsNotSeeded) {
+    EXPECT_FALSE(TRandom().Seeded());
+    TRandom g;
+    g.Seed(1);
+    EXPECT_TRUE(g.Seeded());
+}

@@ -14,7 +14,15 @@ public:
     int Add(const QImage& image) { return list_.Add(image) + 1; }
     // Null image outside 1..Count.
     QImage Get(int nr) const { return list_.Get(nr - 1); }
+    // A copy of picture nr kept by the list until the next call; null outside 1..Count.
+    const TBitmap* Hent(int nr) {
+        const QImage img = Get(nr);
+        if (img.isNull()) return nullptr;
+        hentet_ = TBitmap(img);
+        return &hentet_;
+    }
 
 private:
     TImageList list_;
+    TBitmap hentet_;
 };

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "CompoTekst.h"
+#include "FeltBit.h"
+#include "XFelter.h"
+
+#include <QStringList>
+#include <functional>
+
+// Per-cell pictures of a score sheet; the picture number is the cell number.
+class TXBitmap : public TXFelter {
+public:
+    explicit TXBitmap(QWidget* parent = nullptr);
+
+    TFeltBit& FeltBitmap() { return feltBitmap_; }
+    const TFeltBit& FeltBitmap() const { return feltBitmap_; }
+
+protected:
+    void TegnBilleder() override;
+    void TegnCelleIndhold(int i) override;
+    void TegnBillede(int i);
+
+private:
+    TFeltBit feltBitmap_;
+};
+
+// The texts of a score sheet: header texts in SkemaFont, body texts in Font, numbers to the right.
+class TXTekst : public TXBitmap {
+public:
+    explicit TXTekst(QWidget* parent = nullptr) : TXBitmap(parent) {}
+
+    const QStringList& TekstListe() const { return tekstListe_; }
+    void SetTekstListe(const QStringList& l) {
+        tekstListe_ = l;
+        Invalidate();
+    }
+    TCompoTekst* CompoTekst() const { return compoTekst_; }
+    void SetCompoTekst(TCompoTekst* stil);
+    const TCanvasFont& Font() const { return font_; }
+    void SetFont(const TCanvasFont& f) {
+        font_ = f;
+        Invalidate();
+    }
+    const TCanvasFont& SkemaFont() const { return skemaFont_; }
+    void SetSkemaFont(const TCanvasFont& f) {
+        skemaFont_ = f;
+        Invalidate();
+    }
+    bool Display() const { return display_; }
+    void SetDisplay(bool v) {
+        display_ = v;
+        Invalidate();
+    }
+
+    // Stores the text of cell nr (at most 255 characters) and redraws the cell.
+    void TekstFelt(int nr, const QString& s);
+    int TekstBredde() const;
+    int TekstHojde() const;
+    int SkemaTekstBredde() const;
+    int SkemaTekstHojde() const;
+
+protected:
+    void TegnTekster() override;
+    void TegnCelleIndhold(int i) override;
+    void TegnTekst(int i);
+
+private:
+    QStringList tekstListe_;
+    TCompoTekst* compoTekst_ = nullptr;
+    TCanvasFont font_;
+    TCanvasFont skemaFont_;
+    bool display_ = false;
+};
+
+// Hover, focus and cursor of the score sheet, its events and the highlight operations.
+class TXMusOver : public TXTekst {
+public:
+    using TMusEvent = std::function<void(QObject* sender, TMouseButton knap, int nr)>;
+    using TMusOverEvent = std::function<void(QObject* sender, int nr)>;
+
+    explicit TXMusOver(QWidget* parent = nullptr) : TXTekst(parent) {}
+
+    TMusEvent OnMus;
+    TMusOverEvent OnMusOver;
+
+    void AktivFelt(int feltNr, bool aktiv);
+    void InAktivFelt(int feltNr, bool inAktiv) { FeltInaktiv(feltNr, inAktiv); }
+    void OverFelt(int feltNr, bool over) { FeltOver(feltNr, over); }
+    void FjernAktiv();
+    void FjernOver();
+
+protected:
+    void FyrMus(TMouseButton knap, int nr) override {
+        if (OnMus) OnMus(this, knap, nr);
+    }
+    void FyrMusOver(int nr) override {
+        if (OnMusOver) OnMusOver(this, nr);
+    }
+    void MouseMove(TShiftState, int x, int y) override;
+};
+
+// Pressing score-sheet cells with the mouse, in normal or tool mode.
+class TXMus : public TXMusOver {
+public:
+    explicit TXMus(QWidget* parent = nullptr) : TXMusOver(parent) {}
+
+protected:
+    void MouseDown(TMouseButton knap, TShiftState, int x, int y) override { MusNed(knap, x, y); }
+    void MouseUp(TMouseButton knap, TShiftState, int x, int y) override { MusOp(knap, x, y); }
+};
+
+// The score sheet's keys.
+class TXKey : public TXMus {
+public:
+    explicit TXKey(QWidget* parent = nullptr) : TXMus(parent) {}
+
+protected:
+    void KeyDown(std::uint16_t& key, TShiftState) override { Tast(key); }
+};
+
+// The score sheet as the windows place it.
+class TSkema : public TXKey {
+public:
+    explicit TSkema(QWidget* parent = nullptr);
+};

@@ -1,0 +1,182 @@
+#include "XFelter.h"
+
+TXFelter::TXFelter(QWidget* parent)
+    : TPropVar(parent), feltRamme_(std::make_unique<TXFeltRamme>()), skemaRamme_(std::make_unique<TXListeRamme>()) {
+    // A frame change repaints; the cells move only when their layout is recomputed.
+    feltRamme_->OnChange = [this](TXRamme*) { Invalidate(); };
+    skemaRamme_->OnChange = [this](TXRamme*) { Invalidate(); };
+}
+
+TXFelter::~TXFelter() = default;
+
+std::uint8_t TXFelter::Tilstand(int i) const {
+    return i >= 0 && i < CelleAntal() ? felt_[static_cast<std::size_t>(i)].FSit : Sit::Normal;
+}
+
+TRect TXFelter::CelleIR(int i) const {
+    return i >= 0 && i < CelleAntal() ? felt_[static_cast<std::size_t>(i)].IR : TRect{};
+}
+
+bool TXFelter::Svarer(int i) const { return i >= 0 && i < CelleAntal() && !felt_[static_cast<std::size_t>(i)].NoRespons; }
+
+void TXFelter::Voks(int feltNr) {
+    if (feltNr >= CelleAntal()) felt_.resize(static_cast<std::size_t>(feltNr) + 1);
+}
+
+void TXFelter::SaetTilstand(int i, std::uint8_t s) {
+    if (i < 0) return;
+    Voks(i);
+    felt_[static_cast<std::size_t>(i)].FSit = s;
+}
+
+void TXFelter::InitFelt(int feltAntal) { felt_.resize(static_cast<std::size_t>(std::max(0, feltAntal))); }
+
+void TXFelter::InitNormal(int feltNr) {
+    if (feltNr < 0) return;
+    Voks(feltNr);
+    TXFelt& f = felt_[static_cast<std::size_t>(feltNr)];
+    if (Sit::ErAktiv(f.FSit)) NewNr = OldNr = -1;
+    f.FSit = Sit::Normal;
+}
+
+void TXFelter::InitAktiv(int feltNr) {
+    if (feltNr < 0) return;
+    SaetTilstand(feltNr, Sit::Aktiv);
+    NewNr = OldNr = feltNr;
+}
+
+void TXFelter::InitOver(int feltNr) {
+    if (feltNr < 0) return;
+    SaetTilstand(feltNr, Sit::Over);
+    OverNr = feltNr;
+}
+
+void TXFelter::InitInAktiv(int feltNr) { SaetTilstand(feltNr, Sit::Inaktiv); }
+
+void TXFelter::EnabledAll(bool enabled) {
+    for (TXFelt& f : felt_) f.FSit = enabled ? Sit::Normal : Sit::Inaktiv;
+    Invalidate();
+}
+
+void TXFelter::BeregnFelter() {
+    if (FelterBeregnet && !feltRamme_->TilpasAlign()) return;
+    const int av = AntalVandret(), al = AntalLodret();
+    if (AntalFelter() > av * al) LayoutAntal(av * al);
+    felt_.resize(static_cast<std::size_t>(AntalFelter()));
+    FelterBeregnet = true;
+    if (AntalFelter() == 0) return;
+
+    const TXFeltRamme& fr = *feltRamme_;
+    const TXListeRamme& sr = *skemaRamme_;
+    const TRect& c = CompoRekt();
+    int x0 = c.Left, y0 = c.Top;
+    const int w = c.Right - c.Left, h = c.Bottom - c.Top;
+    const int fastB = sr.FeltBredde(), fastH = sr.FeltHojde();
+    if (AutoDim()) {
+        int bredde = 0, hojde = 0;
+        const int gv = (av - 1) * fr.AfstandLodret();
+        if (fastB > 0) {
+            const int rest = w - fastB - gv;
+            bredde = rest / (av - 1);
+            x0 += (rest - bredde * (av - 1)) / 2;
+        } else {
+            bredde = (w - gv) / av;
+            x0 += ((w - gv) % av) / 2;
+        }
+        const int gl = (al - 1) * fr.AfstandVandret();
+        if (fastH > 0) {
+            const int rest = h - fastH - gl;
+            hojde = rest / (al - 1);
+            y0 += (rest - hojde * (al - 1)) / 2;
+        } else {
+            hojde = (h - gl) / al;
+            y0 += ((h - gl) % al) / 2;
+        }
+        LayoutStoerrelse(bredde, hojde);
+    }
+
+    using R = TXRamme::TRetning;
+    const R ret = sr.Retning();
+    const bool hovedSoejle = ret == R::reLodret || ret == R::reBegge;
+    const bool hovedRaekke = ret == R::reVandret || ret == R::reBegge;
+    const int b = fr.Bredde();
+    const int sb = sr.Bredde() + (sr.IndreFelt() ? b : 0);
+    int x = x0, y = y0;
+    for (int i = 0; i < AntalFelter(); ++i) {
+        TXFelt& f = felt_[static_cast<std::size_t>(i)];
+        const bool foersteSoejle = i % av == 0;
+        const bool foersteRaekke = i < av;
+        f.Nummer = i;
+        f.X1 = x;
+        f.X2 = x + FeltBredde();
+        f.Y1 = y;
+        f.Y2 = y + FeltHojde();
+        if (foersteSoejle && fastB > 0) f.X2 = f.X1 + fastB;
+        if (foersteRaekke && fastH > 0) f.Y2 = f.Y1 + fastH;
+        if (i == 0)
+            f.SkemaFelt = ret != R::reIngen;
+        else
+            f.SkemaFelt = (foersteSoejle && hovedSoejle) || (foersteRaekke && hovedRaekke);
+        f.YR = Rect(f.X1, f.Y1, f.X2, f.Y2);
+        f.SIR = Rect(f.X1 + sb, f.Y1 + sb, f.X2 - sb, f.Y2 - sb);
+        f.IR = Rect(f.X1 + b, f.Y1 + b, f.X2 - b, f.Y2 - b);
+        if (!NumLodret()) {
+            if ((i + 1) % av != 0) {
+                x = f.X2 + fr.AfstandLodret();
+            } else {
+                x = x0;
+                y = f.Y2 + fr.AfstandVandret();
+            }
+        } else if ((i + 1) % al != 0) {
+            y = f.Y2 + fr.AfstandVandret();
+        } else {
+            y = y0;
+            x = f.X2 + fr.AfstandLodret();
+        }
+        bool svarer = false;
+        switch (sr.KlikType()) {
+        case TKlikType::ktLodret: svarer = foersteSoejle; break;
+        case TKlikType::ktVandret: svarer = foersteRaekke; break;
+        case TKlikType::ktBegge: svarer = foersteSoejle || foersteRaekke; break;
+        case TKlikType::ktIndre: svarer = !f.SkemaFelt; break;
+        case TKlikType::ktAlle: svarer = true; break;
+        case TKlikType::ktIngen: svarer = false; break;
+        }
+        f.NoRespons = !svarer || (i == 0 && sr.NoNulMus());
+    }
+    inRekt_ = felt_[0].IR;
+    CompoMade = true;
+}
+
+void TXFelter::TegnFeltRamme(int i) {
+    const TXFelt& f = felt_[static_cast<std::size_t>(i)];
+    const std::uint8_t s = f.FSit;
+    TXRamme& r = f.SkemaFelt ? static_cast<TXRamme&>(*skemaRamme_) : static_cast<TXRamme&>(*feltRamme_);
+    if (f.SkemaFelt && i == 0 && skemaRamme_->NoNulFelt()) return;
+    if (brugAktivFarve_) r.SetFarveAktiv(Sit::ErAktiv(s));
+    if (brugOverFarve_) r.SetFarveOver(Sit::ErOver(s));
+    if (brugOmrids_) r.SetAnvendOmrids(Sit::ErOver(s));
+    const TRect& rekt = f.SkemaFelt && skemaRamme_->IndreFelt() ? f.IR : f.YR;
+    if (Sit::ErAktiv(s))
+        r.MakeRammeArt(Canvas(), rekt, Reaktion());
+    else if (s == Sit::Over)
+        r.MakeRammeArt(Canvas(), rekt, OverReaktion());
+    else
+        r.MakeRamme(Canvas(), rekt);
+}
+
+void TXFelter::TegnCelle(int i) {
+    if (!CompoMade || i < 0 || i >= CelleAntal() || i >= AntalFelter()) return;
+    TegnFeltRamme(i);
+    TegnCelleIndhold(i);
+    update();
+}
+
+void TXFelter::Paint() {
+    TPropVar::Paint();
+    if (AntalFelter() == 0) return;
+    BeregnFelter();
+    for (int i = 0; i < AntalFelter(); ++i) TegnFeltRamme(i);
+    TegnBilleder();
+    TegnTekster();
+}

@@ -7,10 +7,12 @@
 
 namespace {
 
-constexpr std::uint16_t VK_RETURN = 13, VK_SPACE = 32, VK_END = 35, VK_HOME = 36, VK_LEFT = 37, VK_UP = 38,
-                        VK_RIGHT = 39, VK_DOWN = 40;
+constexpr std::uint16_t VK_RETURN = 13, VK_SPACE = 32, VK_END = 35, VK_HOME = 36, VK_LEFT = 37,
+                        VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40;
 
-void Vent() { QCoreApplication::processEvents(); }
+void Vent() {
+    QCoreApplication::processEvents();
+}
 
 } // namespace
 
@@ -20,11 +22,15 @@ void TPropVar::FeltAktiv(int nr, bool on) {
     std::uint8_t ny = s;
     if (on) {
         const bool direkte = KnapLinje() ? ToolUdenSlip() : toolFunktion_;
-        if (s == Sit::Normal) ny = Sit::Aktiv;
-        else if (s == Sit::Over) ny = direkte ? Sit::Aktiv : Sit::OverAktiv;
+        if (s == Sit::Normal)
+            ny = Sit::Aktiv;
+        else if (s == Sit::Over)
+            ny = direkte ? Sit::Aktiv : Sit::OverAktiv;
     } else {
-        if (s == Sit::Aktiv) ny = Sit::Normal;
-        else if (s == Sit::OverAktiv) ny = Sit::Over;
+        if (s == Sit::Aktiv)
+            ny = Sit::Normal;
+        else if (s == Sit::OverAktiv)
+            ny = Sit::Over;
     }
     if (ny == s) return;
     SaetTilstand(nr, ny);
@@ -40,11 +46,15 @@ void TPropVar::FeltOver(int nr, bool on) {
     }
     std::uint8_t ny = s;
     if (on) {
-        if (s == Sit::Normal) ny = Sit::Over;
-        else if (s == Sit::Aktiv) ny = Sit::OverAktiv;
+        if (s == Sit::Normal)
+            ny = Sit::Over;
+        else if (s == Sit::Aktiv)
+            ny = Sit::OverAktiv;
     } else {
-        if (s == Sit::Over) ny = Sit::Normal;
-        else if (s == Sit::OverAktiv) ny = Sit::Aktiv;
+        if (s == Sit::Over)
+            ny = Sit::Normal;
+        else if (s == Sit::OverAktiv)
+            ny = Sit::Aktiv;
     }
     if (ny == s) return;
     SaetTilstand(nr, ny);
@@ -86,9 +96,15 @@ int TPropVar::Naviger(int fra, std::uint16_t key) const {
     if (key == VK_END) return sidste;
     int skridt = 0;
     if (!numLodret_) {
-        skridt = key == VK_LEFT ? -1 : key == VK_RIGHT ? 1 : key == VK_UP ? -antalVandret_ : antalVandret_;
+        skridt = key == VK_LEFT    ? -1
+                 : key == VK_RIGHT ? 1
+                 : key == VK_UP    ? -antalVandret_
+                                   : antalVandret_;
     } else {
-        skridt = key == VK_UP ? -1 : key == VK_DOWN ? 1 : key == VK_LEFT ? -antalLodret_ : antalLodret_;
+        skridt = key == VK_UP     ? -1
+                 : key == VK_DOWN ? 1
+                 : key == VK_LEFT ? -antalLodret_
+                                  : antalLodret_;
     }
     if (skridt == 0) return fra;
     int kandidat = fra + skridt;

@@ -4,7 +4,9 @@ namespace {
 
 constexpr int MaxOpdeltTegn = 255;
 
-bool ErAktiv(std::uint8_t sit) { return sit == 1 || sit == 3; }
+bool ErAktiv(std::uint8_t sit) {
+    return sit == 1 || sit == 3;
+}
 
 } // namespace
 
@@ -29,18 +31,23 @@ void TCompoTekst::SetAlleTyper(TTekstType v) {
 const TCanvasFont& TCompoTekst::TilstandsFont(std::uint8_t sit, const TCanvasFont& ctFont) const {
     switch (sit) {
     case 1:
-    case 3: return fontAktiv_;
-    case 2: return fontOver_;
-    case 4: return fontInAktiv_;
-    default: return ctFont;
+    case 3:
+        return fontAktiv_;
+    case 2:
+        return fontOver_;
+    case 4:
+        return fontInAktiv_;
+    default:
+        return ctFont;
     }
 }
 
-void TCompoTekst::SkrivTekst(TCanvas& can, const TRect& rekt, const TCanvasFont& ctFont, const QString& tekst,
-                             std::uint8_t sit) {
+void TCompoTekst::SkrivTekst(TCanvas& can, const TRect& rekt, const TCanvasFont& ctFont,
+                             const QString& tekst, std::uint8_t sit) {
     if (tekst.isEmpty()) return;
     const TColor brush = can.Brush.Color;
-    const TAlignVandret align = hojreStillet_ && !lodretTekst_ ? TAlignVandret::tvHojre : alignVandret_;
+    const TAlignVandret align =
+        hojreStillet_ && !lodretTekst_ ? TAlignVandret::tvHojre : alignVandret_;
 
     TRect r = rekt;
     bool skygge = false;
@@ -69,12 +76,15 @@ void TCompoTekst::SkrivTekst(TCanvas& can, const TRect& rekt, const TCanvasFont&
     can.Brush.Color = brush;
 }
 
-QString TCompoTekst::Skriv(TCanvas& can, TRect r, const QString& tekst, std::uint8_t sit, TAlignVandret align) {
+QString TCompoTekst::Skriv(TCanvas& can, TRect r, const QString& tekst, std::uint8_t sit,
+                           TAlignVandret align) {
     r.Left += margenVenstre_;
     r.Top += margenOppe_;
     r.Right -= margenHojre_;
     r.Bottom -= margenNede_;
-    if (ErAktiv(sit)) r = TRect{r.Left + aktivVandret_, r.Top + aktivLodret_, r.Right + aktivVandret_, r.Bottom + aktivLodret_};
+    if (ErAktiv(sit))
+        r = TRect{r.Left + aktivVandret_, r.Top + aktivLodret_, r.Right + aktivVandret_,
+                  r.Bottom + aktivLodret_};
     const int fv = r.Right - r.Left;
     const int fl = r.Bottom - r.Top;
     const TColor brush = can.Brush.Color;
@@ -98,17 +108,14 @@ QString TCompoTekst::Skriv(TCanvas& can, TRect r, const QString& tekst, std::uin
         if (can.TextWidth(vist) > fv) {
             // The longest prefix that fits, no ellipsis.
             QString kort;
-            int bredde = 0;
             for (const QChar ch : tekst) {
-                const int w = can.TextWidth(QString(ch));
-                if (bredde + w > fv) break;
+                if (can.TextWidth(kort) + can.TextWidth(QString(ch)) > fv) break;
                 kort += ch;
-                bredde += w;
             }
             vist = kort;
         }
         const int w = can.TextWidth(vist);
-        const int x = align == TAlignVandret::tvCenter  ? r.Left + (fv - w) / 2
+        const int x = align == TAlignVandret::tvCenter    ? r.Left + (fv - w) / 2
                       : align == TAlignVandret::tvVenstre ? r.Left
                                                           : r.Right - w;
         const int y = alignLodret_ == TAlignLodret::tlCenter ? r.Top + (fl - hojde) / 2
@@ -141,7 +148,8 @@ void TCompoTekst::SkrivGenvej(TCanvas& can, int x, int y, const QString& tekst) 
     }
 }
 
-void TCompoTekst::SkrivLodret(TCanvas& can, const TRect& r, const QString& tekst, TAlignVandret align) {
+void TCompoTekst::SkrivLodret(TCanvas& can, const TRect& r, const QString& tekst,
+                              TAlignVandret align) {
     const int fv = r.Right - r.Left;
     const int fl = r.Bottom - r.Top;
     const int bredA = can.TextWidth(QStringLiteral("A"));

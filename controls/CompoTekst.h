@@ -22,8 +22,8 @@ public:
 
     // Draws `tekst` into `rekt`; `ctFont` is the calling control's font, used for state 0. The
     // brush is left solid in the colour it had.
-    void SkrivTekst(TCanvas& can, const TRect& rekt, const TCanvasFont& ctFont, const QString& tekst,
-                    std::uint8_t feltSit);
+    void SkrivTekst(TCanvas& can, const TRect& rekt, const TCanvasFont& ctFont,
+                    const QString& tekst, std::uint8_t feltSit);
 
     TAlignVandret AlignVandret() const { return alignVandret_; }
     void SetAlignVandret(TAlignVandret v) { Set(alignVandret_, v); }
@@ -87,7 +87,8 @@ private:
     }
     const TCanvasFont& TilstandsFont(std::uint8_t sit, const TCanvasFont& ctFont) const;
     // Steps from the margins on; returns the text as drawn (shortened when too wide).
-    QString Skriv(TCanvas& can, TRect r, const QString& tekst, std::uint8_t sit, TAlignVandret align);
+    QString Skriv(TCanvas& can, TRect r, const QString& tekst, std::uint8_t sit,
+                  TAlignVandret align);
     void SkrivLodret(TCanvas& can, const TRect& r, const QString& tekst, TAlignVandret align);
     void SkrivOpdelt(TCanvas& can, const TRect& r, const QString& tekst);
     void SkrivGenvej(TCanvas& can, int x, int y, const QString& tekst);

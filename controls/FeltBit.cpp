@@ -36,16 +36,22 @@ int TFeltBit::BilledIndex(int nr, std::uint8_t sit) const {
     const int a = Antal, s = startIndex_, t = TimerNr;
     const bool aktiv = sit == 1 || sit == 3;
     switch (bitType_) {
-    case TBitType::btIngen: return -1;
-    case TBitType::btSimpel: return t + s;
-    case TBitType::btDual: return sit == 0 || sit == 4 ? s : s + 1;
-    case TBitType::btTrio: return sit == 0 ? s : aktiv ? s + 2 : sit == 2 ? s + 1 : nr;
+    case TBitType::btIngen:
+        return -1;
+    case TBitType::btSimpel:
+        return t + s;
+    case TBitType::btDual:
+        return sit == 0 || sit == 4 ? s : s + 1;
+    case TBitType::btTrio:
+        return sit == 0 ? s : aktiv ? s + 2 : sit == 2 ? s + 1 : nr;
     case TBitType::btUnikTrio:
         if (sit == 0 || sit == 4) return nr;
         if (aktiv) return 2 * a + nr + s;
         return Animation ? 3 * a + nr + t + s : a + nr + s;
-    case TBitType::btUnikSimpel: return t * a + nr + s;
-    case TBitType::btUnikDual: return sit == 0 || sit == 4 ? nr : a + nr + s;
+    case TBitType::btUnikSimpel:
+        return t * a + nr + s;
+    case TBitType::btUnikDual:
+        return sit == 0 || sit == 4 ? nr : a + nr + s;
     case TBitType::btAniOver:
         if (sit == 0 || sit == 4) return nr;
         return aktiv ? a + nr + s : 2 * a + nr + t + s;
@@ -83,7 +89,8 @@ QImage Gennemsigtigt(const QImage& src, TColor trans) {
 
 } // namespace
 
-bool TFeltBit::PutBitmapListe(int nr, TCanvas& can, const TRect& feltR, std::uint8_t feltSit) const {
+bool TFeltBit::PutBitmapListe(int nr, TCanvas& can, const TRect& feltR,
+                              std::uint8_t feltSit) const {
     const int index = BilledIndex(nr, feltSit);
     if (!bitmapListe_ || index < 0 || index >= bitmapListe_->Count()) return false;
     TRect r = feltR;
@@ -102,7 +109,8 @@ bool TFeltBit::PutBitmapListe(int nr, TCanvas& can, const TRect& feltR, std::uin
         }
     }
     if (feltSit == 1 || feltSit == 3)
-        r = TRect{r.Left + AktivVandret, r.Top + AktivLodret, r.Right + AktivVandret, r.Bottom + AktivLodret};
+        r = TRect{r.Left + AktivVandret, r.Top + AktivLodret, r.Right + AktivVandret,
+                  r.Bottom + AktivLodret};
 
     QImage billede = bitmapListe_->Get(index);
     if (feltSit == 4) billede = Valgt(billede);

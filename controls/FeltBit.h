@@ -6,7 +6,16 @@
 #include <cstdint>
 #include <functional>
 
-enum class TBitType : std::uint8_t { btIngen, btSimpel, btDual, btTrio, btUnikTrio, btUnikSimpel, btUnikDual, btAniOver };
+enum class TBitType : std::uint8_t {
+    btIngen,
+    btSimpel,
+    btDual,
+    btTrio,
+    btUnikTrio,
+    btUnikSimpel,
+    btUnikDual,
+    btAniOver
+};
 enum class TTimerTYpe : std::uint8_t { ttIngen, ttOver, ttKonstant };
 
 // Which picture of an image list a grid cell shows, and how it is fitted into the cell.

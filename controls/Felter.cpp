@@ -38,7 +38,9 @@ std::uint8_t TFelter::Tilstand(int i) const {
     return i >= 0 && i < CelleAntal() ? felt_[static_cast<std::size_t>(i)].FSit : Sit::Normal;
 }
 
-TRect TFelter::CelleIR(int i) const { return i >= 0 && i < CelleAntal() ? felt_[static_cast<std::size_t>(i)].IR : TRect{}; }
+TRect TFelter::CelleIR(int i) const {
+    return i >= 0 && i < CelleAntal() ? felt_[static_cast<std::size_t>(i)].IR : TRect{};
+}
 
 void TFelter::Voks(int feltNr) {
     if (feltNr >= CelleAntal()) felt_.resize(static_cast<std::size_t>(feltNr) + 1);
@@ -50,7 +52,9 @@ void TFelter::SaetTilstand(int i, std::uint8_t s) {
     felt_[static_cast<std::size_t>(i)].FSit = s;
 }
 
-void TFelter::InitFelt(int feltAntal) { felt_.resize(static_cast<std::size_t>(std::max(0, feltAntal))); }
+void TFelter::InitFelt(int feltAntal) {
+    felt_.resize(static_cast<std::size_t>(std::max(0, feltAntal)));
+}
 
 void TFelter::InitNormal(int feltNr) {
     if (feltNr < 0) return;
@@ -72,7 +76,9 @@ void TFelter::InitOver(int feltNr) {
     OverNr = feltNr;
 }
 
-void TFelter::InitInAktiv(int feltNr) { SaetTilstand(feltNr, Sit::Inaktiv); }
+void TFelter::InitInAktiv(int feltNr) {
+    SaetTilstand(feltNr, Sit::Inaktiv);
+}
 
 void TFelter::EnabledAll(bool aktiv) {
     if (!CompoMade) felt_.resize(static_cast<std::size_t>(std::max(0, AntalFelter())));
@@ -99,11 +105,13 @@ void TFelter::SetStartNr(int v) {
     if (v + AntalFelter() > antalIalt_) v = antalIalt_ - AntalFelter();
     if (v < 0) v = 0;
     if (v == startNr_) return;
-    if (NewNr >= 0 && NewNr < CelleAntal()) felt_[static_cast<std::size_t>(NewNr)].FSit = Sit::Normal;
+    if (NewNr >= 0 && NewNr < CelleAntal())
+        felt_[static_cast<std::size_t>(NewNr)].FSit = Sit::Normal;
     NewNr = OldNr = -1;
     startNr_ = v;
     slutNr_ = startNr_ + AntalFelter() - 1;
-    if (OverNr >= 0 && OverNr < CelleAntal()) felt_[static_cast<std::size_t>(OverNr)].FSit = Sit::Normal;
+    if (OverNr >= 0 && OverNr < CelleAntal())
+        felt_[static_cast<std::size_t>(OverNr)].FSit = Sit::Normal;
     if (!CompoMade || !NyStart()) Invalidate();
 }
 
@@ -159,15 +167,22 @@ void TFelter::TegnFeltRamme(int i) {
     TXFeltRamme& fr = *feltRamme_;
     const std::uint8_t s = f.FSit;
     if (brugAktivFarve_) fr.SetFarveAktiv(Sit::ErAktiv(s));
-    if (brugOverFarve_) fr.SetFarveOver(ToolFunktion() && !AlleOppe() ? s == Sit::Over : Sit::ErOver(s));
+    if (brugOverFarve_)
+        fr.SetFarveOver(ToolFunktion() && !AlleOppe() ? s == Sit::Over : Sit::ErOver(s));
     if (brugOmrids_) fr.SetAnvendOmrids(Sit::ErOver(s));
     switch (s) {
-    case Sit::Aktiv: fr.MakeRammeArt(Canvas(), f.YR, Reaktion()); break;
-    case Sit::Over: fr.MakeRammeArt(Canvas(), f.YR, OverReaktion()); break;
+    case Sit::Aktiv:
+        fr.MakeRammeArt(Canvas(), f.YR, Reaktion());
+        break;
+    case Sit::Over:
+        fr.MakeRammeArt(Canvas(), f.YR, OverReaktion());
+        break;
     case Sit::OverAktiv:
         fr.MakeRammeArt(Canvas(), f.YR, ToolFunktion() || KnapNede ? Reaktion() : OverReaktion());
         break;
-    default: fr.MakeRamme(Canvas(), f.YR); break;
+    default:
+        fr.MakeRamme(Canvas(), f.YR);
+        break;
     }
 }
 

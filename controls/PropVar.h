@@ -11,8 +11,12 @@ constexpr std::uint8_t Aktiv = 1;
 constexpr std::uint8_t Over = 2;
 constexpr std::uint8_t OverAktiv = 3;
 constexpr std::uint8_t Inaktiv = 4;
-inline bool ErAktiv(std::uint8_t s) { return s == Aktiv || s == OverAktiv; }
-inline bool ErOver(std::uint8_t s) { return s == Over || s == OverAktiv; }
+inline bool ErAktiv(std::uint8_t s) {
+    return s == Aktiv || s == OverAktiv;
+}
+inline bool ErOver(std::uint8_t s) {
+    return s == Over || s == OverAktiv;
+}
 } // namespace Sit
 
 // Grid dimensions, reaction kinds and interaction flags, with the rules by which the pointer and

@@ -78,7 +78,9 @@ int TXTekst::SkemaTekstBredde() const {
     for (int i = 0; i < tekstListe_.size(); ++i) {
         const bool soejle = i % AntalVandret() == 0;
         const bool raekke = i < AntalVandret();
-        const bool hoved = ret == R::reLodret ? soejle : ret == R::reVandret ? raekke : soejle || raekke;
+        const bool hoved = ret == R::reLodret    ? soejle
+                           : ret == R::reVandret ? raekke
+                                                 : soejle || raekke;
         if (hoved) bredest = std::max(bredest, fm.horizontalAdvance(tekstListe_.at(i)));
     }
     return bredest;

@@ -1,7 +1,8 @@
 #include "XFelter.h"
 
 TXFelter::TXFelter(QWidget* parent)
-    : TPropVar(parent), feltRamme_(std::make_unique<TXFeltRamme>()), skemaRamme_(std::make_unique<TXListeRamme>()) {
+    : TPropVar(parent), feltRamme_(std::make_unique<TXFeltRamme>()),
+      skemaRamme_(std::make_unique<TXListeRamme>()) {
     // A frame change repaints; the cells move only when their layout is recomputed.
     feltRamme_->OnChange = [this](TXRamme*) { Invalidate(); };
     skemaRamme_->OnChange = [this](TXRamme*) { Invalidate(); };
@@ -17,7 +18,9 @@ TRect TXFelter::CelleIR(int i) const {
     return i >= 0 && i < CelleAntal() ? felt_[static_cast<std::size_t>(i)].IR : TRect{};
 }
 
-bool TXFelter::Svarer(int i) const { return i >= 0 && i < CelleAntal() && !felt_[static_cast<std::size_t>(i)].NoRespons; }
+bool TXFelter::Svarer(int i) const {
+    return i >= 0 && i < CelleAntal() && !felt_[static_cast<std::size_t>(i)].NoRespons;
+}
 
 void TXFelter::Voks(int feltNr) {
     if (feltNr >= CelleAntal()) felt_.resize(static_cast<std::size_t>(feltNr) + 1);
@@ -29,7 +32,9 @@ void TXFelter::SaetTilstand(int i, std::uint8_t s) {
     felt_[static_cast<std::size_t>(i)].FSit = s;
 }
 
-void TXFelter::InitFelt(int feltAntal) { felt_.resize(static_cast<std::size_t>(std::max(0, feltAntal))); }
+void TXFelter::InitFelt(int feltAntal) {
+    felt_.resize(static_cast<std::size_t>(std::max(0, feltAntal)));
+}
 
 void TXFelter::InitNormal(int feltNr) {
     if (feltNr < 0) return;
@@ -51,7 +56,9 @@ void TXFelter::InitOver(int feltNr) {
     OverNr = feltNr;
 }
 
-void TXFelter::InitInAktiv(int feltNr) { SaetTilstand(feltNr, Sit::Inaktiv); }
+void TXFelter::InitInAktiv(int feltNr) {
+    SaetTilstand(feltNr, Sit::Inaktiv);
+}
 
 void TXFelter::EnabledAll(bool enabled) {
     for (TXFelt& f : felt_) f.FSit = enabled ? Sit::Normal : Sit::Inaktiv;
@@ -135,12 +142,24 @@ void TXFelter::BeregnFelter() {
         }
         bool svarer = false;
         switch (sr.KlikType()) {
-        case TKlikType::ktLodret: svarer = foersteSoejle; break;
-        case TKlikType::ktVandret: svarer = foersteRaekke; break;
-        case TKlikType::ktBegge: svarer = foersteSoejle || foersteRaekke; break;
-        case TKlikType::ktIndre: svarer = !f.SkemaFelt; break;
-        case TKlikType::ktAlle: svarer = true; break;
-        case TKlikType::ktIngen: svarer = false; break;
+        case TKlikType::ktLodret:
+            svarer = foersteSoejle;
+            break;
+        case TKlikType::ktVandret:
+            svarer = foersteRaekke;
+            break;
+        case TKlikType::ktBegge:
+            svarer = foersteSoejle || foersteRaekke;
+            break;
+        case TKlikType::ktIndre:
+            svarer = !f.SkemaFelt;
+            break;
+        case TKlikType::ktAlle:
+            svarer = true;
+            break;
+        case TKlikType::ktIngen:
+            svarer = false;
+            break;
         }
         f.NoRespons = !svarer || (i == 0 && sr.NoNulMus());
     }
@@ -151,7 +170,8 @@ void TXFelter::BeregnFelter() {
 void TXFelter::TegnFeltRamme(int i) {
     const TXFelt& f = felt_[static_cast<std::size_t>(i)];
     const std::uint8_t s = f.FSit;
-    TXRamme& r = f.SkemaFelt ? static_cast<TXRamme&>(*skemaRamme_) : static_cast<TXRamme&>(*feltRamme_);
+    TXRamme& r =
+        f.SkemaFelt ? static_cast<TXRamme&>(*skemaRamme_) : static_cast<TXRamme&>(*feltRamme_);
     if (f.SkemaFelt && i == 0 && skemaRamme_->NoNulFelt()) return;
     if (brugAktivFarve_) r.SetFarveAktiv(Sit::ErAktiv(s));
     if (brugOverFarve_) r.SetFarveOver(Sit::ErOver(s));

@@ -33,7 +33,9 @@ void TXRamme::Draw(TCanvas& can, const TRect& rekt, TRammeType art, int ringe, T
     }
 }
 
-void TXRamme::MakeRamme(TCanvas& can, const TRect& rekt) const { Draw(can, rekt, art_, bredde_, farve_); }
+void TXRamme::MakeRamme(TCanvas& can, const TRect& rekt) const {
+    Draw(can, rekt, art_, bredde_, farve_);
+}
 
 void TXRamme::MakeRammeArt(TCanvas& can, const TRect& rekt, TRammeType ramArt) const {
     Draw(can, rekt, ramArt, bredde_ + (anvendOmrids_ ? 1 : 0), farve_);

@@ -125,8 +125,10 @@ void TCanvas::DrawFocusRect(const TRect& r) {
 void TCanvas::TextOut(int x, int y, const QString& text) {
     if (!image_) return;
     QPainter p(image_);
-    p.setFont(Font.Font);
-    const QFontMetrics fm(Font.Font);
+    QFont font = Font.Font;
+    font.setStyleStrategy(QFont::NoAntialias);
+    p.setFont(font);
+    const QFontMetrics fm(font);
     if (Brush.Style == TBrushStyle::bsSolid)
         p.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), ToQColor(Brush.Color));
     p.setPen(ToQColor(Font.Color));

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Canvas.h"
+
+#include <QImage>
+#include <optional>
+
+// A white surface to draw on, and where ink of a colour landed.
+struct TTegning {
+    QImage image;
+    TCanvas can;
+    explicit TTegning(int w = 200, int h = 60) : image(w, h, QImage::Format_RGB32), can(&image) {
+        image.fill(Qt::white);
+    }
+    // The smallest rectangle holding every pixel not white (or of `farve` when given).
+    std::optional<TRect> Blaek(std::optional<TColor> farve = std::nullopt) const {
+        int l = image.width(), t = image.height(), r = -1, b = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const TColor c = can.Pixel(x, y);
+                const bool ramt = farve ? c == *farve : c != Colors::clWhite;
+                if (!ramt) continue;
+                l = std::min(l, x);
+                t = std::min(t, y);
+                r = std::max(r, x + 1);
+                b = std::max(b, y + 1);
+            }
+        if (r < 0) return std::nullopt;
+        return TRect{l, t, r, b};
+    }
+};

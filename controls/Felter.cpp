@@ -144,19 +144,7 @@ void TFelter::BeregnFelter() {
         f.Y2 = y + FeltHojde();
         f.YR = Rect(f.X1, f.Y1, f.X2, f.Y2);
         f.IR = Rect(f.X1 + b, f.Y1 + b, f.X2 - b, f.Y2 - b);
-        if (!NumLodret()) {
-            if ((i + 1) % AntalVandret() != 0) {
-                x = f.X2 + fr.AfstandLodret();
-            } else {
-                x = x0;
-                y = f.Y2 + fr.AfstandVandret();
-            }
-        } else if ((i + 1) % AntalLodret() != 0) {
-            y = f.Y2 + fr.AfstandVandret();
-        } else {
-            y = y0;
-            x = f.X2 + fr.AfstandLodret();
-        }
+        NaesteHjoerne(i, f.X2, f.Y2, x0, y0, fr.AfstandLodret(), fr.AfstandVandret(), x, y);
     }
     inRekt_ = felt_[0].IR;
     CompoMade = true;

@@ -118,6 +118,23 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
+    // Where the cell after cell i starts, along the rows or down the columns.
+    void NaesteHjoerne(int i, int x2, int y2, int x0, int y0, int afstandLodret, int afstandVandret, int& x,
+                       int& y) const {
+        if (!numLodret_) {
+            if ((i + 1) % antalVandret_ != 0) {
+                x = x2 + afstandLodret;
+            } else {
+                x = x0;
+                y = y2 + afstandVandret;
+            }
+        } else if ((i + 1) % antalLodret_ != 0) {
+            y = y2 + afstandVandret;
+        } else {
+            y = y0;
+            x = x2 + afstandLodret;
+        }
+    }
     // The layout writes these without asking for another paint.
     void LayoutStoerrelse(int bredde, int hojde) {
         feltBredde_ = bredde;

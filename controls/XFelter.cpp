@@ -127,19 +127,7 @@ void TXFelter::BeregnFelter() {
         f.YR = Rect(f.X1, f.Y1, f.X2, f.Y2);
         f.SIR = Rect(f.X1 + sb, f.Y1 + sb, f.X2 - sb, f.Y2 - sb);
         f.IR = Rect(f.X1 + b, f.Y1 + b, f.X2 - b, f.Y2 - b);
-        if (!NumLodret()) {
-            if ((i + 1) % av != 0) {
-                x = f.X2 + fr.AfstandLodret();
-            } else {
-                x = x0;
-                y = f.Y2 + fr.AfstandVandret();
-            }
-        } else if ((i + 1) % al != 0) {
-            y = f.Y2 + fr.AfstandVandret();
-        } else {
-            y = y0;
-            x = f.X2 + fr.AfstandLodret();
-        }
+        NaesteHjoerne(i, f.X2, f.Y2, x0, y0, fr.AfstandLodret(), fr.AfstandVandret(), x, y);
         bool svarer = false;
         switch (sr.KlikType()) {
         case TKlikType::ktLodret:

@@ -42,13 +42,7 @@ bool TKvint::KonUpdate() const {
 }
 
 void TKvint::StartAutoSpil() {
-    ResetKvi();
-    Kvi.Tur = 0;
-    ++Kvi.SpilNr;
-    SetAntalSpil(Kvi.SpilNr);
-    Kvi.SpilOn = true;
-    SetGameOn(true);
-    Kvi.RundeNr = 0;
+    StartSpil();
     Kvi.KastNr = 0;
     Kvi.Tur = 1;
     SetSpillerNr(1);

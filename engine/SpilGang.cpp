@@ -26,7 +26,7 @@ void TSpilGang::ResetKvi() {
     Kvi.YM.fill(0);
 }
 
-void TSpilGang::NytSpil() {
+void TSpilGang::StartSpil() {
     ResetKvi();
     Kvi.Tur = 0;
     ++Kvi.SpilNr;
@@ -34,6 +34,10 @@ void TSpilGang::NytSpil() {
     Kvi.SpilOn = true;
     SetGameOn(true);
     Kvi.RundeNr = 0;
+}
+
+void TSpilGang::NytSpil() {
+    StartSpil();
     if (OnNytSpil) OnNytSpil(this, Kvi.SpilNr);
     NySpiller();
 }

@@ -38,6 +38,8 @@ public:
 
 protected:
     void ResetKvi();
+    // Clears the game and counts it; nobody is told yet and nobody has the turn.
+    void StartSpil();
     void NySpiller();
     // Enters YM[nr] for Tur, decides the upper bonus once, and reports it.
     void BeregnPoint(std::uint8_t nr);

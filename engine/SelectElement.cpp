@@ -150,3 +150,57 @@ void TSelectElement::KeyTrykket(char key) {
 void TSelectElement::KeyNede(std::uint16_t key) {
     if (SelectRet() && key == VK_DELETE) DeselectAlle();
 }
+
+int TSelectElement::TernVed(int x, int y) const {
+    for (int i = 1; i <= AntalTern; ++i) {
+        const TTernFelt& t = TF(i);
+        if (t.X1 < x && x < t.X2 && t.Y1 < y && y < t.Y2) return i;
+    }
+    return 0;
+}
+
+void TSelectElement::MouseDown(TMouseButton knap, TShiftState, int x, int y) {
+    if (!SelectRet() || knap != TMouseButton::mbLeft) return;
+    const int nr = TernVed(x, y);
+    if (nr == 0) return;
+    musTrykket_ = true;
+    musTernNr_ = static_cast<std::uint8_t>(nr);
+    Select(nr, !Kvi.TernSelect[nr]);
+}
+
+void TSelectElement::MouseMove(TShiftState, int x, int y) {
+    if (musTrykket_) {
+        // Dice before the one under the pointer in their real state; the pressed one, when under
+        // the pointer, in the state it would get.
+        const int under = TernVed(x, y);
+        for (int i = 1; i <= AntalTern; ++i) {
+            const bool vend = i == under && i == musTernNr_;
+            Select(i, vend ? !Kvi.TernSelect[i] : Kvi.TernSelect[i]);
+            if (i == under) break;
+        }
+        return;
+    }
+    if (!musOver_ || !SelectRet()) return;
+    int nr = 0;
+    for (int i = 1; i <= AntalTern && nr == 0; ++i)
+        if (TF(i).TernRekt.Contains(x, y)) nr = i;
+    if (nr == ternOverNr_) return;
+    ternOverNr_ = static_cast<std::uint8_t>(nr);
+    if (OnMusOver) OnMusOver(this, nr);
+}
+
+void TSelectElement::MouseUp(TMouseButton, TShiftState, int x, int y) {
+    if (!musTrykket_) return;
+    musTrykket_ = false;
+    if (TernVed(x, y) == musTernNr_)
+        SelectTerning(musTernNr_);
+    else
+        Select(musTernNr_, Kvi.TernSelect[musTernNr_]); // the look of the press goes again
+}
+
+std::optional<QCursor> TSelectElement::CursorAt(int x, int y) {
+    if (!SelectRet()) return std::nullopt;
+    for (int i = 1; i <= AntalTern; ++i)
+        if (TF(i).TernRekt.Contains(x, y)) return QCursor(cursorOver_);
+    return std::nullopt;
+}

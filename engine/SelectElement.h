@@ -58,6 +58,13 @@ protected:
     void Paint() override;
     // Holding pairs needs the pattern finders of a later layer.
     virtual void AutoSelectPar() {}
+    void MouseDown(TMouseButton knap, TShiftState shift, int x, int y) override;
+    void MouseMove(TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton knap, TShiftState shift, int x, int y) override;
+    std::optional<QCursor> CursorAt(int x, int y) override;
+    // The die the point lies on (inside its face, edges excluded); 0 if none.
+    int TernVed(int x, int y) const;
+
     void SetHeld(int nr, bool held) {
         Kvi.TernSelect[static_cast<std::size_t>(nr)] = held;
         if (!AutoSpil) Select(nr, held);
@@ -65,6 +72,9 @@ protected:
 
 private:
     std::array<bool, AntalTern + 1> selected_{};
+    bool musTrykket_ = false;
+    std::uint8_t musTernNr_ = 0;
+    std::uint8_t ternOverNr_ = 0;
     bool autoKast_ = false;
     std::int32_t pauseTid_ = 0;
     Qt::CursorShape cursorOver_ = Qt::ArrowCursor;

@@ -1,5 +1,7 @@
 #include "TerningElement.h"
 
+#include <initializer_list>
+
 TTerningElement::TTerningElement(QWidget* parent)
     : TGrundElement(parent), rammeTern_(std::make_unique<TRamme>()),
       tern3D_(std::make_unique<TRamme>()) {
@@ -114,6 +116,67 @@ void TTerningElement::Paint() {
     TGrundElement::Paint();
     BeregnLayout();
     if (!bitmapGrund_.Empty()) Canvas().StretchDraw(grundRekt_, bitmapGrund_.Image());
+    if (bitmapListe_.Count() == 0) FordelBitmap();
+}
+
+namespace {
+
+// Pip cells of each face, numbered 1..9 from the top left.
+constexpr std::array<std::initializer_list<int>, 7> kOejne = {{
+    {}, {5}, {1, 9}, {1, 5, 9}, {1, 3, 7, 9}, {1, 3, 5, 7, 9}, {1, 3, 4, 6, 7, 9}}};
+
+} // namespace
+
+TRect TTerningElement::OejeFelt(int r, int k) const {
+    const int d = dim3Dybde_;
+    const int a = billedSide_ - 2 * d;
+    const int c = a / 7;
+    const int g = a / 20;
+    const int m = (a - 7 * c) / 2 + d;
+    return Rect(m + (2 * k + 1) * c - g, m + (2 * r + 1) * c - g, m + (2 * k + 2) * c + g, m + (2 * r + 2) * c + g);
+}
+
+void TTerningElement::FordelBitmap() {
+    const int s = ternSide_ - 2 * rammeTern_->Bredde();
+    if (s <= 0) return;
+    ternSide_ = s;
+    billedSide_ = s;
+    bitmapListe_.Clear();
+    bitmapListe_.SetSize(s, s);
+
+    // The design: a picture of 3 x 2 faces, or a plain colour.
+    QImage g(3 * s, 2 * s, QImage::Format_RGB32);
+    g.fill(ToQColor(colorTern_));
+    if (ternIndex_ != -1) {
+        if (ternListe_) {
+            const QImage design = ternListe_->Get(ternIndex_);
+            if (!design.isNull()) bitmapTern_ = TBitmap(design); // an unknown design leaves plain dice
+        }
+        if (!bitmapTern_.Empty()) {
+            TCanvas gc(&g);
+            gc.StretchDraw(Rect(0, 0, 3 * s, 2 * s), bitmapTern_.Image());
+        }
+    }
+    const QImage blank = g.scaled(s, s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    for (int f = 1; f <= 6; ++f) {
+        QImage face = g.copy(((f - 1) % 3) * s, ((f - 1) / 3) * s, s, s);
+        TCanvas c(&face);
+        if (dim3Dybde_ > 0) tern3D_->MakeRamme(c, Rect(0, 0, s - 1, s - 1));
+        c.Pen.Color = colorEye_;
+        c.Brush.Color = colorEye_;
+        c.Brush.Style = TBrushStyle::bsSolid;
+        for (const int celle : kOejne[static_cast<std::size_t>(f)]) {
+            const TRect r = OejeFelt((celle - 1) / 3, (celle - 1) % 3);
+            c.Ellipse(r.Left, r.Top, r.Right, r.Bottom);
+        }
+        bitmapListe_.Add(face);
+    }
+    bitmapListe_.Add(blank);
+    for (int i = 1; i <= AntalTern; ++i) {
+        TTernFelt& t = tf_[static_cast<std::size_t>(i)];
+        t.TernRekt = Rect(t.TernRekt.Left, t.TernRekt.Top, t.TernRekt.Right - 1, t.TernRekt.Bottom - 1);
+    }
 }
 
 void TTerningElement::TegnTerning(int nr, int eye) {

@@ -56,6 +56,10 @@ public:
 
     // Computes GrundRekt and the die rectangles for the current size.
     void BeregnLayout();
+    // Builds the seven die pictures (faces 1..6 and the blank die) for the current layout.
+    void FordelBitmap();
+    // The pip cell in row r and column k (0..2) of a face picture.
+    TRect OejeFelt(int r, int k) const;
 
 protected:
     void Paint() override;
@@ -80,6 +84,7 @@ private:
     TBitmap bitmapGrund_;
     TImageList* ternListe_ = nullptr;
     TBitmapListe bitmapListe_;
+    int billedSide_ = 0; // side of the die pictures, set by FordelBitmap
     TRect grundRekt_;
     int ternSide_ = 0;
     std::array<TTernFelt, AntalTern + 1> tf_{};

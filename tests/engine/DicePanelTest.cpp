@@ -1,0 +1,118 @@
+#include "Testbar.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A person's turn after the first throw, shown in a window.
+struct Panel {
+    TTestKvint k;
+    Panel() {
+        k.Ramme().SetBredde(2);
+        k.SetAfstand(8);
+        k.RammeTern().SetBredde(2);
+        k.Kvi.SpilOn = true;
+        k.Kvi.KastNr = 1;
+        k.Kvi.Tur = 1;
+        k.Kvi.SpillerType[1] = Menneske;
+        k.InitKast(1, 2, 3, 4, 5);
+        k.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&k));
+        k.Repaint();
+    }
+    QPoint Midt(int nr) const {
+        const TTernFelt& t = k.TF(nr);
+        return QPoint((t.X1 + t.X2) / 2, (t.Y1 + t.Y2) / 2);
+    }
+};
+
+} // namespace
+
+TEST(DicePanel, LayoutOfA240By80Panel) {
+    TTestKvint k;
+    k.Repaint();
+    const TTernFelt& t = k.TF(1);
+    EXPECT_EQ(t.TernRammeRekt, Rect(11, 21, 48, 58));
+    EXPECT_EQ(k.TF(5).TernRammeRekt.Left, 11 + 4 * 45);
+    EXPECT_EQ(t.X1, 13);
+    EXPECT_EQ(t.Y1, 23);
+    EXPECT_EQ(k.TernSide(), 33) << "the side of the die pictures after they are built";
+    EXPECT_EQ(k.BitmapListe().Count(), 7);
+    EXPECT_EQ(k.BitmapListe().Width(), 33);
+}
+
+TEST(DicePanel, PlainColourFacesWithPips) {
+    TTestKvint k;
+    k.SetTernIndex(-1);
+    k.SetColorTern(Colors::clWhite);
+    k.SetColorEye(Colors::clBlue);
+    k.SetDim3Dybde(0);
+    k.Repaint();
+    const QImage en = k.BitmapListe().Get(1);
+    const QImage seks = k.BitmapListe().Get(6);
+    const QImage blank = k.BitmapListe().Get(7);
+    ASSERT_FALSE(en.isNull());
+    const int s = en.width();
+    const QRgb blaa = QColor(Qt::blue).rgb(), hvid = QColor(Qt::white).rgb();
+    EXPECT_EQ(en.pixel(s / 2, s / 2), blaa) << "one pip in the middle";
+    EXPECT_EQ(en.pixel(s / 4, s / 4), hvid);
+    EXPECT_EQ(seks.pixel(s / 2, s / 2), hvid) << "six has no middle pip";
+    EXPECT_EQ(seks.pixel(s / 4 + 1, s / 2), blaa);
+    for (int y = 0; y < s; ++y)
+        for (int x = 0; x < s; ++x) ASSERT_EQ(blank.pixel(x, y), hvid) << "the blank die is a plain square";
+    // the faces are drawn into the dice
+    k.Terning(3, 1);
+    const TTernFelt& t = k.TF(3);
+    EXPECT_EQ(k.Canvas().Pixel((t.TernRekt.Left + t.TernRekt.Right) / 2, (t.TernRekt.Top + t.TernRekt.Bottom) / 2),
+              Colors::clBlue);
+}
+
+TEST(DicePanel, ChangingColoursRebuildsOrRedraws) {
+    TTestKvint k;
+    k.Repaint();
+    k.SetColorEye(Colors::clRed);
+    EXPECT_EQ(k.BitmapListe().Count(), 0) << "rebuilt at the next paint";
+    k.Repaint();
+    EXPECT_EQ(k.BitmapListe().Count(), 7);
+    k.SetColorSelect(Colors::clLime);
+    EXPECT_EQ(k.BitmapListe().Count(), 7) << "only redrawn";
+}
+
+TEST(DicePanel, PressAndReleaseOnAndOffADie) {
+    Panel p;
+    QTest::mouseClick(&p.k, Qt::LeftButton, Qt::NoModifier, p.Midt(2));
+    EXPECT_TRUE(p.k.TernSelected(2));
+    QTest::mousePress(&p.k, Qt::LeftButton, Qt::NoModifier, p.Midt(4));
+    EXPECT_TRUE(p.k.Selected(4)) << "shown as it would become";
+    EXPECT_FALSE(p.k.TernSelected(4));
+    QTest::mouseMove(&p.k, p.Midt(5));
+    QTest::mouseRelease(&p.k, Qt::LeftButton, Qt::NoModifier, p.Midt(5));
+    EXPECT_FALSE(p.k.TernSelected(4));
+    EXPECT_FALSE(p.k.Selected(4));
+    EXPECT_FALSE(p.k.TernSelected(5));
+    QTest::mouseClick(&p.k, Qt::LeftButton, Qt::NoModifier, p.Midt(2));
+    EXPECT_FALSE(p.k.TernSelected(2)) << "toggled once more";
+}
+
+TEST(DicePanel, NoHoldingOutsideAPersonsTurn) {
+    Panel p;
+    p.k.Kvi.SpillerType[1] = CompSpiller;
+    QTest::mouseClick(&p.k, Qt::LeftButton, Qt::NoModifier, p.Midt(1));
+    EXPECT_FALSE(p.k.TernSelected(1));
+    p.k.Kvi.SpillerType[1] = Menneske;
+    p.k.Kvi.KastNr = 0;
+    QTest::mouseClick(&p.k, Qt::LeftButton, Qt::NoModifier, p.Midt(1));
+    EXPECT_FALSE(p.k.TernSelected(1));
+}
+
+TEST(DicePanel, HoverReportsTheDie) {
+    Panel p;
+    p.k.SetMusOver(true);
+    std::vector<int> over;
+    p.k.OnMusOver = [&](QObject*, std::int32_t nr) { over.push_back(nr); };
+    QTest::mouseMove(&p.k, p.Midt(3));
+    QTest::mouseMove(&p.k, p.Midt(3) + QPoint(1, 0));
+    QTest::mouseMove(&p.k, QPoint(1, 1));
+    EXPECT_EQ(over, (std::vector<int>{3, 0}));
+}

@@ -119,8 +119,8 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
     // Where the cell after cell i starts, along the rows or down the columns.
-    void NaesteHjoerne(int i, int x2, int y2, int x0, int y0, int afstandLodret, int afstandVandret, int& x,
-                       int& y) const {
+    void NaesteHjoerne(int i, int x2, int y2, int x0, int y0, int afstandLodret, int afstandVandret,
+                       int& x, int& y) const {
         if (!numLodret_) {
             if ((i + 1) % antalVandret_ != 0) {
                 x = x2 + afstandLodret;

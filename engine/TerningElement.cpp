@@ -122,8 +122,8 @@ void TTerningElement::Paint() {
 namespace {
 
 // Pip cells of each face, numbered 1..9 from the top left.
-constexpr std::array<std::initializer_list<int>, 7> kOejne = {{
-    {}, {5}, {1, 9}, {1, 5, 9}, {1, 3, 7, 9}, {1, 3, 5, 7, 9}, {1, 3, 4, 6, 7, 9}}};
+constexpr std::array<std::initializer_list<int>, 7> kOejne = {
+    {{}, {5}, {1, 9}, {1, 5, 9}, {1, 3, 7, 9}, {1, 3, 5, 7, 9}, {1, 3, 4, 6, 7, 9}}};
 
 } // namespace
 
@@ -133,7 +133,8 @@ TRect TTerningElement::OejeFelt(int r, int k) const {
     const int c = a / 7;
     const int g = a / 20;
     const int m = (a - 7 * c) / 2 + d;
-    return Rect(m + (2 * k + 1) * c - g, m + (2 * r + 1) * c - g, m + (2 * k + 2) * c + g, m + (2 * r + 2) * c + g);
+    return Rect(m + (2 * k + 1) * c - g, m + (2 * r + 1) * c - g, m + (2 * k + 2) * c + g,
+                m + (2 * r + 2) * c + g);
 }
 
 void TTerningElement::FordelBitmap() {
@@ -150,7 +151,8 @@ void TTerningElement::FordelBitmap() {
     if (ternIndex_ != -1) {
         if (ternListe_) {
             const QImage design = ternListe_->Get(ternIndex_);
-            if (!design.isNull()) bitmapTern_ = TBitmap(design); // an unknown design leaves plain dice
+            if (!design.isNull())
+                bitmapTern_ = TBitmap(design); // an unknown design leaves plain dice
         }
         if (!bitmapTern_.Empty()) {
             TCanvas gc(&g);
@@ -175,7 +177,8 @@ void TTerningElement::FordelBitmap() {
     bitmapListe_.Add(blank);
     for (int i = 1; i <= AntalTern; ++i) {
         TTernFelt& t = tf_[static_cast<std::size_t>(i)];
-        t.TernRekt = Rect(t.TernRekt.Left, t.TernRekt.Top, t.TernRekt.Right - 1, t.TernRekt.Bottom - 1);
+        t.TernRekt =
+            Rect(t.TernRekt.Left, t.TernRekt.Top, t.TernRekt.Right - 1, t.TernRekt.Bottom - 1);
     }
 }
 

@@ -13,7 +13,8 @@ void TImageList::SetSize(int width, int height) {
 }
 
 int TImageList::Add(const QImage& image) {
-    QImage copy = image.convertToFormat(QImage::Format_RGB32);
+    QImage copy = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                : QImage::Format_RGB32);
     if (copy.width() != width_ || copy.height() != height_)
         copy = copy.scaled(width_, height_, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     images_.push_back(std::move(copy));
@@ -23,4 +24,17 @@ int TImageList::Add(const QImage& image) {
 QImage TImageList::Get(int index) const {
     if (index < 0 || index >= Count()) return QImage();
     return images_[static_cast<std::size_t>(index)];
+}
+
+void TImageList::Set(int index, const QImage& image) {
+    if (index < 0) return;
+    while (Count() <= index) {
+        QImage blank(width_, height_, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        images_.push_back(blank);
+    }
+    QImage copy = image.convertToFormat(QImage::Format_RGB32);
+    if (copy.width() != width_ || copy.height() != height_)
+        copy = copy.scaled(width_, height_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    images_[static_cast<std::size_t>(index)] = std::move(copy);
 }

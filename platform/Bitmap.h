@@ -38,6 +38,8 @@ public:
     void Clear() { images_.clear(); }
     // Scaled to the list's size when it differs.
     int Add(const QImage& image);
+    // Replaces picture `index`, growing the list with blank pictures up to it.
+    void Set(int index, const QImage& image);
     // Null image for an index outside the list.
     QImage Get(int index) const;
 

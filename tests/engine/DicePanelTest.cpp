@@ -60,11 +60,13 @@ TEST(DicePanel, PlainColourFacesWithPips) {
     EXPECT_EQ(seks.pixel(s / 2, s / 2), hvid) << "six has no middle pip";
     EXPECT_EQ(seks.pixel(s / 4 + 1, s / 2), blaa);
     for (int y = 0; y < s; ++y)
-        for (int x = 0; x < s; ++x) ASSERT_EQ(blank.pixel(x, y), hvid) << "the blank die is a plain square";
+        for (int x = 0; x < s; ++x)
+            ASSERT_EQ(blank.pixel(x, y), hvid) << "the blank die is a plain square";
     // the faces are drawn into the dice
     k.Terning(3, 1);
     const TTernFelt& t = k.TF(3);
-    EXPECT_EQ(k.Canvas().Pixel((t.TernRekt.Left + t.TernRekt.Right) / 2, (t.TernRekt.Top + t.TernRekt.Bottom) / 2),
+    EXPECT_EQ(k.Canvas().Pixel((t.TernRekt.Left + t.TernRekt.Right) / 2,
+                               (t.TernRekt.Top + t.TernRekt.Bottom) / 2),
               Colors::clBlue);
 }
 

@@ -1,0 +1,339 @@
+// The game component's events as the main window shows them, and a person's input during a turn.
+#include "Mainform.h"
+
+#include "Ansi.h"
+#include "Infform.h"
+#include "Random.h"
+#include "Tegninger.h"
+#include "Vinduer.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+void Vent() {
+    QApplication::processEvents();
+}
+
+// What a computer player collects for, by the category its held dice aim at.
+constexpr std::array<const char*, 17> kSamler = {
+    "",
+    "Der samles ettere",
+    "Der samles toere",
+    "Der samles treere",
+    "Der samles firere",
+    "Der samles femmere",
+    "Der samles seksere",
+    "Der samles til et par",
+    "Der samles til to par",
+    "Der samles til tre ens",
+    "Der samles til fire ens",
+    "Der samles til lille",
+    "Der samles til stor",
+    "Der samles til royal",
+    "Der samles til fuldt hus",
+    "Der samles til chance",
+    "Der samles til kvint",
+};
+
+// The status texts of the category cells of the upper and the lower section, by row.
+constexpr std::array<const char*, 6> kOevreHint = {"Meld enere",  "Meld toere",   "Meld treere",
+                                                   "Meld firere", "Meld femmere", "Meld seksere"};
+constexpr std::array<const char*, 10> kNedreHint = {
+    "Meld et par",         "Meld to par",        "Meld tre ens",        "Meld fire ens",
+    "Meld lille straight", "Meld stor straight", "Meld royal straight", "Meld fuldt hus",
+    "Meld chance",         "Meld kvint"};
+
+QString Tal(std::int64_t v) {
+    return QString::number(v);
+}
+
+} // namespace
+
+void Tmainform::ForbindKvi() {
+    Kvi->OnKast = [this](QObject*, std::uint8_t n) { KviKast(n); };
+    Kvi->OnEfterKast = [this](QObject*, std::int32_t tur, std::int32_t f) { KviEfterKast(tur, f); };
+    Kvi->OnBeforeMeld = [this](QObject*, std::uint8_t nr, std::int32_t p) { KviBeforeMeld(nr, p); };
+    Kvi->OnMelding = [this](QObject*, std::uint8_t tur, std::uint8_t m, std::int32_t p,
+                            std::int32_t s6, std::int32_t b, std::int32_t sum,
+                            bool tid) { KviMelding(tur, m, p, s6, b, sum, tid); };
+    Kvi->OnTurSkift = [this](QObject*, std::uint8_t r, std::uint8_t t, std::uint8_t s,
+                             const std::string& m) { KviTurSkift(r, t, s, m); };
+    Kvi->OnNytSpil = [this](QObject*, std::int32_t nr) { KviNytSpil(nr); };
+    Kvi->OnHentStart = [this](QObject*) { KviHentStart(); };
+    Kvi->OnHentSlut = [this](QObject*, std::int32_t a, std::int32_t r, std::uint8_t t) {
+        KviHentSlut(a, r, t);
+    };
+    Kvi->OnMusOver = [this](QObject*, std::int32_t nr) { KviMusOver(nr); };
+    Kvi->OnSpilSlut = [this](QObject*, std::uint8_t nr, std::int32_t p, double g) {
+        KviSpilSlut(nr, p, g);
+    };
+    Kvi->OnStatistik = [this](QObject*, std::uint8_t nr, const std::string& spil,
+                              const std::string&, const std::string&, const std::string&,
+                              const std::string&, const std::string& bonus,
+                              const std::string& kvint) { KviStatistik(nr, spil, bonus, kvint); };
+    SelKnap->OnMus = [this](QObject*, TMouseButton, int nr) {
+        static constexpr std::array<char, 10> kTaster = {'1', '2', '3', '4', '5',
+                                                         '6', 's', 'l', 'p', 'd'};
+        if (nr >= 0 && nr < 10) Kvi->KeyTrykket(kTaster[static_cast<std::size_t>(nr)]);
+    };
+}
+
+void Tmainform::KastKnap(int k) {
+    TurSkift = false;
+    if (k == 1) {
+        if (Kvi->Kast1()) {
+            if (Kvi->SpillerNr() == 1)
+                for (int c : {1, 2, 4, 5, 7, 8, 10, 11}) MeldSkema->TekstFelt(c, QString());
+            if (Kvi->SpillerTyp() == Menneske) {
+                Skema1->setEnabled(true);
+                Skema3->setEnabled(true);
+                SelKnap->setEnabled(true);
+                SpilGemt = false;
+            }
+            if (!TurSkift) AktiverKK(2);
+        }
+    } else if (k == 2) {
+        if (Kvi->Kast2() && !TurSkift) AktiverKK(3);
+    } else if (k == 3) {
+        if (Kvi->Kast3()) {
+            SelKnap->setEnabled(false);
+            if (!TurSkift) InaktiverKK();
+        }
+    }
+    TurSkift = false;
+    if (visIkoner) SaetKastIkon(k, 16 + Random(3));
+}
+
+void Tmainform::SkemaKlik(int celle, int forskydning) {
+    const int kategori = celle / 5 + forskydning;
+    if (kategori < 1 || kategori > AntalMeld) return;
+    Kvi->Meld(static_cast<std::uint8_t>(kategori));
+}
+
+void Tmainform::SkemaOver(const TSkema* skema, int celle, int forskydning) {
+    const int raekke = celle / 5;
+    const int kategori = raekke + forskydning;
+    if (kategori >= 1 && kategori <= AntalMeld &&
+        Kvi->ErMeldt(static_cast<std::uint8_t>(kategori))) {
+        Info(QStringLiteral("Er meldt"));
+        return;
+    }
+    if (celle % 5 != 0) return;
+    if (skema == Skema1 && raekke >= 1 && raekke <= 6)
+        Info(QString::fromUtf8(kOevreHint[static_cast<std::size_t>(raekke - 1)]));
+    else if (skema == Skema3 && raekke >= 0 && raekke <= 9)
+        Info(QString::fromUtf8(kNedreHint[static_cast<std::size_t>(raekke)]));
+}
+
+void Tmainform::KviMusOver(std::int32_t ternNr) {
+    if (ternNr == 0) {
+        Info(QString());
+        return;
+    }
+    if (Kvi->TernSelected(static_cast<std::uint8_t>(ternNr)))
+        Info(QStringLiteral("Fravælg terming %1 (eller vælg)").arg(ternNr));
+    else
+        Info(QStringLiteral("Vælg terming %1 (eller fravælg)").arg(ternNr));
+}
+
+void Tmainform::KviKast(std::uint8_t kastNr) {
+    if (Kvi->SpillerNr() == 1 && kastNr == 1)
+        for (int c : {1, 2, 4, 5, 7, 8, 10, 11}) MeldSkema->TekstFelt(c, QString());
+    Info(QStringLiteral("Kast: %1").arg(kastNr));
+    if (visIkoner && kastNr >= 1 && kastNr <= 3) SaetKastIkon(kastNr, 16 + Random(3));
+    Vent();
+}
+
+void Tmainform::KviEfterKast(std::int32_t tur, std::int32_t funktionsNr) {
+    if (funktionsNr >= 1 && funktionsNr <= 16) {
+        QString tekst = QString::fromUtf8(kSamler[static_cast<std::size_t>(funktionsNr)]);
+        if (funktionsNr == 15 && tur >= 1 && tur <= MaxSA &&
+            KviDel.Egenskaber[static_cast<std::size_t>(tur)].Har(TKviStil::Irratio))
+            tekst = QStringLiteral("Der samles store");
+        infoLabel->setText(tekst);
+    }
+    Vent();
+}
+
+void Tmainform::KviBeforeMeld(std::uint8_t, std::int32_t point) {
+    sidstePoint = point;
+    infoLabel->clear();
+    TurSkift = true;
+    MeldSkema->TekstFelt(3 * Kvi->SpillerNr() - 1, Tal(point) + QStringLiteral(" point"));
+    Vent();
+}
+
+void Tmainform::KviMelding(std::uint8_t tur, std::uint8_t melding, std::int32_t point,
+                           std::int32_t sum6, std::int32_t bonus, std::int32_t sum, bool bonusTid) {
+    if (melding >= 1 && melding <= 6) {
+        Skema1->TekstFelt(5 * melding + tur, Tal(point));
+        Skema2->TekstFelt(tur, Tal(sum6));
+        if (bonusTid) Skema2->TekstFelt(tur + 5, Tal(bonus));
+    } else if (melding >= 7 && melding <= 16) {
+        Skema3->TekstFelt(5 * (melding - 7) + tur, Tal(point));
+    }
+    Skema4->TekstFelt(tur, Tal(sum));
+    if (Kvi->GetRundeNr() == AntalRunder && !Kvi->SpilHentes()) Slutsummer(tur, sum);
+}
+
+void Tmainform::Placer(const std::array<std::int32_t, MaxSA + 1>& point, int antal,
+                       std::array<std::int32_t, MaxSA + 1>& plads) {
+    std::array<bool, MaxSA + 1> har{};
+    for (int rang = 1; rang <= antal; ++rang) {
+        int bedst = 0;
+        for (int i = 1; i <= antal; ++i) {
+            if (har[static_cast<std::size_t>(i)]) continue;
+            if (bedst == 0 ||
+                point[static_cast<std::size_t>(i)] >= point[static_cast<std::size_t>(bedst)])
+                bedst = i;
+        }
+        har[static_cast<std::size_t>(bedst)] = true;
+        plads[static_cast<std::size_t>(bedst)] = rang;
+    }
+}
+
+void Tmainform::Slutsummer(std::uint8_t tur, std::int32_t sum) {
+    // Top 5: a new entry never overtakes an older one with the same points.
+    if (sum > Topt[5].Point) {
+        Topt[5] = TTopRekord{Navn(tur).left(16), sum};
+        for (int i = 5; i >= 2; --i) {
+            if (Topt[static_cast<std::size_t>(i - 1)].Point >=
+                Topt[static_cast<std::size_t>(i)].Point)
+                break;
+            std::swap(Topt[static_cast<std::size_t>(i - 1)], Topt[static_cast<std::size_t>(i)]);
+        }
+    }
+    for (int i = 1; i <= 5 && Topt[static_cast<std::size_t>(i)].Point > 0; ++i) {
+        TopSkema->TekstFelt(2 * i, Topt[static_cast<std::size_t>(i)].Navn);
+        TopSkema->TekstFelt(2 * i + 1, Tal(Topt[static_cast<std::size_t>(i)].Point));
+    }
+    spilSum[tur] = sum;
+    if (tur != KviDel.DelAntal) return;
+    Placer(spilSum, KviDel.DelAntal, sumPos);
+    for (int i = 1; i <= KviDel.DelAntal; ++i) {
+        const int r = sumPos[static_cast<std::size_t>(i)];
+        if (r >= 1 && r <= 4)
+            sdLabels[static_cast<std::size_t>(r)]->setText(
+                Navn(i) + QStringLiteral(": ") + Tal(spilSum[static_cast<std::size_t>(i)]));
+    }
+}
+
+void Tmainform::KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint8_t sidsteTur,
+                            const std::string& melding) {
+    if (visIkoner)
+        for (int k = 1; k <= 3; ++k) SaetKastIkon(k, 2);
+    Skema1->setEnabled(false);
+    Skema3->setEnabled(false);
+    Skema1->FjernOver();
+    Skema3->FjernOver();
+    SelKnap->setEnabled(false);
+    if (sidsteTur != 0) {
+        const QString m = FromAnsi(melding);
+        MeldSkema->TekstFelt(3 * sidsteTur - 2, m);
+        meldLabel->setText(Navn(sidsteTur) + QStringLiteral(": ") + m + QLatin1Char(' ') +
+                           Tal(sidstePoint) + QStringLiteral(" point"));
+    }
+    if (tur == 1) SkemaStatus->TekstFelt(3, Tal(rundeNr));
+    Bil->AktivtFelt(tur - 1);
+    spillerLabel->setText(Navn(tur));
+    Vent();
+    if (Kvi->GetSpillerType(tur) == Menneske) {
+        MeldSkema->setEnabled(true);
+        if (rundeNr != 0)
+            AktiverKK(1);
+        else
+            InaktiverKK();
+    } else {
+        Info(QString());
+        MeldSkema->setEnabled(false);
+        if (!Kvi->AutoKast() && rundeNr != 0)
+            AktiverKK(1);
+        else
+            InaktiverKK();
+    }
+}
+
+void Tmainform::KviNytSpil(std::int32_t spilNr) {
+    const QString nr = getFormatedS(spilNr);
+    SkemaStatus->TekstFelt(1, nr);
+    infoSpilSkema2->TekstFelt(1, nr);
+    sdLabel->setText(QStringLiteral("Spil nummer: ") + nr);
+    for (int i = 1; i <= 4; ++i) sdLabels[static_cast<std::size_t>(i)]->clear();
+}
+
+void Tmainform::KviHentStart() {
+    ClearAlt();
+}
+
+void Tmainform::KviHentSlut(std::int32_t spilAntal, std::int32_t rundeNr, std::uint8_t tur) {
+    const int n = Kvi->AntalSpillere();
+    Bil->SetAntalFelter(n);
+    Bil->Repaint();
+    Vent();
+    Bil->AktivtFelt(tur - 1);
+    const QString nr = getFormatedS(spilAntal);
+    sdLabel->setText(QStringLiteral("Spil nummer: ") + nr);
+    spillerLabel->setText(Navn(tur));
+    SkemaStatus->TekstFelt(1, nr);
+    infoSpilSkema1->TekstFelt(1, nr);
+    SkemaStatus->TekstFelt(3, Tal(rundeNr));
+    infoSpilSkema1->TekstFelt(3, Tal(rundeNr));
+    const int til = tur > 1 ? tur - 1 : n;
+    for (int i = 1; i <= til; ++i)
+        MeldSkema->TekstFelt(3 * i - 2, FromAnsi(Kvi->GetMelding(static_cast<std::uint8_t>(i))));
+}
+
+void Tmainform::KviSpilSlut(std::uint8_t spillerNr, std::int32_t pointIalt, double gennemsnit) {
+    InaktiverKK();
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    PointSkema->TekstFelt(3 * spillerNr - 2, getFormatedS(pointIalt));
+    PointSkema->TekstFelt(3 * spillerNr - 1, loc.toString(gennemsnit, 'f', 2).rightJustified(3));
+    if (spillerNr != Kvi->AntalSpillere()) return;
+    const int n = KviDel.DelAntal;
+    std::array<std::int32_t, MaxSA + 1> t{};
+    for (int i = 1; i <= n; ++i)
+        t[static_cast<std::size_t>(i)] = Kvi->SamletPoint(static_cast<std::uint8_t>(i));
+    Placer(t, n, delPos);
+    Kvi->HentStatistik();
+    if (Kvi->SpilHentes() || !Kvi->KonUpdate()) return;
+    for (int i = 1; i <= n; ++i) {
+        const int r = delPos[static_cast<std::size_t>(i)];
+        konSkema->TekstFelt(2 * r, Navn(i));
+        konSkema->TekstFelt(2 * r + 1, getFormatedS(t[static_cast<std::size_t>(i)]));
+    }
+    QString tekst;
+    if (Kvi->getKonSpilAntal() <= 0) {
+        tekst = QStringLiteral("Spillet er forbi!\rSe infosiden.");
+        ResLabel->setText(QStringLiteral("Spil: Resultat"));
+    } else {
+        tekst = QStringLiteral("Konkurrencen er forbi!\rSe infosiden for placering.");
+        ResLabel->setText(QStringLiteral("Konkurrence: Resultat"));
+    }
+    Vinduer().infform->Vis(tekst);
+    spilBog->setCurrentIndex(1);
+}
+
+void Tmainform::KviStatistik(std::uint8_t spillerNr, const std::string& spilAntal,
+                             const std::string& gBonus, const std::string& gKvint) {
+    if (spillerNr == 1) {
+        const QString antal = getAntalSpilS(FromAnsi(spilAntal));
+        infoSpilSkema2->TekstFelt(1, antal);
+        infoKlokkenSkema2->TekstFelt(0, Kvi->getUgedag());
+        infoKlokkenSkema2->TekstFelt(1, Kvi->getKlokken());
+        ClearData();
+        spilInfoLabel->setText(antal + QStringLiteral(" spil: Point ialt og gennemsnit"));
+        spilStatistikLabel->setText(QStringLiteral("Spil nummer ") + antal);
+    }
+    const int r = delPos[spillerNr];
+    if (r < 1 || r > 4) return;
+    Skema->TekstFelt(3 * r, Navn(spillerNr));
+    Skema->TekstFelt(3 * r + 1, FromAnsi(gBonus));
+    Skema->TekstFelt(3 * r + 2, FromAnsi(gKvint));
+    if (r == 1) infoLabel->setText(QStringLiteral("Flest point ialt: ") + Navn(spillerNr));
+}

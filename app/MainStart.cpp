@@ -1,0 +1,360 @@
+// Start and end of the main window: the data folders, the settings file, the standard panel, a
+// whole new game, the reset operations and closing.
+#include "Mainform.h"
+
+#include "Ansi.h"
+#include "Infform.h"
+#include "Katalog.h"
+#include "Spform.h"
+#include "SpillerForm.h"
+#include "Tegninger.h"
+#include "Vinduer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTextStream>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+// Eye colour of each die design, as the settings slider sets it.
+constexpr std::array<TColor, 9> kOejeFarve = {0x00FFFF, 0xF0FBFF, 0x004040, 0xFFFFFF, 0x000080,
+                                              0x00FFFF, 0x004080, 0x0020C0, 0xF0FBFF};
+
+// The standard panel's participants: a person and three computer players.
+constexpr std::array<const char*, 5> kStandardNavne = {"", "Mette", "Bente", "Anders", "Dorthe"};
+constexpr std::array<int, 5> kStandardIndex = {0, 0, 1, 0, 3};
+
+QString Brugernavn() {
+    const passwd* pw = getpwuid(getuid());
+    if (!pw || !pw->pw_name || !*pw->pw_name) return QStringLiteral("Brugernavn");
+    return QString::fromLocal8Bit(pw->pw_name);
+}
+
+QString Mappe(const QString& sti) {
+    QDir().mkpath(sti);
+    return sti;
+}
+
+} // namespace
+
+void Tmainform::ByggMapper() {
+    Dir = QCoreApplication::applicationDirPath();
+    strukturDir = Dir + QStringLiteral("/Struktur");
+    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty()) data = QDir::homePath() + QStringLiteral("/.local/share");
+    programDir = Mappe(data + QStringLiteral("/Kvintmappe"));
+    userDir = Mappe(programDir + QLatin1Char('/') + Brugernavn());
+    spilDir = Mappe(userDir + QStringLiteral("/Spil")) + QLatin1Char('/');
+    partyDir = Mappe(userDir + QStringLiteral("/Paneler")) + QLatin1Char('/');
+    optDir = Mappe(userDir + QStringLiteral("/Egenskaber")) + QLatin1Char('/');
+    if (!Kvi->HentOptions(optDir))
+        Info(QString::fromUtf8("Egenskabsfilen kunne ikke læses; standardværdierne bruges."));
+    optFilnavn = optDir + QStringLiteral("mainegenskaber.txt");
+    billedDir = Mappe(userDir + QStringLiteral("/Billeder")) + QLatin1Char('/');
+}
+
+void Tmainform::LaesEgenskaber() {
+    QFile fil(optFilnavn);
+    int side = 1, top = 200, venstre = 200;
+    bool ikoner = true;
+    if (fil.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QStringList linjer;
+        QTextStream ind(&fil);
+        while (!ind.atEnd()) linjer << ind.readLine();
+        // A line that is no number keeps that line's default; the start goes on.
+        const auto tal = [&](int i, int standard) {
+            bool ok = false;
+            const int v = linjer.at(i).trimmed().toInt(&ok);
+            return ok ? v : standard;
+        };
+        if (linjer.size() > 3) {
+            side = std::clamp(tal(0, 1), 0, 2);
+            top = tal(1, 200);
+            venstre = tal(2, 200);
+            ikoner = tal(3, 1) != 0;
+        }
+        if (linjer.size() == 5) CheckBoxAutoGem->setChecked(tal(4, 0) == 1);
+    } else {
+        Kvi->SetAnvendFarveSelect(true);
+        Kvi->SetTernIndex(7);
+        Kvi->SetColorEye(kOejeFarve[7]);
+        if (!Kvi->GemOptions(optDir)) Info(QString::fromUtf8("Egenskaberne kunne ikke gemmes."));
+    }
+    dataBog->setCurrentIndex(side);
+    move(venstre, top);
+    visIkoner = ikoner;
+    ikonCheck->setChecked(visIkoner);
+}
+
+void Tmainform::GemEgenskaber() const {
+    QSaveFile fil(optFilnavn);
+    if (!fil.open(QIODevice::WriteOnly | QIODevice::Text)) return;
+    QTextStream ud(&fil);
+    ud << dataBog->currentIndex() << '\n'
+       << y() << '\n'
+       << x() << '\n'
+       << (visIkoner ? 1 : 0) << '\n'
+       << (CheckBoxAutoGem->isChecked() ? 1 : 0) << '\n';
+    ud.flush();
+    fil.commit();
+}
+
+void Tmainform::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!Opstart) return;
+    Opstart = false;
+    SetStandardPanel();
+    LaesEgenskaber();
+    for (int k = 1; k <= 3; ++k) SaetKastIkon(k, visIkoner ? 2 : 19);
+}
+
+void Tmainform::SetStandardPanel() {
+    TSpillerForm& g = *Vinduer().SpillerForm;
+    TDelParty& d = g.Del;
+    d = TDelParty{};
+    d.DelAntal = 4;
+    for (int i = 1; i <= 4; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        d.CompSpiller[k] = i > 1;
+        d.Index[k] = kStandardIndex[k];
+        d.Navn[k] = kStandardNavne[k];
+        if (i == 1)
+            g.SpillerEgenskaber(i);
+        else
+            g.CompEgenskaber(i, kStandardIndex[k]);
+    }
+    DelToSpil();
+    KviDelToKvi();
+    HeltNytSpil(true);
+}
+
+void Tmainform::DelToSpil() {
+    TSpillerForm& g = *Vinduer().SpillerForm;
+    const int n = g.Del.DelAntal;
+    for (int i = 1; i <= n; ++i) g.SetDelBillede(i);
+    BilListe.Clear();
+    for (int i = 0; i < g.BilListe.Count(); ++i) BilListe.Add(g.BilListe.Get(i));
+    KviDel = g.Del;
+    const int pladser = n == 0 ? 4 : n;
+    Bil->SetAntalVandret(pladser);
+    Bil->SetAntalFelter(n);
+    Bil->SetAntalIalt(n);
+    Bil->GrundRamme().SetAfstandLodret(n == 0 ? 6 : 146 - 35 * n);
+    Bil->FeltBitmap().SetBitmapListe(&BilListe);
+    Bil->Repaint();
+    Bil->AktivtFelt(0);
+    for (int i = 1; i <= 4; ++i) {
+        const QString navn = i <= n ? Navn(i) : QString();
+        PointSkema->TekstFelt(3 * (i - 1), navn);
+        MeldSkema->TekstFelt(3 * (i - 1), navn);
+        Skema->TekstFelt(3 * i, navn);
+    }
+}
+
+void Tmainform::KviDelToKvi() {
+    for (int i = 1; i <= MaxSA; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        Kvi->SetSpilleStil(static_cast<std::uint8_t>(i), KviDel.Egenskaber[k]);
+        Kvi->SetSpilleType(static_cast<std::uint8_t>(i), KviDel.CompSpiller[k]);
+    }
+    Kvi->SetAntalSpillere(KviDel.DelAntal);
+}
+
+namespace {
+
+// "A og B er computer spillere!" and its kin.
+QString AlleComputere(const QStringList& navne) {
+    if (navne.size() == 1) return navne.first() + QStringLiteral(" er computer spiller!");
+    QString s;
+    for (qsizetype i = 0; i + 2 < navne.size(); ++i) s += navne.at(i) + QStringLiteral(", ");
+    s += navne.at(navne.size() - 2) + QStringLiteral(" og ") + navne.last();
+    return s + (navne.size() == 2 ? QStringLiteral(" er computer spillere!")
+                                  : QStringLiteral(" er alle computer spillere!"));
+}
+
+} // namespace
+
+void Tmainform::HeltNytSpil(bool plain) {
+    NavnForandret = false;
+    const int n = KviDel.DelAntal;
+    if (n == 0) {
+        ClearAlt();
+        InaktiverAlt();
+        Kvi->Kvi.SpilOn = false;
+        Kvi->SetGameOn(false);
+        Kvi->SetAntalSpillere(0);
+        Kvi->Kvi.SpilNr = 0;
+        Kvi->SetAntalSpil(0);
+        return;
+    }
+    ClearAlt();
+    SpilOpstart();
+    Info(QStringLiteral("Der kan begyndes et helt nyt spil"));
+    KviDelToKvi();
+    if (StartStraks) {
+        StartStraks = false;
+    } else {
+        bool alle = true;
+        QStringList navne;
+        for (int i = 1; i <= n; ++i) {
+            alle = alle && KviDel.CompSpiller[static_cast<std::size_t>(i)];
+            navne << Navn(i);
+        }
+        if (alle) {
+            const QString spoergsmaal =
+                AlleComputere(navne) +
+                QStringLiteral("\rSkal der startes på et helt nyt spil straks?");
+            if (!Vinduer().spform->Spoerg(spoergsmaal)) {
+                if (Kvi->GameOn()) Kvi->KillTheGame = true;
+                Kvi->SetSpillerTyp(CompSpiller);
+                Kvi->Kvi.SpilNr = 0;
+                Kvi->SetAntalSpil(0);
+                Kvi->Kvi.SpilOn = false;
+                Kvi->SetGameOn(false);
+                InaktiverKK();
+                return;
+            }
+            QApplication::processEvents();
+        }
+    }
+    Kvi->HeltNytSpil();
+    Kvi->HentStatistik();
+    if (plain) {
+        Kvi->SetKonSpil(0);
+        setWindowTitle(QStringLiteral("Kvint"));
+    }
+    SpilnavnEdit->clear();
+    infoSpilSkema1->TekstFelt(1, QStringLiteral("1"));
+    infoSpilSkema1->TekstFelt(3, QStringLiteral("1"));
+    infoKlokkenSkema1->TekstFelt(0, Kvi->getUgedag());
+    infoKlokkenSkema1->TekstFelt(1, Kvi->getKlokken());
+    infoSpilSkema2->TekstFelt(1, QString());
+    infoKlokkenSkema2->TekstFelt(0, QString());
+    infoKlokkenSkema2->TekstFelt(1, QString());
+    for (int c = 2; c <= 9; ++c) konSkema->TekstFelt(c, QString());
+}
+
+void Tmainform::SaetKastIkon(int k, int ikon) {
+    const QIcon i = Ikon(Toolliste, ikon);
+    Kastknap[static_cast<std::size_t>(k)]->setIcon(i);
+}
+
+void Tmainform::InaktiverKK() {
+    for (int k = 1; k <= 3; ++k) {
+        QPushButton* b = Kastknap[static_cast<std::size_t>(k)];
+        b->setEnabled(false);
+        b->unsetCursor();
+    }
+}
+
+void Tmainform::AktiverKK(int k) {
+    InaktiverKK();
+    QPushButton* b = Kastknap[static_cast<std::size_t>(k)];
+    b->setEnabled(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocus();
+    Info(QStringLiteral("Kast %1").arg(k));
+}
+
+void Tmainform::SpilOpstart() {
+    InaktiverAlt();
+    AktiverKK(1);
+}
+
+void Tmainform::InaktiverAlt() {
+    InaktiverKK();
+    MeldSkema->setEnabled(false);
+    SelKnap->setEnabled(false);
+    Skema1->setEnabled(false);
+    Skema3->setEnabled(false);
+    Skema1->FjernOver();
+    Skema3->FjernOver();
+}
+
+void Tmainform::ClearData() {
+    for (int c : {4, 5, 7, 8, 10, 11, 13, 14}) Skema->TekstFelt(c, QString());
+}
+
+void Tmainform::ClearPoint() {
+    for (int c : {1, 2, 4, 5, 7, 8, 10, 11}) PointSkema->TekstFelt(c, QString());
+}
+
+void Tmainform::ClearSpilRunde() {
+    SkemaStatus->TekstFelt(1, QString());
+    SkemaStatus->TekstFelt(3, QString());
+}
+
+void Tmainform::ClearMeld() {
+    for (int c : {1, 2, 4, 5, 7, 8, 10, 11}) MeldSkema->TekstFelt(c, QString());
+    for (int i = 1; i <= 4; ++i) {
+        if (i > KviDel.DelAntal)
+            MeldSkema->InitInAktiv(3 * (i - 1));
+        else
+            MeldSkema->InitNormal(3 * (i - 1));
+    }
+    MeldSkema->Invalidate();
+}
+
+void Tmainform::ClearSkema() {
+    const auto toem = [](TSkema* s, int fra, int til) {
+        for (int c = fra; c <= til; ++c)
+            if (c % 5 != 0) s->TekstFelt(c, QString());
+    };
+    toem(Skema1, 6, 34);
+    toem(Skema2, 1, 9);
+    toem(Skema3, 1, 49);
+    toem(Skema4, 1, 4);
+}
+
+void Tmainform::ClearInfoLinie() {
+    Info(QString());
+}
+
+void Tmainform::ClearVidere() {
+    InaktiverKK();
+    ClearMeld();
+    ClearInfoLinie();
+    ClearSkema();
+    infoLabel->clear();
+    meldLabel->clear();
+}
+
+void Tmainform::ClearAlt() {
+    ClearData();
+    InaktiverKK();
+    Bil->FjernAktiv();
+    ClearPoint();
+    ClearSpilRunde();
+    ClearMeld();
+    ClearInfoLinie();
+    ClearSkema();
+    for (QLabel* l : {meldLabel, spillerLabel, infoLabel, sdLabel}) l->clear();
+    for (int i = 1; i <= 4; ++i) sdLabels[static_cast<std::size_t>(i)]->clear();
+    for (int i = 1; i <= KviDel.DelAntal; ++i) delPos[static_cast<std::size_t>(i)] = 0;
+}
+
+void Tmainform::closeEvent(QCloseEvent* e) {
+    bool alleComputere = true;
+    for (int i = 1; i <= KviDel.DelAntal; ++i)
+        alleComputere = alleComputere && KviDel.CompSpiller[static_cast<std::size_t>(i)];
+    if (Kvi->AutoSpil || (alleComputere && Kvi->GameOn())) {
+        Kvi->KillTheGame = true;
+    } else if (!SpilGemt) {
+        // Saving from here comes with the game commands; the question is asked already.
+        Vinduer().spform->Spoerg(QStringLiteral("Der er et spil i gang! Skal det gemmes?"));
+    }
+    QApplication::processEvents();
+    GemEgenskaber();
+    e->accept();
+}

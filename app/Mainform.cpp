@@ -1,0 +1,417 @@
+#include "Mainform.h"
+
+#include "Ansi.h"
+
+#include "Stile.h"
+#include "Tegninger.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+
+namespace {
+
+// The dimensions of the window's parts, as the layout places them.
+constexpr int VenstreBredde = 313;
+constexpr int MidtBredde = 265;
+constexpr int KlientBredde = 822;
+constexpr int KlientHojde = 560;
+
+struct TSkemaOpsaet {
+    int vandret, lodret;
+    TXRamme::TRetning retning;
+    TKlikType klik;
+};
+
+void Opsaet(TSkema* s, const TSkemaOpsaet& o, TCompoTekst& stil, bool display) {
+    s->SetAntalVandret(o.vandret);
+    s->SetAntalLodret(o.lodret);
+    s->SetAntalFelter(o.vandret * o.lodret);
+    s->GrundRamme().SetBredde(0);
+    s->GrundRamme().SetAfstandLodret(4);
+    s->GrundRamme().SetAfstandVandret(2);
+    s->FeltRamme().SetBredde(1);
+    s->FeltRamme().SetAfstandLodret(2);
+    s->FeltRamme().SetAfstandVandret(2);
+    s->FeltRamme().SetFarve(Colors::clSilver);
+    s->SkemaRamme().SetRetning(o.retning);
+    s->SkemaRamme().SetKlikType(o.klik);
+    s->SkemaRamme().SetArt(TRammeType::rtUd);
+    s->SetCompoTekst(&stil);
+    s->SetDisplay(display);
+    s->SetFont(PixelFont(13, display ? Colors::clMaroon : Colors::clWindowText));
+    s->SetSkemaFont(PixelFont(13));
+    s->SetMusOver(o.klik != TKlikType::ktIngen);
+}
+
+void Tekster(TSkema* s, std::initializer_list<std::pair<int, const char*>> tekster) {
+    for (const auto& [celle, tekst] : tekster) s->TekstFelt(celle, QString::fromUtf8(tekst));
+}
+
+} // namespace
+
+Tmainform::Tmainform() {
+    setWindowTitle(QStringLiteral("Kvint"));
+    setWindowIcon(ProgramIkon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    LavToolliste(Toolliste);
+    LavTernListe(TernListe);
+    SaetSkemaTekst(SkemaTekst);
+    SaetPointTekst(PointTekst);
+    SaetNytTekst(NytTekst);
+    SaetNytTekst(infoTekst);
+    infoTekst.SetAlignVandret(TAlignVandret::tvVenstre);
+    infoTekst.SetAlignLodret(TAlignLodret::tlNede);
+    SaetNytTekst(LeftTekst);
+    LeftTekst.SetAlignVandret(TAlignVandret::tvVenstre);
+    LeftTekst.SetAlignLodret(TAlignLodret::tlNede);
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ByggVindue();
+    ByggMenu();
+    ForbindKvi();
+    ByggMapper();
+    SpilGemt = true;
+    optGemt = false;
+    for (QLabel* l : {meldLabel, spillerLabel, infoLabel, sdLabel}) l->clear();
+    for (int i = 1; i <= 4; ++i) sdLabels[static_cast<std::size_t>(i)]->clear();
+    QApplication::restoreOverrideCursor();
+}
+
+Tmainform::~Tmainform() = default;
+
+void Tmainform::ByggVindue() {
+    auto* midt = new QWidget(this);
+    midt->setFixedSize(KlientBredde, KlientHojde - 22);
+    setCentralWidget(midt);
+    setStatusBar(new QStatusBar(this));
+
+    // Left panel.
+    Bil = new TSpilPic(midt);
+    Bil->setGeometry(4, 4, VenstreBredde - 8, 129);
+    Bil->setStatusTip(QStringLiteral("Spiller panelet"));
+    Bil->setToolTip(QStringLiteral("Spiller panelet"));
+    Bil->FeltRamme().SetBredde(2);
+    Bil->FeltRamme().SetDybde(2);
+    Bil->FeltRamme().SetArt(TRammeType::rtInd);
+    Bil->FeltRamme().SetFarve(Colors::clMaroon);
+    Bil->FeltRamme().SetAktivFarve(Colors::clYellow);
+    Bil->FeltRamme().SetFarveFelt(false);
+    Bil->SetReaktion(TRammeType::rtIngen);
+    Bil->SetBrugAktivFarve(true);
+    TFeltBit& fb = Bil->FeltBitmap();
+    fb.SetBitmapListe(&BilListe);
+    fb.SetBitType(TBitType::btUnikSimpel);
+    fb.SetFeltDim(true);
+    fb.SetScale(true);
+
+    Kvi = new TKvint(midt);
+    Kvi->setGeometry(4, 137, VenstreBredde - 8, 66);
+    Kvi->Ramme().SetBredde(0);
+    Kvi->Ramme().SetArt(TRammeType::rtIngen);
+    Kvi->Ramme().SetFarve(Colors::clGray);
+    Kvi->SetColor(Colors::clBtnFace);
+    Kvi->RammeTern().SetBredde(2);
+    Kvi->RammeTern().SetFarve(Colors::clBtnFace);
+    Kvi->RammeTern().SetArt(TRammeType::rtIngen);
+    Kvi->SetAfstand(5);
+    Kvi->SetDim3Dybde(0);
+    Kvi->SetColorTern(Colors::clBtnFace);
+    Kvi->SetColorEye(Colors::clCream);
+    Kvi->SetColorSelect(Colors::clYellow);
+    Kvi->SetTernIndex(7);
+    Kvi->SetTernListe(&TernListe);
+    Kvi->SetAutoKast(true);
+    Kvi->SetPauseTid(600);
+    Kvi->SetCursorOver(Qt::PointingHandCursor);
+    Kvi->SetMusOver(true);
+
+    SelKnap = new TKnabber(midt);
+    SelKnap->setGeometry(6, 205, 301, 32);
+    SelKnap->GrundRamme().SetBredde(0);
+    SelKnap->GrundRamme().SetAfstandVandret(2);
+    SelKnap->GrundRamme().SetAfstandLodret(2);
+    SelKnap->SetAntalVandret(10);
+    SelKnap->SetAntalLodret(1);
+    SelKnap->SetAntalFelter(10);
+    SelKnap->FeltRamme().SetAfstandLodret(2);
+    SelKnap->FeltRamme().SetAfstandVandret(0);
+    SelKnap->FeltRamme().SetBredde(1);
+    SelKnap->FeltRamme().SetFarveFelt(false);
+    SelKnap->SetReaktion(TRammeType::rtInd);
+    SelKnap->SetOverReaktion(TRammeType::rtIngen);
+    SelKnap->SetNoFoNoOver(true);
+    SelKnap->SetFont(PixelFont(21, Colors::clSkyBlue, true));
+    SelKnap->SetCompoTekst(&NytTekst);
+    SelKnap->SetTekstListe({"1", "2", "3", "4", "5", "6", "S", "L", "P", QString::fromUtf8(" ¤")});
+
+    for (int k = 1; k <= 3; ++k) {
+        auto* b = new QPushButton(QStringLiteral("Kast %1").arg(k), midt);
+        b->setGeometry(6 + (k - 1) * 101, 241, 97, 30);
+        b->setIconSize(QSize(20, 20));
+        b->setEnabled(k == 1);
+        connect(b, &QPushButton::clicked, this, [this, k] { KastKnap(k); });
+        Kastknap[static_cast<std::size_t>(k)] = b;
+    }
+    const char* kommandoer[] = {"Spil videre", "Gem", "Nyt spil"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(kommandoer[i]), midt);
+        b->setGeometry(6 + i * 101, 275, 97, 26);
+        b->setEnabled(i == 2);
+        if (i == 2) connect(b, &QPushButton::clicked, this, [this] { HeltNytSpil(true); });
+    }
+
+    dataBog = new QTabWidget(midt);
+    dataBog->setTabPosition(QTabWidget::South);
+    dataBog->setGeometry(4, 305, VenstreBredde - 8, KlientHojde - 22 - 309);
+    auto* spildata = new QWidget;
+    SkemaStatus = new TSkema(spildata);
+    SkemaStatus->setGeometry(2, 2, 292, 52);
+    Opsaet(SkemaStatus, {2, 2, TXRamme::TRetning::reLodret, TKlikType::ktIngen}, PointTekst, false);
+    Tekster(SkemaStatus, {{0, "Spilnummer"}, {1, "0"}, {2, "Runde"}, {3, "0"}});
+    spilInfoLabel = new QLabel(QStringLiteral("Point ialt og gennemsnit"), spildata);
+    spilInfoLabel->setGeometry(6, 58, 280, 18);
+    PointSkema = new TSkema(spildata);
+    PointSkema->setGeometry(2, 78, 292, 100);
+    Opsaet(PointSkema, {3, 4, TXRamme::TRetning::reIngen, TKlikType::ktIngen}, PointTekst, false);
+    dataBog->addTab(spildata, QStringLiteral("Spildata"));
+
+    auto* spillerdata = new QWidget;
+    const auto label = [spillerdata](int y) {
+        auto* l = new QLabel(spillerdata);
+        l->setGeometry(8, y, 280, 20);
+        return l;
+    };
+    meldLabel = label(6);
+    spillerLabel = label(28);
+    infoLabel = label(50);
+    sdLabel = label(80);
+    for (int i = 1; i <= 4; ++i) sdLabels[static_cast<std::size_t>(i)] = label(80 + 20 * i);
+    QFont fed = spillerLabel->font();
+    fed.setBold(true);
+    spillerLabel->setFont(fed);
+    dataBog->addTab(spillerdata, QStringLiteral("Spillerdata"));
+    dataBog->addTab(new QWidget, QStringLiteral("Ingen data"));
+
+    // Middle: the score sheet.
+    const int x = VenstreBredde;
+    Skema1 = new TSkema(midt);
+    Skema1->setGeometry(x, 4, MidtBredde, 174);
+    Skema2 = new TSkema(midt);
+    Skema2->setGeometry(x, 178, MidtBredde, 52);
+    Skema3 = new TSkema(midt);
+    Skema3->setGeometry(x, 230, MidtBredde, 244);
+    Skema4 = new TSkema(midt);
+    Skema4->setGeometry(x, 474, MidtBredde, 28);
+    Opsaet(Skema1, {5, 7, TXRamme::TRetning::reBegge, TKlikType::ktLodret}, SkemaTekst, true);
+    Opsaet(Skema2, {5, 2, TXRamme::TRetning::reLodret, TKlikType::ktIngen}, SkemaTekst, true);
+    Opsaet(Skema3, {5, 10, TXRamme::TRetning::reLodret, TKlikType::ktLodret}, SkemaTekst, true);
+    Opsaet(Skema4, {5, 1, TXRamme::TRetning::reLodret, TKlikType::ktIngen}, SkemaTekst, true);
+    for (TSkema* s : {Skema1, Skema2, Skema3, Skema4}) s->SkemaRamme().SetFeltBredde(74);
+    Skema1->SkemaRamme().SetNoNulMus(true);
+    Tekster(Skema1, {{0, "Melding"},
+                     {1, "Nr 1"},
+                     {2, "Nr 2"},
+                     {3, "Nr 3"},
+                     {4, "Nr 4"},
+                     {5, "Enere"},
+                     {10, "Toere"},
+                     {15, "Treere"},
+                     {20, "Firere"},
+                     {25, "Femmere"},
+                     {30, "Seksere"}});
+    Tekster(Skema2, {{0, "Sum"}, {5, "Bonus"}});
+    Tekster(Skema3, {{0, "1 Par"},
+                     {5, "2 Par"},
+                     {10, "3 Ens"},
+                     {15, "4 Ens"},
+                     {20, "Lille"},
+                     {25, "Stor"},
+                     {30, "Royal"},
+                     {35, "Fuldt Hus"},
+                     {40, "Change"},
+                     {45, "Kvint"}});
+    Tekster(Skema4, {{0, "Sum"}});
+    Skema1->OnMus = [this](QObject*, TMouseButton, int c) { SkemaKlik(c, 0); };
+    Skema3->OnMus = [this](QObject*, TMouseButton, int c) { SkemaKlik(c, 7); };
+    Skema1->OnMusOver = [this](QObject*, int c) { SkemaOver(Skema1, c, 0); };
+    Skema3->OnMusOver = [this](QObject*, int c) { SkemaOver(Skema3, c, 7); };
+
+    StepBar = new QProgressBar(midt);
+    StepBar->setGeometry(x + 4, 508, 200, 16);
+    StepBar->setTextVisible(false);
+    StepBar->setStatusTip(QStringLiteral("Anvendes ved autospil"));
+    VisSkjulButton = new QPushButton(midt);
+    VisSkjulButton->setGeometry(x + 212, 504, 48, 26);
+    VisSkjulButton->setIcon(Ikon(Toolliste, 14));
+    VisSkjulButton->setStatusTip(QStringLiteral("Skjul højre panelet"));
+    VisSkjulButton->setToolTip(QStringLiteral("Skjul højre panelet"));
+
+    // Right: data, info and the settings pages.
+    spilBog = new QTabWidget(midt);
+    spilBog->setGeometry(x + MidtBredde + 2, 4, KlientBredde - x - MidtBredde - 6,
+                         KlientHojde - 30);
+    auto* data = new QWidget;
+    spilStatistikLabel = new QLabel(QStringLiteral("Statistik"), data);
+    spilStatistikLabel->setGeometry(6, 4, 220, 18);
+    Skema = new TSkema(data);
+    Skema->setGeometry(2, 22, 228, 110);
+    Opsaet(Skema, {3, 5, TXRamme::TRetning::reVandret, TKlikType::ktIngen}, PointTekst, false);
+    Tekster(Skema, {{0, "Placering"}, {1, "Bonus"}, {2, "Kvint"}});
+    auto* top5 = new QLabel(QStringLiteral("Top 5"), data);
+    top5->setGeometry(6, 136, 220, 18);
+    top5->setCursor(Qt::PointingHandCursor);
+    TopSkema = new TSkema(data);
+    TopSkema->setGeometry(2, 154, 228, 128);
+    Opsaet(TopSkema, {2, 6, TXRamme::TRetning::reVandret, TKlikType::ktIngen}, PointTekst, false);
+    Tekster(TopSkema, {{0, "Navn"}, {1, " Point"}});
+    auto* sidste = new QLabel(QStringLiteral("Spillernes sidste kast"), data);
+    sidste->setGeometry(6, 286, 220, 18);
+    MeldSkema = new TSkema(data);
+    MeldSkema->setGeometry(2, 304, 228, 100);
+    Opsaet(MeldSkema, {3, 4, TXRamme::TRetning::reIngen, TKlikType::ktLodret}, PointTekst, false);
+    const char* knapper[] = {"Vælg deltagere...", "Box...", "Hent spil..."};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(knapper[i]), data);
+        b->setGeometry(6, 412 + i * 30, 220, 26);
+        b->setEnabled(false);
+    }
+    spilBog->addTab(data, QStringLiteral("Data"));
+
+    auto* info = new QWidget;
+    auto* overskrift = new QLabel(QStringLiteral("Aktuelle spil"), info);
+    overskrift->setGeometry(6, 4, 220, 20);
+    QFont stor = overskrift->font();
+    stor.setBold(true);
+    stor.setPointSize(stor.pointSize() + 2);
+    overskrift->setFont(stor);
+    (new QLabel(QStringLiteral("Spilnavn"), info))->setGeometry(6, 30, 220, 18);
+    SpilnavnEdit = new QLineEdit(info);
+    SpilnavnEdit->setReadOnly(true);
+    SpilnavnEdit->setGeometry(6, 48, 220, 22);
+    (new QLabel(QString::fromUtf8("Påbegyndt"), info))->setGeometry(6, 76, 220, 18);
+    infoSpilSkema1 = new TSkema(info);
+    infoSpilSkema1->setGeometry(2, 94, 228, 52);
+    Opsaet(infoSpilSkema1, {2, 2, TXRamme::TRetning::reLodret, TKlikType::ktIngen}, PointTekst,
+           false);
+    Tekster(infoSpilSkema1, {{0, "Spilnummer"}, {2, "Runde"}});
+    infoKlokkenSkema1 = new TSkema(info);
+    infoKlokkenSkema1->setGeometry(2, 146, 228, 28);
+    Opsaet(infoKlokkenSkema1, {2, 1, TXRamme::TRetning::reIngen, TKlikType::ktIngen}, PointTekst,
+           false);
+    (new QLabel(QStringLiteral("Det videre spil"), info))->setGeometry(6, 180, 220, 18);
+    infoSpilSkema2 = new TSkema(info);
+    infoSpilSkema2->setGeometry(2, 198, 228, 28);
+    Opsaet(infoSpilSkema2, {2, 1, TXRamme::TRetning::reLodret, TKlikType::ktIngen}, PointTekst,
+           false);
+    Tekster(infoSpilSkema2, {{0, "Spilnummer"}});
+    infoKlokkenSkema2 = new TSkema(info);
+    infoKlokkenSkema2->setGeometry(2, 226, 228, 28);
+    Opsaet(infoKlokkenSkema2, {2, 1, TXRamme::TRetning::reIngen, TKlikType::ktIngen}, PointTekst,
+           false);
+    for (TSkema* k : {infoKlokkenSkema1, infoKlokkenSkema2}) {
+        k->setToolTip(QString::fromUtf8("Viser om spillerens egenskaber er ændret"));
+        k->setStatusTip(k->toolTip());
+    }
+    ResLabel = new QLabel(QStringLiteral("Resultat"), info);
+    ResLabel->setGeometry(6, 372, 220, 18);
+    konSkema = new TSkema(info);
+    konSkema->setGeometry(2, 390, 228, 116);
+    Opsaet(konSkema, {2, 5, TXRamme::TRetning::reVandret, TKlikType::ktIngen}, PointTekst, false);
+    Tekster(konSkema, {{0, "Placering"}, {1, "Point"}});
+    spilBog->addTab(info, QStringLiteral("info"));
+
+    auto* side1 = new QWidget;
+    ikonCheck = new QCheckBox(QStringLiteral("Skiftende ikoner på kastknapperne"), side1);
+    ikonCheck->setGeometry(6, 8, 226, 22);
+    ikonCheck->setChecked(true);
+    connect(ikonCheck, &QCheckBox::toggled, this, [this](bool v) { visIkoner = v; });
+    spilBog->addTab(side1, QStringLiteral("1"));
+    auto* side2 = new QWidget;
+    CheckBoxAutoGem = new QCheckBox(QStringLiteral("Auto-Gem efter \"Spil videre\""), side2);
+    CheckBoxAutoGem->setGeometry(6, 8, 226, 22);
+    spilBog->addTab(side2, QStringLiteral("2"));
+
+    // The outer size stays within the window's limits.
+    resize(KlientBredde, KlientHojde + menuBar()->sizeHint().height());
+    setMinimumSize(593, 580);
+    setMaximumSize(838, 619);
+}
+
+void Tmainform::ByggMenu() {
+    QMenuBar* mb = menuBar();
+    const auto punkt = [this](QMenu* m, const char* tekst, bool aktiv = false) {
+        QAction* a = m->addAction(QString::fromUtf8(tekst));
+        a->setEnabled(aktiv);
+        return a;
+    };
+    QMenu* spil = mb->addMenu(QStringLiteral("&Spil"));
+    connect(punkt(spil, "Nyt spil", true), &QAction::triggered, this,
+            [this] { HeltNytSpil(true); });
+    punkt(spil, "Konkurrence spil");
+    punkt(spil, "Spil videre");
+    spil->addSeparator();
+    punkt(spil, "Gem");
+    punkt(spil, "Gem spil som...");
+    punkt(spil, "Hent spil...");
+    spil->addSeparator();
+    QMenu* auto_ = spil->addMenu(QStringLiteral("&Autospil"));
+    for (const char* n : {"100", "1.000", "10.000", "50.000", "100.000", "500.000", "1.000.000"})
+        punkt(auto_, n);
+    auto_->addSeparator();
+    punkt(auto_, "Afbryd autospil");
+    spil->addSeparator();
+    connect(punkt(spil, "&Luk Kvint", true), &QAction::triggered, this, &QWidget::close);
+    QMenu* del = mb->addMenu(QStringLiteral("&Deltagere"));
+    punkt(del, "Vælg deltagere...");
+    punkt(del, "Box...");
+    del->addSeparator();
+    punkt(del, "Skift navn...");
+    QMenu* info = mb->addMenu(QStringLiteral("&Information"));
+    punkt(info, "Kvint information...");
+    info->addSeparator();
+    punkt(info, "Meldings vejledning...");
+    info->addSeparator();
+    punkt(info, "Version...");
+}
+
+void Tmainform::Info(const QString& s) {
+    if (s.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(s);
+}
+
+QString Tmainform::getFormatedS(long long tal) {
+    QString cifre = QString::number(tal < 0 ? -tal : tal);
+    for (qsizetype i = cifre.size() - 3; i > 0; i -= 3) cifre.insert(i, QLatin1Char('.'));
+    return tal < 0 ? QLatin1Char('-') + cifre : cifre;
+}
+
+QString Tmainform::getAntalSpilS(const QString& antal) {
+    bool ok = false;
+    const long long v = antal.toLongLong(&ok);
+    return ok ? getFormatedS(v) : antal;
+}
+
+QString Tmainform::Navn(int i) const {
+    if (i < 1 || i > MaxSA) return {};
+    return FromAnsi(KviDel.Navn[static_cast<std::size_t>(i)]);
+}
+
+void Tmainform::keyPressEvent(QKeyEvent* e) {
+    // Keys reach the window before its controls: the dice keys hold dice.
+    const QString t = e->text();
+    if (t.size() == 1) Kvi->KeyTrykket(static_cast<char>(t.at(0).toLatin1()));
+    if (e->key() == Qt::Key_Delete) Kvi->KeyNede(46);
+    QMainWindow::keyPressEvent(e);
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "CompoTekst.h"
+#include "DelParty.h"
+#include "Knabber.h"
+#include "KvintCompo.h"
+#include "Skema.h"
+#include "SpilPic.h"
+
+#include <QMainWindow>
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QAction;
+
+struct TTopRekord {
+    QString Navn; // at most 16 characters
+    std::int32_t Point = 0;
+};
+
+// The main window: dice, score sheet, throw buttons and everything around a game.
+class Tmainform : public QMainWindow {
+public:
+    Tmainform();
+    ~Tmainform() override;
+
+    // Shows a text in the status bar; an empty text clears it.
+    void Info(const QString& s);
+    // Takes the gallery's panel into the window.
+    void DelToSpil();
+    // The standard panel, and a whole new game at once.
+    void SetStandardPanel();
+    // Hands the panel in play to the game component.
+    void KviDelToKvi();
+    // Starts a whole new game; `plain` is false when a competition is being started.
+    void HeltNytSpil(bool plain);
+
+    // Numbers with "." after every third digit from the right.
+    static QString getFormatedS(long long tal);
+    static QString getAntalSpilS(const QString& antal);
+
+    // Reset operations.
+    void InaktiverKK();
+    void AktiverKK(int k);
+    void SpilOpstart();
+    void InaktiverAlt();
+    void ClearData();
+    void ClearPoint();
+    void ClearSpilRunde();
+    void ClearMeld();
+    void ClearSkema();
+    void ClearInfoLinie();
+    void ClearVidere();
+    void ClearAlt();
+
+    // A click on a throw button, as the user gives it.
+    void KastKnap(int k);
+
+    // Folders of the data tree and the settings file.
+    QString Dir, programDir, userDir, spilDir, partyDir, optDir, billedDir, strukturDir, optFilnavn;
+
+    std::array<TTopRekord, 6> Topt{}; // 1..5
+    bool Opstart = true;
+    bool visIkoner = true;
+    bool StartStraks = false;
+    bool AfbrydAutoSpil = false;
+    bool TurSkift = false;
+    std::int32_t sidstePoint = 0;
+    std::array<std::int32_t, MaxSA + 1> spilSum{};
+    std::array<std::int32_t, MaxSA + 1> delPos{};
+    std::array<std::int32_t, MaxSA + 1> sumPos{};
+    bool optGemt = false;
+    TDelParty KviDel;
+    bool SpilGemt = true;
+    bool NavnForandret = false;
+
+    TKvint* Kvi;
+    TSpilPic* Bil;
+    TKnabber* SelKnap;
+    std::array<QPushButton*, 4> Kastknap{}; // 1..3
+    TSkema *Skema1, *Skema2, *Skema3, *Skema4;
+    TSkema *SkemaStatus, *PointSkema, *Skema, *TopSkema, *MeldSkema;
+    TSkema *infoSpilSkema1, *infoKlokkenSkema1, *infoSpilSkema2, *infoKlokkenSkema2, *konSkema;
+    QLabel *meldLabel, *spillerLabel, *infoLabel, *sdLabel;
+    std::array<QLabel*, 5> sdLabels{}; // sdLabel1..sdLabel4
+    QLabel *spilInfoLabel, *spilStatistikLabel, *ResLabel;
+    QLineEdit* SpilnavnEdit;
+    QTabWidget *dataBog, *spilBog;
+    QProgressBar* StepBar;
+    QPushButton* VisSkjulButton;
+    QCheckBox* ikonCheck;
+    QCheckBox* CheckBoxAutoGem;
+
+    TImageList BilListe{70, 100};
+    TImageList Toolliste;
+    TImageList TernListe;
+    TCompoTekst SkemaTekst, PointTekst, NytTekst, infoTekst, LeftTekst;
+
+    // Event handlers of the game component.
+    void KviKast(std::uint8_t kastNr);
+    void KviEfterKast(std::int32_t tur, std::int32_t funktionsNr);
+    void KviBeforeMeld(std::uint8_t nr, std::int32_t point);
+    void KviMelding(std::uint8_t tur, std::uint8_t melding, std::int32_t point, std::int32_t sum6,
+                    std::int32_t bonus, std::int32_t sum, bool bonusTid);
+    void KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint8_t sidsteTur,
+                     const std::string& melding);
+    void KviNytSpil(std::int32_t spilNr);
+    void KviHentStart();
+    void KviHentSlut(std::int32_t spilAntal, std::int32_t rundeNr, std::uint8_t tur);
+    void KviMusOver(std::int32_t ternNr);
+    void KviSpilSlut(std::uint8_t spillerNr, std::int32_t pointIalt, double gennemsnit);
+    void KviStatistik(std::uint8_t spillerNr, const std::string& spilAntal,
+                      const std::string& gBonus, const std::string& gKvint);
+
+    // Reads and writes mainegenskaber.txt.
+    void LaesEgenskaber();
+    void GemEgenskaber() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void ByggMapper();
+    void ByggVindue();
+    void ByggMenu();
+    void ForbindKvi();
+    void SaetKastIkon(int k, int ikon);
+    void SkemaKlik(int celle, int forskydning);
+    void SkemaOver(const TSkema* skema, int celle, int forskydning);
+    void Slutsummer(std::uint8_t tur, std::int32_t sum);
+    // Ranks 1.. by points, the higher participant number first on equal points.
+    static void Placer(const std::array<std::int32_t, MaxSA + 1>& point, int antal,
+                       std::array<std::int32_t, MaxSA + 1>& plads);
+    QString Navn(int i) const;
+};

@@ -1,0 +1,35 @@
+#include "Versionform.h"
+
+#include "Infform.h"
+#include "Knabber.h"
+#include "Stile.h"
+#include "Vinduer.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Tversionform::Tversionform(QWidget* parent)
+    : TModalForm(parent), NavnKnap(new TKnabber(this)),
+      LukKnap(new QPushButton(QStringLiteral("Luk"), this)) {
+    setWindowTitle(QStringLiteral("Versions information"));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setFixedSize(300, 300);
+    SaetNytTekst(nytTekst_, 32, 2);
+    nytTekst_.SetFontOver(PixelFont(32, Colors::clCream, true));
+    NavnKnap->setFixedSize(200, 56);
+    NavnKnap->SetCompoTekst(&nytTekst_);
+    NavnKnap->SetFont(PixelFont(32, Colors::clSkyBlue, true));
+    NavnKnap->SetTekstListe({QStringLiteral("Kvint")});
+    NavnKnap->OnMus = [](QObject*, TMouseButton, int) {
+        Vinduer().infform->Vis(QStringLiteral("God fornøjelse med spillet!"));
+    };
+    LukKnap->setMinimumHeight(110);
+    LukKnap->setIconSize(QSize(70, 100));
+    connect(LukKnap, &QPushButton::clicked, this, &QDialog::accept);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(NavnKnap, 0, Qt::AlignHCenter);
+    l->addWidget(new QLabel(QStringLiteral("2024: Version 2.5"), this), 0, Qt::AlignHCenter);
+    l->addWidget(new QLabel(QStringLiteral("64 bit udgave"), this), 0, Qt::AlignHCenter);
+    l->addWidget(LukKnap);
+}

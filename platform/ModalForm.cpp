@@ -1,0 +1,26 @@
+#include "ModalForm.h"
+
+#include <QScreen>
+
+std::function<int(TModalForm*)> TModalForm::Svar;
+
+TModalForm::TModalForm(QWidget* parent) : QDialog(parent) {
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+void TModalForm::Centrer() {
+    const QWidget* over = parentWidget();
+    const QRect omraade = over ? over->frameGeometry() : screen()->availableGeometry();
+    move(omraade.center() - QPoint(width() / 2, height() / 2));
+}
+
+int TModalForm::Vis() {
+    if (Svar) {
+        showEvent(nullptr);
+        const int svar = Svar(this);
+        done(svar);
+        return svar;
+    }
+    Centrer();
+    return exec();
+}

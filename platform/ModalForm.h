@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+// A window of the program shown modally. Every modal showing goes through Vis(), so that tests
+// can answer the dialogs without a person: with Svar set, it is called instead of exec().
+class TModalForm : public QDialog {
+public:
+    explicit TModalForm(QWidget* parent = nullptr);
+
+    // Answers a dialog instead of the user: returns QDialog::Accepted or Rejected.
+    static std::function<int(TModalForm*)> Svar;
+
+    int Vis();
+    // Centres the window on its parent (the main window) or the screen.
+    void Centrer();
+};

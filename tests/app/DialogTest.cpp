@@ -1,0 +1,74 @@
+#include "Filform.h"
+#include "Infform.h"
+#include "NavnForm.h"
+#include "Spform.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(Dialog, QuestionGrowsAndShrinksWithItsText) {
+    Tspform sp;
+    int hojde = 0;
+    TModalForm::Svar = [&](TModalForm* f) {
+        hojde = f->height();
+        return int(QDialog::Rejected);
+    };
+    EXPECT_FALSE(
+        sp.Spoerg(QString::fromUtf8("Det er midt i et spil!\rHvis spillet ikke er gemt, vil det gå "
+                                    "tabt!\rSkal der hentes et andet spil alligevel?")));
+    const int tre = hojde;
+    EXPECT_TRUE(sp.Tekst().isEmpty()) << "emptied when it closes";
+    TModalForm::Svar = [&](TModalForm* f) {
+        hojde = f->height();
+        EXPECT_EQ(static_cast<Tspform*>(f)->Tekst(), "Kort?");
+        return int(QDialog::Accepted);
+    };
+    EXPECT_TRUE(sp.Spoerg("Kort?"));
+    EXPECT_LT(hojde, tre);
+    EXPECT_GT(tre - hojde, 20) << "two more lines of text";
+    TModalForm::Svar = nullptr;
+}
+
+TEST(Dialog, NameDialogEnterAndEscape) {
+    TNavnForm n;
+    n.NavnEdit->setText("Lise");
+    n.show();
+    QTest::keyClick(n.NavnEdit, Qt::Key_Return);
+    EXPECT_EQ(n.result(), QDialog::Accepted);
+    n.show();
+    QTest::keyClick(&n, Qt::Key_Escape);
+    EXPECT_EQ(n.result(), QDialog::Rejected);
+    n.NavnEdit->setText("EnMegetLangtNavnHer");
+    EXPECT_EQ(n.NavnEdit->text().size(), 13);
+}
+
+TEST(Dialog, FileChooserListsBaseNames) {
+    QTemporaryDir dir;
+    for (const char* navn : {"spil1.kvi", "uden", ".skjult.kvi"}) {
+        QFile f(dir.filePath(navn));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QDir(dir.path()).mkdir("mappe");
+    Tfilform f;
+    f.makeStruktur(dir.path(), QIcon(), 0);
+    QStringList sl = f.SL;
+    sl.sort();
+    EXPECT_EQ(sl, (QStringList{"spil1", "uden"}));
+    EXPECT_EQ(f.filnavn, f.SL.first()) << "save mode proposes the first name";
+    EXPECT_EQ(f.EditFilnavn()->text(), f.filnavn);
+    EXPECT_EQ(f.Filbox()->count(), 2);
+    f.Filbox()->setCurrentRow(1);
+    EXPECT_EQ(f.filnavn, f.SL.at(1));
+
+    f.makeStruktur(dir.path() + "/findes-ikke", QIcon(), 1);
+    EXPECT_TRUE(f.filnavn.isEmpty());
+    EXPECT_TRUE(f.EditFilnavn()->text().isEmpty());
+    EXPECT_EQ(f.Filbox()->count(), 0);
+    QTemporaryDir tom;
+    f.makeStruktur(tom.path(), QIcon(), 1);
+    EXPECT_TRUE(f.filnavn.isEmpty());
+}

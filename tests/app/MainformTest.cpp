@@ -1,0 +1,249 @@
+#include "Mainform.h"
+#include "Infform.h"
+#include "Spform.h"
+#include "SpillerForm.h"
+#include "Vinduer.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A fresh program with its own data folder; dialogs are answered by `svar` and recorded.
+struct Program {
+    QTemporaryDir data;
+    QStringList spoergsmaal, beskeder;
+    bool svar = true;
+
+    Program() {
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+        TModalForm::Svar = [this](TModalForm* f) {
+            if (auto* sp = dynamic_cast<Tspform*>(f)) {
+                spoergsmaal << sp->Tekst();
+                return svar ? int(QDialog::Accepted) : int(QDialog::Rejected);
+            }
+            if (auto* inf = dynamic_cast<Tinfform*>(f)) beskeder << inf->Tekst();
+            return int(QDialog::Accepted);
+        };
+        OpretVinduer();
+        m().Kvi->SetPauseTid(0);
+    }
+    ~Program() {
+        NedlaegVinduer();
+        TModalForm::Svar = nullptr;
+    }
+    Tmainform& m() const { return *Vinduer().mainform; }
+    void Vis() {
+        m().show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m()));
+        m().Kvi->SetPauseTid(0);
+    }
+    QString Celle(TSkema* s, int c) const {
+        return c < s->TekstListe().size() ? s->TekstListe().at(c) : QString();
+    }
+    void Klik(TSkema* s, int c) {
+        const TRect r = s->CelleIR(c);
+        QTest::mouseClick(s, Qt::LeftButton, Qt::NoModifier,
+                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    }
+    void Panel(std::initializer_list<bool> computere) {
+        TSpillerForm& g = *Vinduer().SpillerForm;
+        g.Del = TDelParty{};
+        int i = 0;
+        const char* navne[] = {"", "Ida", "Bente", "Anders", "Dorthe"};
+        for (const bool c : computere) {
+            ++i;
+            g.Del.CompSpiller[static_cast<std::size_t>(i)] = c;
+            g.Del.Index[static_cast<std::size_t>(i)] = i;
+            g.Del.Navn[static_cast<std::size_t>(i)] = navne[i];
+            if (c)
+                g.CompEgenskaber(i, i);
+            else
+                g.SpillerEgenskaber(i);
+        }
+        g.Del.DelAntal = static_cast<std::uint8_t>(i);
+        m().DelToSpil();
+    }
+};
+
+} // namespace
+
+TEST(Mainform, FirstStartBuildsTheFoldersAndOpensAt200) {
+    Program p;
+    p.Vis();
+    const QString bruger = p.m().userDir;
+    EXPECT_TRUE(bruger.startsWith(p.data.path() + "/Kvintmappe/"));
+    for (const char* mappe : {"Spil", "Paneler", "Egenskaber", "Billeder"})
+        EXPECT_TRUE(QDir(bruger + "/" + mappe).exists()) << mappe;
+    EXPECT_TRUE(QFile::exists(p.m().optDir + "KviOptions.opt"));
+    EXPECT_EQ(p.m().pos(), QPoint(200, 200));
+    EXPECT_EQ(p.m().dataBog->currentIndex(), 1);
+    EXPECT_TRUE(p.m().visIkoner);
+    EXPECT_EQ(p.m().windowTitle(), "Kvint");
+    // the standard panel and a new game, the person to throw
+    EXPECT_EQ(p.m().KviDel.DelAntal, 4);
+    EXPECT_EQ(p.m().Bil->AntalFelter(), 4);
+    EXPECT_EQ(p.m().Bil->GrundRamme().AfstandLodret(), 6);
+    EXPECT_TRUE(p.m().Kastknap[1]->isEnabled());
+    EXPECT_FALSE(p.m().Kastknap[2]->isEnabled());
+    EXPECT_EQ(p.m().statusBar()->currentMessage(), "Kast 1");
+    EXPECT_EQ(p.Celle(p.m().SkemaStatus, 1), "1");
+    EXPECT_EQ(p.Celle(p.m().SkemaStatus, 3), "1");
+}
+
+TEST(Mainform, SettingsFileRestoresPagePositionAndIcons) {
+    struct Case {
+        const char* indhold;
+        int side;
+        QPoint pos;
+        bool ikoner, autoGem;
+    };
+    const Case cases[] = {
+        {"0\n150\n120\n0\n", 0, {120, 150}, false, false},
+        {"2\n10\n20\n1\n1\n", 2, {20, 10}, true, true},
+        {"x\n150\n1z0\n0\n",
+         1,
+         {200, 150},
+         false,
+         false},                                  // lines that are no number keep their default
+        {"0\n150\n", 1, {200, 200}, true, false}, // too short: all defaults
+    };
+    for (const Case& c : cases) {
+        Program p;
+        QFile f(p.m().optFilnavn);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.indhold);
+        f.close();
+        p.Vis();
+        EXPECT_EQ(p.m().dataBog->currentIndex(), c.side) << c.indhold;
+        EXPECT_EQ(p.m().pos(), c.pos) << c.indhold;
+        EXPECT_EQ(p.m().visIkoner, c.ikoner) << c.indhold;
+        EXPECT_EQ(p.m().ikonCheck->isChecked(), c.ikoner);
+        EXPECT_EQ(p.m().CheckBoxAutoGem->isChecked(), c.autoGem) << c.indhold;
+    }
+}
+
+TEST(Mainform, ClosingWritesTheSettings) {
+    Program p;
+    p.Vis();
+    p.m().dataBog->setCurrentIndex(2);
+    p.m().ikonCheck->setChecked(false);
+    p.m().close();
+    QFile f(p.m().optFilnavn);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linjer = QString::fromLatin1(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(linjer.size(), 5);
+    EXPECT_EQ(linjer[0], "2");
+    EXPECT_EQ(linjer[3], "0");
+    EXPECT_EQ(p.spoergsmaal.size(), 0) << "nothing to save before the first throw";
+}
+
+TEST(Mainform, APersonsTurnThroughTheWindow) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    QTest::mouseClick(m.Kastknap[1], Qt::LeftButton);
+    EXPECT_TRUE(m.Skema3->isEnabled());
+    EXPECT_TRUE(m.Kastknap[2]->isEnabled());
+    EXPECT_FALSE(m.SpilGemt);
+    const std::int32_t chance = m.Kvi->Kvi.YM[mChance];
+    p.Klik(m.Skema3, 40); // "Change" row
+    EXPECT_EQ(p.Celle(m.Skema3, 41), QString::number(chance));
+    EXPECT_EQ(p.Celle(m.Skema4, 1), QString::number(m.Kvi->Kvi.SUM[1]));
+    EXPECT_EQ(p.Celle(m.MeldSkema, 1), "Chance");
+    EXPECT_EQ(p.Celle(m.MeldSkema, 2), QString::number(chance) + " point");
+    // the computer players have played their turns; the person is in turn in round 2
+    EXPECT_EQ(m.Kvi->SpillerNr(), 1);
+    EXPECT_EQ(m.Kvi->GetRundeNr(), 2);
+    EXPECT_EQ(m.spillerLabel->text(), "Mette");
+    EXPECT_TRUE(m.meldLabel->text().startsWith("Dorthe: "));
+    EXPECT_FALSE(p.Celle(m.MeldSkema, 4).isEmpty()) << "Bente's entry";
+    EXPECT_EQ(p.Celle(m.SkemaStatus, 3), "2");
+    EXPECT_TRUE(m.Kastknap[1]->isEnabled());
+    EXPECT_FALSE(m.Skema3->isEnabled());
+
+    // a filled category changes nothing and the turn stays
+    QTest::mouseClick(m.Kastknap[1], Qt::LeftButton);
+    EXPECT_TRUE(p.Celle(m.MeldSkema, 4).isEmpty())
+        << "the first throw of a round clears the last entries";
+    p.Klik(m.Skema3, 40);
+    EXPECT_EQ(p.Celle(m.Skema3, 41), QString::number(chance));
+    EXPECT_EQ(m.Kvi->SpillerNr(), 1);
+    EXPECT_EQ(m.Kvi->GetRundeNr(), 2);
+    EXPECT_TRUE(m.Skema3->isEnabled());
+}
+
+TEST(Mainform, AWholeGameEndsWithThePlacements) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    while (m.Kvi->Kvi.SpilOn) {
+        m.KastKnap(1);
+        for (int k = 2; k <= 3 && m.Kvi->VurderSelect() == 0; ++k) m.KastKnap(k);
+        m.Kvi->Meld(m.Kvi->Kvi.KviNr);
+    }
+    std::vector<int> summer;
+    for (int r = 1; r <= 4; ++r) {
+        const QString t = m.sdLabels[static_cast<std::size_t>(r)]->text();
+        ASSERT_TRUE(t.contains(": ")) << t.toStdString();
+        summer.push_back(t.section(": ", 1).toInt());
+    }
+    EXPECT_TRUE(std::is_sorted(summer.rbegin(), summer.rend())) << "best first";
+    EXPECT_EQ(p.beskeder, QStringList{"Spillet er forbi!\nSe infosiden."});
+    EXPECT_EQ(m.spilBog->currentIndex(), 1);
+    EXPECT_EQ(m.ResLabel->text(), "Spil: Resultat");
+    for (int k = 1; k <= 3; ++k) EXPECT_FALSE(m.Kastknap[static_cast<std::size_t>(k)]->isEnabled());
+    EXPECT_FALSE(p.Celle(m.TopSkema, 2).isEmpty()) << "the top 5 has its first entry";
+}
+
+TEST(Mainform, OnlyComputerPlayersAskFirst) {
+    Program p;
+    p.Vis();
+    p.Panel({true, true});
+    p.svar = false;
+    p.m().HeltNytSpil(true);
+    ASSERT_EQ(p.spoergsmaal.size(), 1);
+    EXPECT_EQ(
+        p.spoergsmaal[0],
+        QString::fromUtf8(
+            "Ida og Bente er computer spillere!\nSkal der startes på et helt nyt spil straks?"));
+    EXPECT_FALSE(p.m().Kvi->Kvi.SpilOn);
+    EXPECT_FALSE(p.m().Kvi->GameOn());
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_FALSE(p.m().Kastknap[static_cast<std::size_t>(k)]->isEnabled());
+    EXPECT_FALSE(p.m().Skema1->isEnabled());
+    EXPECT_FALSE(p.m().SelKnap->isEnabled());
+
+    p.Panel({true, false, true});
+    p.m().HeltNytSpil(true);
+    EXPECT_EQ(p.spoergsmaal.size(), 1) << "a person plays: no question";
+    p.Panel({true, true, true});
+    p.m().HeltNytSpil(true);
+    EXPECT_EQ(p.spoergsmaal.last(),
+              QString::fromUtf8("Ida, Bente og Anders er alle computer spillere!\nSkal der startes "
+                                "på et helt nyt spil straks?"));
+}
+
+TEST(Mainform, NumberFormats) {
+    EXPECT_EQ(Tmainform::getFormatedS(1000000), "1.000.000");
+    EXPECT_EQ(Tmainform::getFormatedS(12345), "12.345");
+    EXPECT_EQ(Tmainform::getFormatedS(100), "100");
+    EXPECT_EQ(Tmainform::getFormatedS(0), "0");
+    EXPECT_EQ(Tmainform::getAntalSpilS("2500"), "2.500");
+}
+
+TEST(Mainform, PicturePanelSpacingByParticipants) {
+    Program p;
+    p.Vis();
+    p.Panel({false});
+    EXPECT_EQ(p.m().Bil->GrundRamme().AfstandLodret(), 111);
+    EXPECT_EQ(p.m().Bil->AntalFelter(), 1);
+}

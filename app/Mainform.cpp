@@ -85,6 +85,7 @@ Tmainform::Tmainform() {
     for (QLabel* l : {meldLabel, spillerLabel, infoLabel, sdLabel}) l->clear();
     for (int i = 1; i <= 4; ++i) sdLabels[static_cast<std::size_t>(i)]->clear();
     QApplication::restoreOverrideCursor();
+    qApp->installEventFilter(this);
 }
 
 Tmainform::~Tmainform() = default;
@@ -408,10 +409,16 @@ QString Tmainform::Navn(int i) const {
     return FromAnsi(KviDel.Navn[static_cast<std::size_t>(i)]);
 }
 
-void Tmainform::keyPressEvent(QKeyEvent* e) {
-    // Keys reach the window before its controls: the dice keys hold dice.
-    const QString t = e->text();
-    if (t.size() == 1) Kvi->KeyTrykket(static_cast<char>(t.at(0).toLatin1()));
-    if (e->key() == Qt::Key_Delete) Kvi->KeyNede(46);
-    QMainWindow::keyPressEvent(e);
+bool Tmainform::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && isActiveWindow()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && w->window() == this) {
+            // The dice keys hold dice; the control with the focus gets the key as well.
+            const auto* k = static_cast<QKeyEvent*>(e);
+            const QString t = k->text();
+            if (t.size() == 1 && t.at(0).unicode() < 128) Kvi->KeyTrykket(static_cast<char>(t.at(0).unicode()));
+            if (k->key() == Qt::Key_Delete) Kvi->KeyNede(46);
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
 }

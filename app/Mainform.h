@@ -125,7 +125,8 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    // Keys reach the window before its controls.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void ByggMapper();

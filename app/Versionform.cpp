@@ -2,6 +2,7 @@
 
 #include "Infform.h"
 #include "Knabber.h"
+#include "Mainform.h"
 #include "Stile.h"
 #include "Vinduer.h"
 
@@ -32,4 +33,11 @@ Tversionform::Tversionform(QWidget* parent)
     l->addWidget(new QLabel(QStringLiteral("2024: Version 2.5"), this), 0, Qt::AlignHCenter);
     l->addWidget(new QLabel(QStringLiteral("64 bit udgave"), this), 0, Qt::AlignHCenter);
     l->addWidget(LukKnap);
+}
+
+void Tversionform::showEvent(QShowEvent* e) {
+    // The first participant's picture on the close button.
+    const QImage billede = Vinduer().mainform ? Vinduer().mainform->BilListe.Get(0) : QImage();
+    if (!billede.isNull()) LukKnap->setIcon(QIcon(QPixmap::fromImage(billede)));
+    if (e) TModalForm::showEvent(e);
 }

@@ -14,6 +14,9 @@ public:
     TKnabber* NavnKnap;
     QPushButton* LukKnap;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     TCompoTekst nytTekst_;
 };

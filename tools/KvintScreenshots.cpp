@@ -4,11 +4,11 @@
 #include "Mainform.h"
 #include "ModalForm.h"
 #include "Random.h"
+#include "Stil.h"
 #include "Vinduer.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QStyleFactory>
 #include <QTest>
 #include <cstdio>
 
@@ -30,13 +30,13 @@ int main(int argc, char** argv) {
     }
     const QString mappe = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(mappe);
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    AnvendStil(QStringLiteral("Sky"));
     TModalForm::Svar = [](TModalForm*) { return int(QDialog::Accepted); };
     RandSeed(2026);
     OpretVinduer();
     Tmainform& m = *Vinduer().mainform;
     m.show();
-    QTest::qWaitForWindowExposed(&m);
+    if (!QTest::qWaitForWindowExposed(&m)) std::fprintf(stderr, "the window was not shown\n");
     m.Kvi->SetPauseTid(0);
     Gem(&m, mappe + QStringLiteral("/start.png"));
 

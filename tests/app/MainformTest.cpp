@@ -1,5 +1,7 @@
 #include "Mainform.h"
 #include "Infform.h"
+#include "KastForm.h"
+#include "KvintCompo.h"
 #include "Spform.h"
 #include "SpillerForm.h"
 #include "Vinduer.h"
@@ -246,4 +248,40 @@ TEST(Mainform, PicturePanelSpacingByParticipants) {
     p.Panel({false});
     EXPECT_EQ(p.m().Bil->GrundRamme().AfstandLodret(), 111);
     EXPECT_EQ(p.m().Bil->AntalFelter(), 1);
+}
+
+TEST(Mainform, KeysAndTheStripHoldDice) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    m.activateWindow();
+    QTest::mouseClick(m.Kastknap[1], Qt::LeftButton);
+    m.Kvi->InitKast(3, 1, 3, 5, 6);
+    QTest::keyClick(m.Kastknap[2], Qt::Key_3);
+    EXPECT_TRUE(m.Kvi->TernSelected(1));
+    EXPECT_FALSE(m.Kvi->TernSelected(2));
+    EXPECT_TRUE(m.Kvi->TernSelected(3));
+    QTest::keyClick(m.Kastknap[2], Qt::Key_Delete);
+    EXPECT_FALSE(m.Kvi->TernSelected(1));
+    // the strip's "6" button, then its release-all button
+    const auto klik = [&](int celle) {
+        const TRect r = m.SelKnap->CelleIR(celle);
+        QTest::mouseClick(m.SelKnap, Qt::LeftButton, Qt::NoModifier,
+                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    };
+    klik(5);
+    EXPECT_TRUE(m.Kvi->TernSelected(5));
+    klik(9);
+    EXPECT_FALSE(m.Kvi->TernSelected(5));
+}
+
+TEST(Mainform, LastThrowOnASecondPanel) {
+    Program p;
+    p.Vis();
+    TKastForm& k = *Vinduer().KastForm;
+    k.VisKast(*p.m().Kvi, "Mette", 6, 6, 1, 2, 3);
+    EXPECT_EQ(k.Terninger->TernIndex(), p.m().Kvi->TernIndex());
+    EXPECT_EQ(k.Terninger->VistOeje(1), 6);
+    EXPECT_EQ(k.Terninger->VistOeje(5), 3);
+    EXPECT_EQ(k.Terninger->BitmapListe().Count(), 7);
 }

@@ -5,7 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-TKastForm::TKastForm(QWidget* parent) : TModalForm(parent), Terninger(new TKvint(this)), NavnLabel(new QLabel(this)) {
+TKastForm::TKastForm(QWidget* parent)
+    : TModalForm(parent), Terninger(new TKvint(this)), NavnLabel(new QLabel(this)) {
     setWindowTitle(QStringLiteral("Information"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFixedSize(300, 120);

@@ -13,8 +13,8 @@ public:
     explicit TKastForm(QWidget* parent = nullptr);
 
     // Copies the look of `hoved`'s dice and shows the five values.
-    void VisKast(const TKvint& hoved, const QString& navn, std::uint8_t t1, std::uint8_t t2, std::uint8_t t3,
-                 std::uint8_t t4, std::uint8_t t5);
+    void VisKast(const TKvint& hoved, const QString& navn, std::uint8_t t1, std::uint8_t t2,
+                 std::uint8_t t3, std::uint8_t t4, std::uint8_t t5);
 
     TKvint* Terninger;
     QLabel* NavnLabel;

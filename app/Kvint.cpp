@@ -11,7 +11,8 @@ int main(int argc, char* argv[]) {
     AnvendStil(QStringLiteral("Sky"));
     OpretVinduer();
     // A game's own style, as its options name it.
-    if (!AnvendStil(QString::fromStdString(Vinduer().mainform->Kvi->designName))) AnvendStil(QStringLiteral("Sky"));
+    if (!AnvendStil(QString::fromStdString(Vinduer().mainform->Kvi->designName)))
+        AnvendStil(QStringLiteral("Sky"));
     Vinduer().mainform->show();
     const int svar = app.exec();
     NedlaegVinduer();

@@ -416,7 +416,8 @@ bool Tmainform::eventFilter(QObject* o, QEvent* e) {
             // The dice keys hold dice; the control with the focus gets the key as well.
             const auto* k = static_cast<QKeyEvent*>(e);
             const QString t = k->text();
-            if (t.size() == 1 && t.at(0).unicode() < 128) Kvi->KeyTrykket(static_cast<char>(t.at(0).unicode()));
+            if (t.size() == 1 && t.at(0).unicode() < 128)
+                Kvi->KeyTrykket(static_cast<char>(t.at(0).unicode()));
             if (k->key() == Qt::Key_Delete) Kvi->KeyNede(46);
         }
     }

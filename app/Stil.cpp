@@ -5,7 +5,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-QStringList StilNavne() { return QStringList{QStringLiteral("Sky")} + QStyleFactory::keys(); }
+QStringList StilNavne() {
+    return QStringList{QStringLiteral("Sky")} + QStyleFactory::keys();
+}
 
 bool AnvendStil(const QString& navn) {
     const bool sky = navn.compare(QLatin1String("Sky"), Qt::CaseInsensitive) == 0;

@@ -1,4 +1,6 @@
 #include "Katalog.h"
+#include "Billeder.h"
+#include "FastePaneler.h"
 #include "KvintCompo.h"
 #include "Random.h"
 
@@ -69,4 +71,22 @@ TEST(Katalog, AutoPlayReproducesTheTestResults) {
             EXPECT_NEAR(kvintPct, std::stod(k), 3.0) << "player " << i;
         }
     }
+}
+
+TEST(Katalog, StockPicturesAndFixedPanels) {
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(PersonBillede(i).size(), QSize(70, 100));
+        EXPECT_EQ(CompBillede(i).size(), QSize(70, 100));
+        for (int j = 0; j < i; ++j) {
+            EXPECT_NE(PersonBillede(i), PersonBillede(j)) << i << " " << j;
+            EXPECT_NE(CompBillede(i), CompBillede(j)) << i << " " << j;
+        }
+    }
+    TImageList liste;
+    LavPanelListe(3, liste);
+    ASSERT_EQ(liste.Count(), 4);
+    EXPECT_EQ(liste.Get(0), PersonBillede(6).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(liste.Get(3), CompBillede(7).convertToFormat(QImage::Format_RGB32));
+    LavPanelListe(4, liste);
+    EXPECT_EQ(liste.Count(), 0);
 }

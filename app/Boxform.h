@@ -1,13 +1,51 @@
 #pragma once
 
+#include "Bitmap.h"
+#include "CompoTekst.h"
 #include "ModalForm.h"
 
-// The startup box; its contents come with the game commands.
+#include <QStringList>
+
+class TSkema;
+class TValgPic;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+// The startup box: saved games and panels, a preview of a panel, deleting, and a new game with
+// the standard panel.
 class Tboxform : public TModalForm {
 public:
-    explicit Tboxform(QWidget* parent = nullptr) : TModalForm(parent) {
-        setWindowTitle(QStringLiteral("Kvint"));
-        setWindowFlag(Qt::WindowStaysOnTopHint);
-        resize(560, 420);
-    }
+    explicit Tboxform(QWidget* parent = nullptr);
+
+    QStringList SL;
+    QString filnavn;
+    int SpilPanel = 0; // 0 games listed, 1 panels, 2 after the standard-panel new game
+
+    // Lists a folder: kind 1 games, 2 panels.
+    void makeStruktur(const QString& folder, int kind);
+    // A click on an entry: its name, and a preview of its panel.
+    void Vaelg(int raekke);
+    void VisDeltager(int felt);
+    void Slet();
+    void StandardPanelet();
+    void NytStandardSpil();
+
+    QListWidget* filbox;
+    QLineEdit* EditFilnavn;
+    QPushButton* HentKnap;
+    QPushButton* SletKnap;
+    TValgPic* DelBox;
+    TSkema* DataSkemaet;
+    QListWidget* sympBox;
+    TImageList DelListe{70, 100};
+    TImageList DelListeStandard{70, 100};
+
+private:
+    QString mappe_;
+    TCompoTekst stil_;
 };
+
+// Moves a file to the desktop's trash; false when it could not.
+bool TilPapirkurv(const QString& sti);

@@ -3,7 +3,10 @@
 
 #include "Ansi.h"
 #include "Infform.h"
+#include "KastForm.h"
+#include "MeldForm.h"
 #include "Random.h"
+#include "Skema.h"
 #include "Tegninger.h"
 #include "Vinduer.h"
 
@@ -76,6 +79,20 @@ void Tmainform::ForbindKvi() {
                               const std::string&, const std::string&, const std::string&,
                               const std::string&, const std::string& bonus,
                               const std::string& kvint) { KviStatistik(nr, spil, bonus, kvint); };
+    Kvi->OnAutoSpil = [this](QObject*, std::int32_t n) { KviAutoSpil(n); };
+    Kvi->OnHentInfo = [this](QObject*, std::uint8_t nr, std::int32_t p) { KviHentInfo(nr, p); };
+    SelKnap->OnMusOver = [this](QObject*, int nr) {
+        static constexpr std::array<const char*, 4> kMoenstre = {
+            "Saml til stor", "Saml til lille", "Saml til par", "Fjern markeringen af terninger"};
+        if (nr >= 0 && nr <= 5)
+            Info(QString::fromUtf8("Vælg terninger med værdi %1").arg(nr + 1));
+        else if (nr >= 6 && nr <= 9)
+            Info(QString::fromUtf8(kMoenstre[static_cast<std::size_t>(nr - 6)]));
+    };
+    MeldSkema->OnMus = [this](QObject*, TMouseButton, int c) { MeldSkemaMus(c); };
+    MeldSkema->OnMusOver = [this](QObject*, int c) {
+        Info(QStringLiteral("Se ") + Navn(c / 3 + 1) + QStringLiteral("s sidste kast"));
+    };
     SelKnap->OnMus = [this](QObject*, TMouseButton, int nr) {
         static constexpr std::array<char, 10> kTaster = {'1', '2', '3', '4', '5',
                                                          '6', 's', 'l', 'p', 'd'};
@@ -107,9 +124,31 @@ void Tmainform::KastKnap(int k) {
     }
     TurSkift = false;
     if (visIkoner) SaetKastIkon(k, 16 + Random(3));
+    Vinduer().MeldForm->VejledningKnap->setEnabled(true);
+    OpdaterHandlinger();
+}
+
+void Tmainform::MeldSkemaMus(int celle) {
+    const int p = celle / 3 + 1;
+    if (p < 1 || p > MaxSA) return;
+    std::uint8_t t[5];
+    Kvi->SpillerKast(static_cast<std::uint8_t>(p), t[0], t[1], t[2], t[3], t[4]);
+    if (t[0] == 0) std::fill(std::begin(t), std::end(t), BlankTern);
+    TKastForm& k = *Vinduer().KastForm;
+    k.setWindowTitle(Navn(p) + QStringLiteral("'s sidste kast"));
+    k.VisKast(*Kvi, Navn(p), t[0], t[1], t[2], t[3], t[4]);
+    k.Vis();
+}
+
+void Tmainform::KviHentInfo(std::uint8_t meldNr, std::int32_t point) {
+    TMeldForm& g = *Vinduer().MeldForm;
+    if (!g.isVisible()) return;
+    g.Skema->TekstFelt(2 * meldNr + 1, point == -1 ? QStringLiteral("Meldt") : Tal(point));
 }
 
 void Tmainform::SkemaKlik(int celle, int forskydning) {
+    TMeldForm& guide = *Vinduer().MeldForm;
+    if (guide.isVisible() && Kvi->SpillerTyp() == Menneske) guide.Skema->FjernAktiv();
     const int kategori = celle / 5 + forskydning;
     if (kategori < 1 || kategori > AntalMeld) return;
     Kvi->Meld(static_cast<std::uint8_t>(kategori));
@@ -232,6 +271,7 @@ void Tmainform::KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint8_t
     Skema1->FjernOver();
     Skema3->FjernOver();
     SelKnap->setEnabled(false);
+    if (Vinduer().MeldForm->isVisible()) Vinduer().MeldForm->VejledningKnap->setEnabled(false);
     if (sidsteTur != 0) {
         const QString m = FromAnsi(melding);
         MeldSkema->TekstFelt(3 * sidsteTur - 2, m);
@@ -256,6 +296,7 @@ void Tmainform::KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint8_t
         else
             InaktiverKK();
     }
+    OpdaterHandlinger();
 }
 
 void Tmainform::KviNytSpil(std::int32_t spilNr) {

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSlider>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextStream>
@@ -87,8 +88,8 @@ void Tmainform::LaesEgenskaber() {
         if (linjer.size() == 5) CheckBoxAutoGem->setChecked(tal(4, 0) == 1);
     } else {
         Kvi->SetAnvendFarveSelect(true);
-        Kvi->SetTernIndex(7);
-        Kvi->SetColorEye(kOejeFarve[7]);
+        ternBar->setValue(7);
+        SaetTernDesign(7);
         if (!Kvi->GemOptions(optDir)) Info(QString::fromUtf8("Egenskaberne kunne ikke gemmes."));
     }
     dataBog->setCurrentIndex(side);
@@ -154,8 +155,12 @@ void Tmainform::DelToSpil() {
     Bil->FeltBitmap().SetBitmapListe(&BilListe);
     Bil->Repaint();
     Bil->AktivtFelt(0);
+    InitialiserNavne();
+}
+
+void Tmainform::InitialiserNavne() {
     for (int i = 1; i <= 4; ++i) {
-        const QString navn = i <= n ? Navn(i) : QString();
+        const QString navn = i <= KviDel.DelAntal ? Navn(i) : QString();
         PointSkema->TekstFelt(3 * (i - 1), navn);
         MeldSkema->TekstFelt(3 * (i - 1), navn);
         Skema->TekstFelt(3 * i, navn);
@@ -351,8 +356,8 @@ void Tmainform::closeEvent(QCloseEvent* e) {
     if (Kvi->AutoSpil || (alleComputere && Kvi->GameOn())) {
         Kvi->KillTheGame = true;
     } else if (!SpilGemt) {
-        // Saving from here comes with the game commands; the question is asked already.
-        Vinduer().spform->Spoerg(QStringLiteral("Der er et spil i gang! Skal det gemmes?"));
+        if (Vinduer().spform->Spoerg(QStringLiteral("Der er et spil i gang! Skal det gemmes?")))
+            GemSpil();
     }
     QApplication::processEvents();
     GemEgenskaber();

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -77,9 +78,11 @@ Tmainform::Tmainform() {
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ByggVindue();
+    ByggHandlinger();
     ByggMenu();
     ForbindKvi();
     ByggMapper();
+    SetEgenskaber();
     SpilGemt = true;
     optGemt = false;
     for (QLabel* l : {meldLabel, spillerLabel, infoLabel, sdLabel}) l->clear();
@@ -163,12 +166,11 @@ void Tmainform::ByggVindue() {
         connect(b, &QPushButton::clicked, this, [this, k] { KastKnap(k); });
         Kastknap[static_cast<std::size_t>(k)] = b;
     }
-    const char* kommandoer[] = {"Spil videre", "Gem", "Nyt spil"};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(kommandoer[i]), midt);
+        auto* b = new QToolButton(midt);
         b->setGeometry(6 + i * 101, 275, 97, 26);
-        b->setEnabled(i == 2);
-        if (i == 2) connect(b, &QPushButton::clicked, this, [this] { HeltNytSpil(true); });
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        kommandoKnap_[static_cast<std::size_t>(i)] = b;
     }
 
     dataBog = new QTabWidget(midt);
@@ -268,9 +270,10 @@ void Tmainform::ByggVindue() {
     Skema->setGeometry(2, 22, 228, 110);
     Opsaet(Skema, {3, 5, TXRamme::TRetning::reVandret, TKlikType::ktIngen}, PointTekst, false);
     Tekster(Skema, {{0, "Placering"}, {1, "Bonus"}, {2, "Kvint"}});
-    auto* top5 = new QLabel(QStringLiteral("Top 5"), data);
-    top5->setGeometry(6, 136, 220, 18);
-    top5->setCursor(Qt::PointingHandCursor);
+    topFemKnap2 = new QLabel(QStringLiteral("Top 5"), data);
+    topFemKnap2->setGeometry(6, 136, 220, 18);
+    topFemKnap2->setCursor(Qt::PointingHandCursor);
+    topFemKnap2->installEventFilter(this);
     TopSkema = new TSkema(data);
     TopSkema->setGeometry(2, 154, 228, 128);
     Opsaet(TopSkema, {2, 6, TXRamme::TRetning::reVandret, TKlikType::ktIngen}, PointTekst, false);
@@ -280,11 +283,11 @@ void Tmainform::ByggVindue() {
     MeldSkema = new TSkema(data);
     MeldSkema->setGeometry(2, 304, 228, 100);
     Opsaet(MeldSkema, {3, 4, TXRamme::TRetning::reIngen, TKlikType::ktLodret}, PointTekst, false);
-    const char* knapper[] = {"Vælg deltagere...", "Box...", "Hent spil..."};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(knapper[i]), data);
+        auto* b = new QToolButton(data);
         b->setGeometry(6, 412 + i * 30, 220, 26);
-        b->setEnabled(false);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        dataKnap_[static_cast<std::size_t>(i)] = b;
     }
     spilBog->addTab(data, QStringLiteral("Data"));
 
@@ -332,14 +335,9 @@ void Tmainform::ByggVindue() {
     spilBog->addTab(info, QStringLiteral("info"));
 
     auto* side1 = new QWidget;
-    ikonCheck = new QCheckBox(QStringLiteral("Skiftende ikoner på kastknapperne"), side1);
-    ikonCheck->setGeometry(6, 8, 226, 22);
-    ikonCheck->setChecked(true);
-    connect(ikonCheck, &QCheckBox::toggled, this, [this](bool v) { visIkoner = v; });
-    spilBog->addTab(side1, QStringLiteral("1"));
     auto* side2 = new QWidget;
-    CheckBoxAutoGem = new QCheckBox(QStringLiteral("Auto-Gem efter \"Spil videre\""), side2);
-    CheckBoxAutoGem->setGeometry(6, 8, 226, 22);
+    ByggIndstillinger(side1, side2);
+    spilBog->addTab(side1, QStringLiteral("1"));
     spilBog->addTab(side2, QStringLiteral("2"));
 
     // The outer size stays within the window's limits.
@@ -350,39 +348,38 @@ void Tmainform::ByggVindue() {
 
 void Tmainform::ByggMenu() {
     QMenuBar* mb = menuBar();
-    const auto punkt = [this](QMenu* m, const char* tekst, bool aktiv = false) {
-        QAction* a = m->addAction(QString::fromUtf8(tekst));
-        a->setEnabled(aktiv);
-        return a;
-    };
     QMenu* spil = mb->addMenu(QStringLiteral("&Spil"));
-    connect(punkt(spil, "Nyt spil", true), &QAction::triggered, this,
-            [this] { HeltNytSpil(true); });
-    punkt(spil, "Konkurrence spil");
-    punkt(spil, "Spil videre");
+    spil->addAction(ANytSpil);
+    QAction* kon = spil->addAction(AKonSpil->text());
+    kon->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+    connect(kon, &QAction::triggered, AKonSpil, &QAction::trigger);
+    connect(AKonSpil, &QAction::changed, kon,
+            [kon, this] { kon->setEnabled(AKonSpil->isEnabled()); });
+    spil->addAction(ASpilVid);
     spil->addSeparator();
-    punkt(spil, "Gem");
-    punkt(spil, "Gem spil som...");
-    punkt(spil, "Hent spil...");
+    spil->addAction(AGemSpil);
+    spil->addAction(AGemSpilSom);
+    spil->addAction(AHentSpil);
     spil->addSeparator();
     QMenu* auto_ = spil->addMenu(QStringLiteral("&Autospil"));
-    for (const char* n : {"100", "1.000", "10.000", "50.000", "100.000", "500.000", "1.000.000"})
-        punkt(auto_, n);
+    for (int i = 1; i <= 7; ++i) auto_->addAction(AAuto[static_cast<std::size_t>(i)]);
     auto_->addSeparator();
-    punkt(auto_, "Afbryd autospil");
+    auto_->addAction(ABreak);
     spil->addSeparator();
-    connect(punkt(spil, "&Luk Kvint", true), &QAction::triggered, this, &QWidget::close);
+    QAction* luk = spil->addAction(QStringLiteral("&Luk Kvint"));
+    luk->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    connect(luk, &QAction::triggered, this, &QWidget::close);
     QMenu* del = mb->addMenu(QStringLiteral("&Deltagere"));
-    punkt(del, "Vælg deltagere...");
-    punkt(del, "Box...");
+    del->addAction(AGaleri);
+    del->addAction(ALogin);
     del->addSeparator();
-    punkt(del, "Skift navn...");
+    del->addAction(ANavn);
     QMenu* info = mb->addMenu(QStringLiteral("&Information"));
-    punkt(info, "Kvint information...");
+    info->addAction(AHelp);
     info->addSeparator();
-    punkt(info, "Meldings vejledning...");
+    info->addAction(AMeld);
     info->addSeparator();
-    punkt(info, "Version...");
+    info->addAction(AVer);
 }
 
 void Tmainform::Info(const QString& s) {
@@ -410,6 +407,17 @@ QString Tmainform::Navn(int i) const {
 }
 
 bool Tmainform::eventFilter(QObject* o, QEvent* e) {
+    if (o == topFemKnap2 && e->type() == QEvent::MouseButtonRelease) {
+        TopFem();
+        return true;
+    }
+    // The commands' enabling rules run when the input has been handled.
+    const QEvent::Type t = e->type();
+    if ((t == QEvent::MouseButtonRelease || t == QEvent::KeyRelease) && !opdateringVenter_) {
+        opdateringVenter_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { OpdaterHandlinger(); }, Qt::QueuedConnection);
+    }
     if (e->type() == QEvent::KeyPress && isActiveWindow()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (w && w->window() == this) {

@@ -18,6 +18,10 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QAction;
+class QButtonGroup;
+class QComboBox;
+class QSlider;
+class QToolButton;
 
 struct TTopRekord {
     QString Navn; // at most 16 characters
@@ -97,6 +101,47 @@ public:
     QCheckBox* ikonCheck;
     QCheckBox* CheckBoxAutoGem;
 
+    // Settings pages "1" and "2".
+    QSlider* pausetidBar;
+    QCheckBox* CheckBoxAutokast;
+    QButtonGroup* RadioGroupBonus;
+    QButtonGroup* AntalKonSpil;
+    QButtonGroup* selectBox;
+    QSlider* ternBar;
+    QComboBox* designBox;
+    QLabel* topFemKnap2;
+
+    // The commands, bound to menu items and buttons.
+    QAction *ANytSpil, *AKonSpil, *ASpilVid, *AGemSpil, *AGemSpilSom, *AHentSpil, *ABreak, *AGaleri,
+        *ALogin, *ANavn, *AHelp, *AMeld, *AVer, *aGemOpt;
+    std::array<QAction*, 8> AAuto{}; // 1..7
+
+    // Command steps other windows and tests use.
+    void GemSpil();
+    void GemSpilSom();
+    void HentSpil();
+    bool LoadSpil(const QString& sti);
+    void Autospil(int antal);
+    void NytKonSpil();
+    void SpilVidere();
+    void ShowLogin();
+    void SkiftNavn();
+    void VisSkjul();
+    void TopFem();
+    // Runs the enabling rules of every command.
+    void OpdaterHandlinger();
+
+    // Settings.
+    void SetEgenskaber();
+    void SetDefaultEgenskaber();
+    void loadDesign();
+    void newDesign();
+    void SaetTernDesign(int position);
+    // The last entries: participant p's last throw in the small window.
+    void MeldSkemaMus(int celle);
+    void KviAutoSpil(std::int32_t antal);
+    void KviHentInfo(std::uint8_t meldNr, std::int32_t point);
+
     TImageList BilListe{70, 100};
     TImageList Toolliste;
     TImageList TernListe;
@@ -132,6 +177,15 @@ private:
     void ByggMapper();
     void ByggVindue();
     void ByggMenu();
+    void ByggHandlinger();
+    void ByggIndstillinger(QWidget* side1, QWidget* side2);
+    // A typed name is used only as a plain file name inside its folder.
+    bool GyldigtFilnavn(const QString& navn);
+    void InitialiserNavne();
+    bool opdateringVenter_ = false;
+    std::array<QToolButton*, 3> kommandoKnap_{}; // "Spil videre", "Gem", "Nyt spil"
+    std::array<QToolButton*, 3> dataKnap_{};     // "Vælg deltagere...", "Box...", "Hent spil..."
+    std::array<QPushButton*, 2> gemKnap_{}, hentKnap_{}; // the settings pages' "Gem" and "Hent"
     void ForbindKvi();
     void SaetKastIkon(int k, int ikon);
     void SkemaKlik(int celle, int forskydning);

@@ -1,6 +1,7 @@
 #include "ModalForm.h"
 
 #include <QScreen>
+#include <QShowEvent>
 
 std::function<int(TModalForm*)> TModalForm::Svar;
 
@@ -16,7 +17,8 @@ void TModalForm::Centrer() {
 
 int TModalForm::Vis() {
     if (Svar) {
-        showEvent(nullptr);
+        QShowEvent vist;
+        showEvent(&vist);
         const int svar = Svar(this);
         done(svar);
         return svar;

@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     // The person plays the evaluation's advice; the computer players play by themselves.
     while (m.Kvi->Kvi.SpilOn) {
         m.KastKnap(1);
-        for (int k = 2; k <= 3 && m.Kvi->VurderSelect() == 0; ++k) m.KastKnap(k);
+        for (int k = 2; m.Kvi->VurderSelect() == 0; ++k)
+            m.KastKnap(k); // the third throw always decides
         m.Kvi->Meld(m.Kvi->Kvi.KviNr);
     }
     Gem(&m, mappe + QStringLiteral("/slut.png"));

@@ -17,66 +17,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
-
-// A fresh program with its own data folder; dialogs are answered by `svar` and recorded.
-struct Program {
-    QTemporaryDir data;
-    QStringList spoergsmaal, beskeder;
-    bool svar = true;
-
-    Program() {
-        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-        TModalForm::Svar = [this](TModalForm* f) {
-            if (auto* sp = dynamic_cast<Tspform*>(f)) {
-                spoergsmaal << sp->Tekst();
-                return svar ? int(QDialog::Accepted) : int(QDialog::Rejected);
-            }
-            if (auto* inf = dynamic_cast<Tinfform*>(f)) beskeder << inf->Tekst();
-            return int(QDialog::Accepted);
-        };
-        OpretVinduer();
-        m().Kvi->SetPauseTid(0);
-    }
-    ~Program() {
-        NedlaegVinduer();
-        TModalForm::Svar = nullptr;
-    }
-    Tmainform& m() const { return *Vinduer().mainform; }
-    void Vis() {
-        m().show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m()));
-        m().Kvi->SetPauseTid(0);
-    }
-    QString Celle(TSkema* s, int c) const {
-        return c < s->TekstListe().size() ? s->TekstListe().at(c) : QString();
-    }
-    void Klik(TSkema* s, int c) {
-        const TRect r = s->CelleIR(c);
-        QTest::mouseClick(s, Qt::LeftButton, Qt::NoModifier,
-                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-    }
-    void Panel(std::initializer_list<bool> computere) {
-        TSpillerForm& g = *Vinduer().SpillerForm;
-        g.Del = TDelParty{};
-        int i = 0;
-        const char* navne[] = {"", "Ida", "Bente", "Anders", "Dorthe"};
-        for (const bool c : computere) {
-            ++i;
-            g.Del.CompSpiller[static_cast<std::size_t>(i)] = c;
-            g.Del.Index[static_cast<std::size_t>(i)] = i;
-            g.Del.Navn[static_cast<std::size_t>(i)] = navne[i];
-            if (c)
-                g.CompEgenskaber(i, i);
-            else
-                g.SpillerEgenskaber(i);
-        }
-        g.Del.DelAntal = static_cast<std::uint8_t>(i);
-        m().DelToSpil();
-    }
-};
-
-} // namespace
+#include "Program.h"
 
 TEST(Mainform, FirstStartBuildsTheFoldersAndOpensAt200) {
     Program p;
@@ -189,7 +130,8 @@ TEST(Mainform, AWholeGameEndsWithThePlacements) {
     Tmainform& m = p.m();
     while (m.Kvi->Kvi.SpilOn) {
         m.KastKnap(1);
-        for (int k = 2; k <= 3 && m.Kvi->VurderSelect() == 0; ++k) m.KastKnap(k);
+        for (int k = 2; m.Kvi->VurderSelect() == 0; ++k)
+            m.KastKnap(k); // the third throw always decides
         m.Kvi->Meld(m.Kvi->Kvi.KviNr);
     }
     std::vector<int> summer;

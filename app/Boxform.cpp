@@ -1,0 +1,247 @@
+#include "Boxform.h"
+
+#include "Billeder.h"
+#include "FastePaneler.h"
+#include "Filform.h"
+#include "Katalog.h"
+#include "Mainform.h"
+#include "Skema.h"
+#include "Spform.h"
+#include "SpillerForm.h"
+#include "Stile.h"
+#include "Tegninger.h"
+#include "ValgPic.h"
+#include "Vinduer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStandardPaths>
+
+bool TilPapirkurv(const QString& sti) {
+    if (!QFileInfo::exists(sti)) return false;
+    // Qt falls back on the current folder when the data folder is missing; make sure it exists.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    QString iKurv;
+    return QFile::moveToTrash(sti, &iKurv) && QFileInfo(iKurv).isAbsolute();
+}
+
+Tboxform::Tboxform(QWidget* parent)
+    : TModalForm(parent), filbox(new QListWidget(this)), EditFilnavn(new QLineEdit(this)),
+      HentKnap(new QPushButton(QStringLiteral("Hent spil"), this)),
+      SletKnap(new QPushButton(QStringLiteral("Slet"), this)), DelBox(new TValgPic(this)),
+      DataSkemaet(new TSkema(this)), sympBox(new QListWidget(this)) {
+    setWindowTitle(QStringLiteral("Kvint"));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setFixedSize(640, 400);
+    SaetPointTekst(stil_);
+    auto* spil = new QPushButton(QStringLiteral("Spil"), this);
+    spil->setToolTip(QStringLiteral("Vis gemte spil"));
+    auto* paneler = new QPushButton(QStringLiteral("Paneler"), this);
+    paneler->setToolTip(QStringLiteral("Vis gemte paneler"));
+    EditFilnavn->setReadOnly(true);
+    auto* standard = new QPushButton(QStringLiteral("Standard panelet"), this);
+    standard->setToolTip(QStringLiteral("Vis standard panelet"));
+    auto* nyt =
+        new QPushButton(QStringLiteral("Begynd et helt nyt spil med standard panelet"), this);
+    nyt->setToolTip(QStringLiteral("Nyt spil med standardpanelet"));
+    LavPanelListe(1, DelListeStandard);
+    for (int i = 0; i < DelListeStandard.Count(); ++i) DelListe.Add(DelListeStandard.Get(i));
+
+    DelBox->setFixedSize(340, 129);
+    DelBox->SetAntalVandret(4);
+    DelBox->SetAntalFelter(4);
+    DelBox->SetAntalIalt(4);
+    DelBox->FeltRamme().SetBredde(2);
+    DelBox->FeltRamme().SetDybde(2);
+    DelBox->FeltRamme().SetFarve(Colors::clMaroon);
+    DelBox->FeltRamme().SetOverFarve(Colors::clYellow);
+    DelBox->SetOverReaktion(TRammeType::rtIngen);
+    DelBox->SetCursorOver(Qt::PointingHandCursor);
+    DelBox->setToolTip(QStringLiteral("Spillerpanel"));
+    TFeltBit& fb = DelBox->FeltBitmap();
+    fb.SetBitmapListe(&DelListe);
+    fb.SetBitType(TBitType::btUnikSimpel);
+    fb.SetFeltDim(true);
+    fb.SetScale(true);
+    DelBox->OnMus = [this](QObject*, TMouseButton, int f) { VisDeltager(f); };
+
+    DataSkemaet->setFixedSize(340, 52);
+    DataSkemaet->SetAntalVandret(4);
+    DataSkemaet->SetAntalLodret(2);
+    DataSkemaet->SetAntalFelter(8);
+    DataSkemaet->SkemaRamme().SetRetning(TXRamme::TRetning::reVandret);
+    DataSkemaet->SkemaRamme().SetKlikType(TKlikType::ktIngen);
+    DataSkemaet->SetMusOver(false);
+    DataSkemaet->SetCompoTekst(&stil_);
+    DataSkemaet->SetFont(PixelFont(13));
+    DataSkemaet->SetSkemaFont(PixelFont(13));
+    for (int i = 0; i < 4; ++i)
+        DataSkemaet->TekstFelt(i, std::array{QStringLiteral("Navn"), QStringLiteral("Point"),
+                                             QStringLiteral("Bonus"),
+                                             QStringLiteral("Kvint")}[static_cast<std::size_t>(i)]);
+
+    auto* symp = new QGroupBox(QStringLiteral("Specielle sympatier"), this);
+    auto* sl = new QVBoxLayout(symp);
+    sympBox->setFlow(QListView::TopToBottom);
+    for (const char* n : {"Ens glad", "Par glad", "Straight vild", "Kvint glad", "Kvint vild"}) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(n), sympBox);
+        item->setFlags(Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    sympBox->setEnabled(false);
+    sympBox->setToolTip(
+        QStringLiteral("Meldinger som spilleren kan have speciel sympati over for"));
+    sl->addWidget(sympBox);
+
+    auto* annuller = new QPushButton(QStringLiteral("Annuller"), this);
+    annuller->setToolTip(QStringLiteral("Annuler og luk boksen"));
+    HentKnap->setDefault(true);
+    HentKnap->setToolTip(QStringLiteral("Hent valgte spil eller panel"));
+    SletKnap->setToolTip(QStringLiteral("Slet valgte spil eller valgte panel"));
+
+    auto* g = new QGridLayout(this);
+    auto* venstreKnapper = new QHBoxLayout;
+    venstreKnapper->addWidget(spil);
+    venstreKnapper->addWidget(paneler);
+    g->addLayout(venstreKnapper, 0, 0);
+    g->addWidget(filbox, 1, 0, 3, 1);
+    g->addWidget(new QLabel(QStringLiteral("Filnavn"), this), 4, 0);
+    g->addWidget(EditFilnavn, 5, 0);
+    auto* hoejreKnapper = new QHBoxLayout;
+    hoejreKnapper->addWidget(standard);
+    hoejreKnapper->addWidget(nyt);
+    g->addLayout(hoejreKnapper, 0, 1);
+    g->addWidget(DelBox, 1, 1);
+    g->addWidget(DataSkemaet, 2, 1);
+    g->addWidget(symp, 3, 1, 3, 1);
+    auto* bund = new QHBoxLayout;
+    bund->addStretch();
+    bund->addWidget(SletKnap);
+    bund->addWidget(annuller);
+    bund->addWidget(HentKnap);
+    g->addLayout(bund, 6, 0, 1, 2);
+
+    Tmainform* m = Vinduer().mainform;
+    connect(spil, &QPushButton::clicked, this, [this, m] { makeStruktur(m->spilDir, 1); });
+    connect(paneler, &QPushButton::clicked, this, [this, m] { makeStruktur(m->partyDir, 2); });
+    connect(filbox, &QListWidget::currentRowChanged, this, [this](int r) {
+        filnavn = r >= 0 && r < SL.size() ? SL.at(r) : QString();
+        EditFilnavn->setText(filnavn);
+        SletKnap->setEnabled(r >= 0);
+    });
+    connect(filbox, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { Vaelg(filbox->row(i)); });
+    connect(filbox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) {
+        filnavn = SL.value(filbox->row(i));
+        accept();
+    });
+    connect(HentKnap, &QPushButton::clicked, this, &QDialog::accept);
+    connect(annuller, &QPushButton::clicked, this, &QDialog::reject);
+    connect(SletKnap, &QPushButton::clicked, this, [this] { Slet(); });
+    connect(standard, &QPushButton::clicked, this, [this] { StandardPanelet(); });
+    connect(nyt, &QPushButton::clicked, this, [this] { NytStandardSpil(); });
+}
+
+void Tboxform::makeStruktur(const QString& folder, int kind) {
+    filbox->clear();
+    SL.clear();
+    if (!QDir(folder).exists()) return;
+    mappe_ = folder;
+    const QIcon ikon = Ikon(Vinduer().mainform->Toolliste, kind == 1 ? 3 : 4);
+    HentKnap->setIcon(ikon);
+    SpilPanel = kind - 1;
+    HentKnap->setText(kind == 1 ? QStringLiteral("Hent spil") : QStringLiteral("Hent panel"));
+    Tfilform::addSLfil(folder, SL);
+    if (SL.isEmpty()) {
+        filnavn.clear();
+        EditFilnavn->clear();
+        HentKnap->setEnabled(false);
+        SletKnap->setEnabled(false);
+        return;
+    }
+    for (const QString& n : SL) filbox->addItem(new QListWidgetItem(ikon, n));
+    filbox->setCurrentRow(0);
+    filnavn = SL.first();
+    EditFilnavn->setText(filnavn);
+    HentKnap->setEnabled(true);
+}
+
+void Tboxform::Vaelg(int raekke) {
+    if (raekke < 0 || raekke >= SL.size()) return;
+    filnavn = SL.at(raekke);
+    EditFilnavn->setText(filnavn);
+    if (filnavn.isEmpty()) return;
+    Tmainform& m = *Vinduer().mainform;
+    const QString panel = filnavn + QStringLiteral(".par");
+    if (SpilPanel == 0 && !QFileInfo::exists(m.partyDir + panel)) return;
+    TSpillerForm& g = *Vinduer().SpillerForm;
+    if (g.HentParty(panel)) {
+        QApplication::processEvents();
+        for (int i = 1; i <= g.Del.DelAntal; ++i) g.SetDelBillede(i);
+    }
+    DelBox->SetAntalFelter(g.Del.DelAntal);
+    DelBox->SetAntalIalt(g.Del.DelAntal);
+    DelListe.Clear();
+    for (int i = 0; i < g.Del.DelAntal && i < g.BilListe.Count(); ++i)
+        DelListe.Add(g.BilListe.Get(i));
+    DelBox->Repaint();
+}
+
+void Tboxform::VisDeltager(int felt) {
+    const TDelParty& d = Vinduer().SpillerForm->Del;
+    const int n = felt + 1;
+    if (n < 1 || n > MaxSA) return;
+    const auto k = static_cast<std::size_t>(n);
+    DataSkemaet->TekstFelt(4, FromAnsi(d.Navn[k]));
+    std::string point = "???", bonus = "???", kvint = "???";
+    if (d.CompSpiller[k] && !d.Modificeret[k])
+        TestRes(d.Index[k], Vinduer().mainform->Kvi->BonusKvi(), point, bonus, kvint);
+    DataSkemaet->TekstFelt(5, QString::fromStdString(point));
+    DataSkemaet->TekstFelt(6, QString::fromStdString(bonus));
+    DataSkemaet->TekstFelt(7, QString::fromStdString(kvint));
+    using enum TKviStil;
+    const std::array<TKviStil, 5> flag{EnsGlad, ParGlad, StraightGlad, KvintGlad, EkstremKvi};
+    for (int i = 0; i < 5; ++i)
+        sympBox->item(i)->setCheckState(
+            d.Egenskaber[k].Har(flag[static_cast<std::size_t>(i)]) ? Qt::Checked : Qt::Unchecked);
+}
+
+void Tboxform::Slet() {
+    const QString n = EditFilnavn->text();
+    if (n.isEmpty()) return;
+    const QString foerst =
+        SpilPanel == 1 ? QStringLiteral("Skal panelet \"") : QStringLiteral("Skal spillet ");
+    if (!Vinduer().spform->Spoerg(foerst + n + QStringLiteral("\" slettes?"))) return;
+    Tmainform& m = *Vinduer().mainform;
+    if (SpilPanel == 0) TilPapirkurv(m.spilDir + n + QStringLiteral(".kvi"));
+    TilPapirkurv(m.partyDir + n + QStringLiteral(".par"));
+    makeStruktur(mappe_, SpilPanel + 1);
+}
+
+void Tboxform::StandardPanelet() {
+    DelListe.Clear();
+    for (int i = 0; i < DelListeStandard.Count(); ++i) DelListe.Add(DelListeStandard.Get(i));
+    DelBox->SetAntalFelter(DelListe.Count());
+    DelBox->Repaint();
+}
+
+void Tboxform::NytStandardSpil() {
+    Tmainform& m = *Vinduer().mainform;
+    if (!m.SpilGemt) {
+        if (!Vinduer().spform->Spoerg(
+                QStringLiteral("Der er et spil i gang!\rSkal der startes et ny spil alligevel?"))) {
+            reject();
+            return;
+        }
+        m.Kvi->KillTheGame = true;
+    }
+    SpilPanel = 2;
+    reject();
+}

@@ -1,0 +1,422 @@
+// The commands of the main window: actions with their captions, shortcuts, hints and enabling
+// rules, and what they do.
+#include "Mainform.h"
+
+#include "Ansi.h"
+#include "Boxform.h"
+#include "Filform.h"
+#include "Infform.h"
+#include "Infoform.h"
+#include "MeldForm.h"
+#include "NavnForm.h"
+#include "Spform.h"
+#include "SpillerForm.h"
+#include "Tegninger.h"
+#include "Versionform.h"
+#include "Vinduer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+constexpr std::array<int, 8> kAutoAntal = {0, 100, 500, 1000, 10000, 50000, 100000, 1000000};
+constexpr std::array<int, 6> kKonAntal = {10, 20, 30, 40, 50, 100};
+
+void Vent() {
+    QApplication::processEvents();
+}
+
+bool Spoerg(const QString& tekst) {
+    return Vinduer().spform->Spoerg(tekst);
+}
+void Besked(const QString& tekst) {
+    Vinduer().infform->Vis(tekst);
+}
+
+} // namespace
+
+void Tmainform::ByggHandlinger() {
+    const auto ny = [this](const char* tekst, const char* genvej, const char* hint, auto udfoer) {
+        auto* a = new QAction(QString::fromUtf8(tekst), this);
+        if (*genvej) a->setShortcut(QKeySequence(QString::fromLatin1(genvej)));
+        if (*hint) {
+            a->setStatusTip(QString::fromUtf8(hint));
+            a->setToolTip(QString::fromUtf8(hint));
+        }
+        connect(a, &QAction::triggered, this, [this, udfoer] {
+            udfoer();
+            OpdaterHandlinger();
+        });
+        return a;
+    };
+    ANytSpil = ny("Nyt spil", "Ctrl+N", "Helt nyt spil: Ctrl+N", [this] {
+        if (!SpilGemt && !Spoerg(QStringLiteral(
+                             "Der er et spil i gang!\rSkal der startes et ny spil alligevel?")))
+            return;
+        Kvi->KillTheGame = true;
+        StartStraks = true;
+        HeltNytSpil(true);
+    });
+    AKonSpil = ny(
+        "Konkurrence spil", "F6",
+        "Vælg antal spil i egenskaber, der skal spilles som konkurencespil, før menuen aktiveres",
+        [this] { NytKonSpil(); });
+    ASpilVid =
+        ny("Spil videre", "Ctrl+V", "Spil videre på spillet: Ctrl+V", [this] { SpilVidere(); });
+    AGemSpil = ny("Gem", "Ctrl+S", "Gem spil: Ctrl+S", [this] {
+        GemSpil();
+        if (Kvi->GameOn()) Kastknap[1]->setFocus();
+    });
+    AGemSpilSom = ny("Gem spil som...", "Ctrl+Alt+S", "", [this] { GemSpilSom(); });
+    AHentSpil = ny("Hent spil...", "Ctrl+H", "Hent et spil: Ctrl+H", [this] { HentSpil(); });
+    const char* autoTekst[] = {"",
+                               "100 spil",
+                               "500 spil",
+                               "1000 spil",
+                               "10.000 spil",
+                               "50.000 spil",
+                               "100.000 spil",
+                               "1.000.000 spil"};
+    for (int i = 1; i <= 7; ++i)
+        AAuto[static_cast<std::size_t>(i)] = ny(
+            autoTekst[i], "", "", [this, i] { Autospil(kAutoAntal[static_cast<std::size_t>(i)]); });
+    ABreak = ny("Afbryd autospil", "", "", [this] {
+        if (!Spoerg(QStringLiteral("Der spilles autospil! Skal autospillene afbrydes?"))) return;
+        Kvi->KillTheGame = true;
+        AfbrydAutoSpil = true;
+    });
+    AGaleri = ny("Vælg deltagere...", "Ctrl+D", "", [this] {
+        TSpillerForm& g = *Vinduer().SpillerForm;
+        g.Del = KviDel;
+        if (g.Vis() == QDialog::Accepted) {
+            DelToSpil();
+            NavnForandret = true;
+        } else {
+            g.Del = KviDel;
+            g.BilListe.Clear();
+            for (int i = 0; i < BilListe.Count(); ++i) g.BilListe.Add(BilListe.Get(i));
+        }
+    });
+    ALogin = ny("Box...", "Ctrl+B", "Opstartsboks: Ctrl+B", [this] { ShowLogin(); });
+    ANavn = ny("Skift navn...", "", "Dkift til andet navn", [this] { SkiftNavn(); });
+    AHelp = ny("Kvint information...", "F1", "", [] { Vinduer().infoform->show(); });
+    AMeld = ny("Meldings vejledning...", "Ctrl+M", "", [] {
+        Vinduer().MeldForm->show();
+        Vinduer().MeldForm->Centrer();
+    });
+    AVer = ny("Version...", "", "", [] { Vinduer().versionform->Vis(); });
+    aGemOpt = ny("Gem", "", "Gem alle egenskaberne som standardegenskaber", [this] {
+        Kvi->SetAnvendFarveSelect(selectBox->checkedId() == 1);
+        if (!Kvi->GemOptions(optDir)) {
+            Besked(QStringLiteral("Egenskaberne kunne ikke gemmes."));
+            return;
+        }
+        Info(QStringLiteral("Egenskaberne er gemt"));
+        optGemt = true;
+    });
+    for (QPushButton* b : gemKnap_) connect(b, &QPushButton::clicked, aGemOpt, &QAction::trigger);
+    for (int i = 0; i < 3; ++i) {
+        kommandoKnap_[static_cast<std::size_t>(i)]->setDefaultAction(
+            std::array{ASpilVid, AGemSpil, ANytSpil}[static_cast<std::size_t>(i)]);
+        dataKnap_[static_cast<std::size_t>(i)]->setDefaultAction(
+            std::array{AGaleri, ALogin, AHentSpil}[static_cast<std::size_t>(i)]);
+    }
+    connect(VisSkjulButton, &QPushButton::clicked, this, [this] { VisSkjul(); });
+    OpdaterHandlinger();
+}
+
+void Tmainform::OpdaterHandlinger() {
+    opdateringVenter_ = false;
+    const bool person = Kvi->SpillerTyp() == Menneske && Kvi->KastNummer() == 0 && !Kvi->AutoSpil;
+    const bool deltagere = KviDel.DelAntal > 0;
+    ANytSpil->setEnabled(person && deltagere);
+    AKonSpil->setEnabled(person && deltagere);
+    ASpilVid->setEnabled(!Kvi->AutoSpil && !Kvi->GameOn() && Kvi->AntalSpil() > 0);
+    AGemSpil->setEnabled(person && !SpilGemt && deltagere);
+    AGemSpilSom->setEnabled(person && deltagere);
+    AHentSpil->setEnabled(person);
+    const bool computerKaster =
+        Kvi->GameOn() && Kvi->SpillerTyp() == CompSpiller && Kvi->AutoKast();
+    for (int i = 1; i <= 7; ++i)
+        AAuto[static_cast<std::size_t>(i)]->setEnabled(!Kvi->AutoSpil && deltagere &&
+                                                       !computerKaster);
+    ABreak->setEnabled(Kvi->AutoSpil);
+    AGaleri->setEnabled(person);
+    ALogin->setEnabled(person);
+    AMeld->setEnabled(!Vinduer().MeldForm || !Vinduer().MeldForm->isVisible());
+    aGemOpt->setEnabled(!optGemt);
+    for (QPushButton* b : gemKnap_) b->setEnabled(!optGemt);
+}
+
+bool Tmainform::GyldigtFilnavn(const QString& navn) {
+    static const QString kForbudt = QStringLiteral("/\\:*?\"<>|");
+    bool gyldig = navn != QLatin1String(".") && navn != QLatin1String("..");
+    for (const QChar c : navn) gyldig = gyldig && !kForbudt.contains(c) && c.unicode() >= 32;
+    if (!gyldig)
+        Besked(QString::fromUtf8("Filnavnet \"%1\" kan ikke bruges.\rEt navn må ikke indeholde "
+                                 "tegnene / \\ : * ? \" < > |.")
+                   .arg(navn));
+    return gyldig;
+}
+
+void Tmainform::GemSpil() {
+    const QString fil = FromAnsi(Kvi->GHFilnavn());
+    if (fil.isEmpty()) {
+        GemSpilSom();
+        return;
+    }
+    if (!Kvi->GemSpil(spilDir + fil)) {
+        Besked(QStringLiteral("Spillet kunne ikke gemmes."));
+        return;
+    }
+    Info(QStringLiteral("Spillet \"%1\" er gemt").arg(QFileInfo(fil).completeBaseName()));
+    SpilGemt = true;
+    if (NavnForandret) {
+        NavnForandret = false;
+        TSpillerForm& g = *Vinduer().SpillerForm;
+        g.Del = KviDel;
+        // The name comes from a game file that may have been made elsewhere: only its file part
+        // counts.
+        const QString panel = QFileInfo(FromAnsi(Kvi->GetFilnavn())).fileName();
+        if (panel.isEmpty() || !g.GemParty(panel))
+            Besked(QStringLiteral("Panelet kunne ikke gemmes."));
+    }
+}
+
+void Tmainform::GemSpilSom() {
+    Tfilform& f = *Vinduer().filform;
+    f.setWindowTitle(QStringLiteral("Gem spil"));
+    f.makeStruktur(spilDir, Ikon(Toolliste, 3), 0);
+    if (f.Vis() != QDialog::Accepted) return;
+    const QString n = f.filnavn.trimmed();
+    if (n.isEmpty()) {
+        Besked(QStringLiteral("Der mangler et filnavn."));
+        return;
+    }
+    if (!GyldigtFilnavn(n)) return;
+    const QString sti = spilDir + n + QStringLiteral(".kvi");
+    const QString panel = n + QStringLiteral(".par");
+    if (QFileInfo::exists(sti)) {
+        if (!Spoerg(QStringLiteral("Der findes allerede et spil med filnavnet:\r") + n +
+                    QStringLiteral("\rSkal filen overskrives?")))
+            return;
+        Vent();
+    } else if (QFileInfo::exists(partyDir + panel)) {
+        if (!Spoerg(QStringLiteral("Der findes allerede et panel med filnavnet:\r") + panel +
+                    QStringLiteral(
+                        "\rSkal filen overskrives?\rHvis ikke, så gem spillet med et andet navn.")))
+            return;
+        Vent();
+    }
+    Kvi->SetFilnavn(ToAnsi(panel));
+    TSpillerForm& g = *Vinduer().SpillerForm;
+    g.Del = KviDel;
+    if (!g.GemParty(panel)) Besked(QStringLiteral("Panelet kunne ikke gemmes."));
+    SpilnavnEdit->setText(n);
+    if (!Kvi->GemSpil(sti)) {
+        Besked(QStringLiteral("Spillet kunne ikke gemmes."));
+        return;
+    }
+    Info(QStringLiteral("Spillet \"%1\" er gemt").arg(n));
+    SpilGemt = true;
+}
+
+void Tmainform::HentSpil() {
+    if (!SpilGemt &&
+        !Spoerg(QStringLiteral("Det er midt i et spil!\rHvis spillet ikke er gemt, vil det gå "
+                               "tabt!\rSkal der hentes et andet spil alligevel?")))
+        return;
+    Vent();
+    Tfilform& f = *Vinduer().filform;
+    f.setWindowTitle(QStringLiteral("Hent spil"));
+    f.makeStruktur(spilDir, Ikon(Toolliste, 3), 1);
+    if (f.Vis() == QDialog::Accepted) {
+        const QString n = f.filnavn.trimmed();
+        if (n.isEmpty() || !GyldigtFilnavn(n)) return;
+        SpilnavnEdit->setText(n);
+        LoadSpil(spilDir + n + QStringLiteral(".kvi"));
+    }
+    infoKlokkenSkema1->TekstFelt(0, Kvi->getUgedag());
+    infoKlokkenSkema1->TekstFelt(1, Kvi->getKlokken());
+    infoSpilSkema2->TekstFelt(1, QString());
+    infoKlokkenSkema2->TekstFelt(0, QString());
+    infoKlokkenSkema2->TekstFelt(1, QString());
+}
+
+bool Tmainform::LoadSpil(const QString& sti) {
+    TSpillerForm& g = *Vinduer().SpillerForm;
+    if (g.HentParty(QFileInfo(sti).completeBaseName() + QStringLiteral(".par"))) DelToSpil();
+    if (!Kvi->HentSpil(sti)) {
+        Besked(QString::fromUtf8(
+            "Filen kunne ikke findes eller læses, så spillet kan ikke hentes ind."));
+        return false;
+    }
+    Vent();
+    SpilOpstart();
+    SpilGemt = true;
+    Kvi->HentStatistik();
+    std::string laengde;
+    if (Kvi->KonSpil(laengde)) {
+        const int n = std::stoi(laengde);
+        for (int i = 0; i < 6; ++i)
+            if (kKonAntal[static_cast<std::size_t>(i)] == n)
+                AntalKonSpil->button(i)->setChecked(true);
+        setWindowTitle(QStringLiteral("Kvint: %1 spils konkurrence").arg(n));
+    } else {
+        setWindowTitle(QStringLiteral("Kvint"));
+    }
+    SetEgenskaber();
+    for (int c = 2; c <= 9; ++c) konSkema->TekstFelt(c, QString());
+    return true;
+}
+
+void Tmainform::NytKonSpil() {
+    if (KviDel.DelAntal == 0) return;
+    if (!SpilGemt &&
+        !Spoerg(QStringLiteral("Det er midt i et spil, hvis spillet ikke er gemt, vil det gå "
+                               "tabt!\rSkal der startes på et helt nyt spil alligevel?")))
+        return;
+    SpilGemt = true;
+    Vent();
+    StartStraks = true;
+    HeltNytSpil(false);
+    const int valg = AntalKonSpil->checkedId();
+    const int laengde = valg >= 0 && valg < 6 ? kKonAntal[static_cast<std::size_t>(valg)] : 100;
+    Kvi->SetKonSpil(static_cast<std::uint8_t>(laengde));
+    Besked(QStringLiteral("Der kan nu begyndes et konkurrencespil, der strækker sig over %1 "
+                          "spil.\rGod fornøjelse!")
+               .arg(laengde));
+    setWindowTitle(QStringLiteral("Kvint: %1 spils konkurrence").arg(laengde));
+}
+
+void Tmainform::SpilVidere() {
+    ClearVidere();
+    Info(QStringLiteral("Spil nummer %1 kan begyndes").arg(Kvi->AntalSpil() + 1));
+    SpilGemt = false;
+    Kvi->NytSpil();
+    MeldSkema->setEnabled(false);
+    if (CheckBoxAutoGem->isChecked()) GemSpil();
+}
+
+void Tmainform::Autospil(int antal) {
+    if (!SpilGemt && !Spoerg(QStringLiteral("Det er midt i et spil! Hvis spillet ikke er gemt, vil "
+                                            "det gå tabt!\rSkal der spilles autospil alligevel?")))
+        return;
+    SpilGemt = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (QAction* a : {ASpilVid, AGemSpil, ANytSpil, AGaleri, ALogin, AHentSpil})
+        a->setEnabled(false);
+    SpilnavnEdit->setText(QStringLiteral("Autospil"));
+    infoSpilSkema1->TekstFelt(1, QStringLiteral("1"));
+    infoSpilSkema1->TekstFelt(3, QStringLiteral("1"));
+    infoKlokkenSkema1->TekstFelt(0, Kvi->getUgedag());
+    infoKlokkenSkema1->TekstFelt(1, Kvi->getKlokken());
+    setWindowTitle(QStringLiteral("Kvint: Autospil"));
+    ClearAlt();
+    InaktiverAlt();
+    for (QLabel* l : {meldLabel, spillerLabel, infoLabel, sdLabel}) l->clear();
+    for (int i = 1; i <= 4; ++i) sdLabels[static_cast<std::size_t>(i)]->clear();
+    Vent();
+    StepBar->setMaximum(antal);
+    StepBar->setValue(0);
+    StepBar->repaint();
+    KviDelToKvi();
+    // The actions that only a running auto-play enables.
+    ABreak->setEnabled(true);
+    for (int i = 1; i <= 7; ++i) AAuto[static_cast<std::size_t>(i)]->setEnabled(false);
+    Kvi->SpilAutoSpil(antal, antal / 100);
+    QApplication::restoreOverrideCursor();
+    if (AfbrydAutoSpil)
+        AfbrydAutoSpil = false;
+    else
+        SkemaStatus->TekstFelt(1, getFormatedS(antal));
+    setWindowTitle(QStringLiteral("Kvint"));
+    StepBar->setValue(0);
+    Kvi->SetSpillerTyp(Menneske);
+    Kvi->SetKastNummer(0);
+    Kvi->AutoSpil = false;
+}
+
+void Tmainform::KviAutoSpil(std::int32_t antal) {
+    StepBar->setValue(antal);
+    const long long procent = StepBar->maximum() > 0 ? 100LL * antal / StepBar->maximum() : 0;
+    Info(QStringLiteral("%1%").arg(procent));
+}
+
+void Tmainform::ShowLogin() {
+    Tboxform& b = *Vinduer().boxform;
+    TSpillerForm& g = *Vinduer().SpillerForm;
+    b.makeStruktur(partyDir, 2);
+    if (b.Vis() != QDialog::Accepted) {
+        if (b.SpilPanel == 2) {
+            SetStandardPanel();
+        } else {
+            g.Del = KviDel; // undo the box's previews
+            g.BilListe.Clear();
+            for (int i = 0; i < BilListe.Count(); ++i) g.BilListe.Add(BilListe.Get(i));
+        }
+        return;
+    }
+    if (b.filnavn.isEmpty()) return;
+    if (b.SpilPanel == 0) {
+        LoadSpil(spilDir + b.filnavn + QStringLiteral(".kvi"));
+        return;
+    }
+    if (!SpilGemt &&
+        !Spoerg(QStringLiteral("Der er et spil i gang! Skal der startes et ny spil alligevel?")))
+        return;
+    Kvi->KillTheGame = true;
+    if (g.HentParty(b.filnavn + QStringLiteral(".par"))) DelToSpil();
+    StartStraks = true;
+    HeltNytSpil(true);
+}
+
+void Tmainform::SkiftNavn() {
+    TNavnForm& n = *Vinduer().NavnForm;
+    const int nr = Kvi->SpillerNr();
+    if (nr < 1 || nr > MaxSA) return;
+    n.NavnEdit->setText(Navn(nr));
+    if (n.Vis() != QDialog::Accepted) return;
+    KviDel.Navn[static_cast<std::size_t>(nr)] =
+        CutShort(ToAnsi(n.NavnEdit->text()), TDelParty::NavnKapacitet);
+    InitialiserNavne();
+    NavnForandret = true;
+    SpilGemt = false;
+}
+
+void Tmainform::VisSkjul() {
+    const int hojde = height();
+    if (width() != 838) {
+        setFixedSize(838, hojde);
+        VisSkjulButton->setIcon(Ikon(Toolliste, 14));
+        VisSkjulButton->setToolTip(QString::fromUtf8("Skjul højre panel"));
+    } else {
+        setFixedSize(593, hojde);
+        VisSkjulButton->setIcon(Ikon(Toolliste, 15));
+        VisSkjulButton->setToolTip(QStringLiteral("Vis højre panel"));
+    }
+    VisSkjulButton->setStatusTip(VisSkjulButton->toolTip());
+}
+
+void Tmainform::TopFem() {
+    if (Kvi->SpillerTyp() == CompSpiller) return;
+    if (Topt[1].Navn.isEmpty()) {
+        Besked(QStringLiteral("Der er ikke begyndt på en top 5.\rGod fornøjelse med spillet!"));
+        return;
+    }
+    if (!Spoerg(QStringLiteral(
+            "Hvis der startes en ny Topt 5, går den nuværende tabt.\rSkal der begyndes en ny?")))
+        return;
+    for (int c = 2; c <= 11; ++c) TopSkema->TekstFelt(c, QString());
+    for (int i = 1; i <= 5; ++i) Topt[static_cast<std::size_t>(i)] = TTopRekord{};
+}

@@ -1,0 +1,390 @@
+#include "KastForm.h"
+#include "KvintCompo.h"
+#include "MeldForm.h"
+#include "Program.h"
+#include "Skema.h"
+#include "ValgPic.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QStatusBar>
+
+namespace {
+
+// The person plays one turn with the evaluation's advice; the computers follow.
+void Tur(Tmainform& m) {
+    m.KastKnap(1);
+    for (int k = 2; m.Kvi->VurderSelect() == 0; ++k)
+        m.KastKnap(k); // the third throw always decides
+    m.Kvi->Meld(m.Kvi->Kvi.KviNr);
+}
+
+void HeleSpillet(Tmainform& m) {
+    while (m.Kvi->Kvi.SpilOn) Tur(m);
+}
+
+} // namespace
+
+TEST(Kommando, SaveAsThenLoadRestoresTheGame) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    Tur(m);
+    Tur(m);
+    ASSERT_EQ(m.Kvi->GetRundeNr(), 3);
+    const QString oevre = p.Celle(m.Skema4, 1), sidste = p.Celle(m.MeldSkema, 4);
+    ASSERT_FALSE(oevre.isEmpty());
+    p.filnavn = "aften";
+    m.AGemSpilSom->trigger();
+    EXPECT_TRUE(QFile::exists(m.spilDir + "aften.kvi"));
+    EXPECT_TRUE(QFile::exists(m.partyDir + "aften.par"));
+    EXPECT_TRUE(m.SpilGemt);
+    EXPECT_EQ(m.SpilnavnEdit->text(), "aften");
+
+    m.ANytSpil->trigger();
+    EXPECT_TRUE(p.Celle(m.Skema4, 1).isEmpty());
+    m.AHentSpil->trigger();
+    EXPECT_EQ(p.Celle(m.Skema4, 1), oevre);
+    EXPECT_EQ(p.Celle(m.MeldSkema, 4), sidste);
+    EXPECT_EQ(m.Kvi->GetRundeNr(), 3);
+    EXPECT_TRUE(m.Kastknap[1]->isEnabled());
+    EXPECT_EQ(m.windowTitle(), "Kvint");
+}
+
+TEST(Kommando, SaveOnANeverSavedGameAsksForAName) {
+    Program p;
+    p.Vis();
+    Tur(p.m());
+    EXPECT_TRUE(p.m().AGemSpil->isEnabled());
+    p.filnavn = "foerste";
+    p.m().AGemSpil->trigger();
+    EXPECT_TRUE(QFile::exists(p.m().spilDir + "foerste.kvi"));
+    EXPECT_FALSE(p.m().AGemSpil->isEnabled()) << "saved";
+    // no name: a message, nothing written
+    Tur(p.m());
+    p.filnavn = "";
+    p.m().AGemSpilSom->trigger();
+    EXPECT_EQ(p.beskeder.last(), "Der mangler et filnavn.");
+}
+
+TEST(Kommando, OverwriteQuestions) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    Tur(m);
+    p.filnavn = "spil";
+    m.AGemSpilSom->trigger();
+    const QByteArray foer = [&] {
+        QFile f(m.spilDir + "spil.kvi");
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    Tur(m);
+    p.svar = false;
+    m.AGemSpilSom->trigger();
+    ASSERT_EQ(p.spoergsmaal.size(), 1);
+    EXPECT_EQ(p.spoergsmaal[0],
+              "Der findes allerede et spil med filnavnet:\nspil\nSkal filen overskrives?");
+    QFile f(m.spilDir + "spil.kvi");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), foer) << "Nej writes nothing";
+
+    QFile panel(m.partyDir + "kun panel.par");
+    ASSERT_TRUE(panel.open(QIODevice::WriteOnly));
+    panel.close();
+    p.filnavn = "kun panel";
+    m.AGemSpilSom->trigger();
+    EXPECT_EQ(
+        p.spoergsmaal.last(),
+        QString::fromUtf8("Der findes allerede et panel med filnavnet:\nkun panel.par\nSkal filen "
+                          "overskrives?\nHvis ikke, så gem spillet med et andet navn."));
+    EXPECT_FALSE(QFile::exists(m.spilDir + "kun panel.kvi"));
+}
+
+TEST(Kommando, NamesWithPathsAreRefused) {
+    Program p;
+    p.Vis();
+    Tur(p.m());
+    for (const char* navn : {"../ude", "a/b", "c:d", "..", "e\\f"}) {
+        p.filnavn = navn;
+        p.m().AGemSpilSom->trigger();
+        EXPECT_TRUE(p.beskeder.last().startsWith("Filnavnet")) << navn;
+    }
+    EXPECT_TRUE(QDir(p.m().spilDir).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFile::exists(p.m().userDir + "/ude.kvi"));
+}
+
+TEST(Kommando, PanelNameFromTheGameFileStaysInThePanelFolder) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    Tur(m);
+    p.filnavn = "hjemme";
+    m.AGemSpilSom->trigger();
+    m.Kvi->SetFilnavn("../../andetsteds.par");
+    m.NavnForandret = true;
+    Tur(m);
+    m.AGemSpil->trigger();
+    EXPECT_TRUE(QFile::exists(m.partyDir + "andetsteds.par"));
+    EXPECT_FALSE(QFile::exists(m.programDir + "/andetsteds.par"));
+}
+
+TEST(Kommando, LoadingWithoutItsPanelShowsTheReadErrorAndLoads) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    Tur(m);
+    p.filnavn = "alene";
+    m.AGemSpilSom->trigger();
+    QFile::remove(m.partyDir + "alene.par");
+    m.ANytSpil->trigger();
+    m.AHentSpil->trigger();
+    ASSERT_GE(p.beskeder.size(), 1);
+    EXPECT_EQ(
+        p.beskeder.first(),
+        QString::fromUtf8("Filen kunne ikke læses!\nOpsætningen kan derfor ikke stilles op."));
+    EXPECT_EQ(m.Kvi->GetRundeNr(), 2);
+    EXPECT_FALSE(p.Celle(m.Skema4, 1).isEmpty());
+}
+
+TEST(Kommando, CompetitionOfTwentyGames) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    m.AntalKonSpil->button(1)->setChecked(true);
+    m.AKonSpil->trigger();
+    EXPECT_EQ(m.windowTitle(), "Kvint: 20 spils konkurrence");
+    EXPECT_EQ(p.beskeder.last(), QString::fromUtf8("Der kan nu begyndes et konkurrencespil, der "
+                                                   "strækker sig over 20 spil.\nGod fornøjelse!"));
+    EXPECT_FALSE(m.ASpilVid->isEnabled()) << "a game is on";
+    HeleSpillet(m);
+    m.OpdaterHandlinger();
+    EXPECT_TRUE(m.ASpilVid->isEnabled());
+    EXPECT_EQ(m.windowTitle(), "Kvint: 20 spils konkurrence");
+    p.filnavn = "kamp";
+    m.ASpilVid->trigger();
+    EXPECT_EQ(m.Kvi->AntalSpil(), 2);
+    m.AGemSpilSom->trigger();
+    m.ANytSpil->trigger();
+    EXPECT_EQ(m.windowTitle(), "Kvint");
+    m.AHentSpil->trigger();
+    EXPECT_EQ(m.windowTitle(), "Kvint: 20 spils konkurrence");
+    EXPECT_EQ(m.AntalKonSpil->checkedId(), 1);
+}
+
+TEST(Kommando, AutoPlayFillsTheStatistics) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    m.AAuto[1]->trigger();
+    EXPECT_EQ(p.Celle(m.SkemaStatus, 1), "100");
+    EXPECT_FALSE(p.Celle(m.Skema, 4).isEmpty()) << "statistics rows";
+    EXPECT_FALSE(p.Celle(m.PointSkema, 1).isEmpty());
+    EXPECT_EQ(m.windowTitle(), "Kvint");
+    EXPECT_FALSE(m.Kvi->AutoSpil);
+    for (int k = 1; k <= 3; ++k) EXPECT_FALSE(m.Kastknap[static_cast<std::size_t>(k)]->isEnabled());
+    EXPECT_FALSE(m.ABreak->isEnabled());
+    EXPECT_TRUE(m.ANytSpil->isEnabled());
+    EXPECT_EQ(m.Kvi->Kvi.SpillerType[1], Menneske) << "types restored";
+}
+
+TEST(Kommando, BrokenAutoPlayShowsNoResult) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    int trin = 0;
+    m.Kvi->OnAutoSpil = [&](QObject*, std::int32_t n) {
+        m.KviAutoSpil(n);
+        EXPECT_TRUE(m.ABreak->isEnabled());
+        if (++trin == 37) m.ABreak->trigger();
+    };
+    m.AAuto[3]->trigger(); // 1000 games
+    EXPECT_EQ(trin, 37);
+    EXPECT_TRUE(p.Celle(m.SkemaStatus, 1).isEmpty());
+    EXPECT_EQ(p.spoergsmaal.last(), "Der spilles autospil! Skal autospillene afbrydes?");
+    EXPECT_FALSE(m.AfbrydAutoSpil);
+    EXPECT_TRUE(p.Celle(m.konSkema, 2).isEmpty());
+}
+
+TEST(Kommando, TopFiveOrdering) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    for (int i = 1; i <= 5; ++i)
+        m.Topt[static_cast<std::size_t>(i)] = TTopRekord{QStringLiteral("Gammel%1").arg(i), 300};
+    m.KviDel.DelAntal = 4;
+    m.Kvi->Kvi.RundeNr = 16;
+    m.KviMelding(2, 16, 0, 0, 0, 300, false);
+    EXPECT_EQ(m.Topt[5].Navn, "Gammel5") << "300 does not enter five 300s";
+    m.KviMelding(3, 16, 0, 0, 0, 301, false);
+    EXPECT_EQ(m.Topt[1].Navn, "Anders");
+    EXPECT_EQ(m.Topt[1].Point, 301);
+    EXPECT_EQ(m.Topt[5].Navn, "Gammel4") << "the old fifth dropped out";
+    EXPECT_EQ(p.Celle(m.TopSkema, 2), "Anders");
+    // the label empties it after asking
+    m.TopFem();
+    EXPECT_EQ(
+        p.spoergsmaal.last(),
+        QString::fromUtf8(
+            "Hvis der startes en ny Topt 5, går den nuværende tabt.\nSkal der begyndes en ny?"));
+    EXPECT_TRUE(m.Topt[1].Navn.isEmpty());
+    m.TopFem();
+    EXPECT_EQ(p.beskeder.last(),
+              QString::fromUtf8("Der er ikke begyndt på en top 5.\nGod fornøjelse med spillet!"));
+}
+
+TEST(Kommando, SettingsHentAndGem) {
+    QString data;
+    {
+        Program p;
+        p.Vis();
+        Tmainform& m = p.m();
+        data = p.data.path();
+        p.data.setAutoRemove(false);
+        m.pausetidBar->setValue(1200);
+        m.RadioGroupBonus->button(0)->setChecked(true);
+        m.ternBar->setValue(4);
+        EXPECT_EQ(m.Kvi->ColorEye(), 0x000080u) << "maroon eyes";
+        EXPECT_TRUE(m.aGemOpt->isEnabled());
+        m.aGemOpt->trigger();
+        EXPECT_FALSE(m.aGemOpt->isEnabled());
+        EXPECT_EQ(p.m().statusBar()->currentMessage(), "Egenskaberne er gemt");
+        m.SetDefaultEgenskaber();
+        EXPECT_EQ(m.Kvi->PauseTid(), 600);
+        EXPECT_EQ(m.Kvi->BonusKvi(), 100);
+        EXPECT_EQ(m.Kvi->TernIndex(), 7);
+        EXPECT_EQ(m.Kvi->ColorEye(), 0x0020C0u) << "192, 32, 0";
+    }
+    // the next start uses the saved standard options
+    qputenv("XDG_DATA_HOME", data.toLocal8Bit());
+    OpretVinduer();
+    Tmainform& m = *Vinduer().mainform;
+    EXPECT_EQ(m.Kvi->PauseTid(), 1200);
+    EXPECT_EQ(m.Kvi->BonusKvi(), 50);
+    EXPECT_EQ(m.pausetidBar->value(), 1200);
+    EXPECT_EQ(m.ternBar->value(), 4);
+    NedlaegVinduer();
+    QDir(data).removeRecursively();
+}
+
+TEST(Kommando, StartupBoxListsPreviewsAndDeletes) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    Tur(m);
+    for (const char* n : {"et", "to"}) {
+        p.filnavn = n;
+        m.AGemSpilSom->trigger();
+    }
+    Tboxform& b = *Vinduer().boxform;
+    b.makeStruktur(m.spilDir, 1);
+    QStringList navne = b.SL;
+    navne.sort();
+    EXPECT_EQ(navne, (QStringList{"et", "to"}));
+    EXPECT_EQ(b.HentKnap->text(), "Hent spil");
+    b.Vaelg(0);
+    EXPECT_EQ(b.DelBox->AntalFelter(), 4);
+    b.VisDeltager(1);
+    EXPECT_EQ(b.DataSkemaet->TekstListe().at(4), "Bente");
+    EXPECT_EQ(b.DataSkemaet->TekstListe().at(5), "279");
+    b.VisDeltager(0);
+    EXPECT_EQ(b.DataSkemaet->TekstListe().at(5), "???");
+    // deleting a game takes its panel along
+    b.filbox->setCurrentRow(b.SL.indexOf("et"));
+    b.Slet();
+    EXPECT_EQ(p.spoergsmaal.last(), "Skal spillet et\" slettes?");
+    EXPECT_FALSE(QFile::exists(m.spilDir + "et.kvi"));
+    EXPECT_FALSE(QFile::exists(m.partyDir + "et.par"));
+    EXPECT_EQ(b.SL, QStringList{"to"});
+    b.makeStruktur(m.partyDir, 2);
+    EXPECT_EQ(b.SL, QStringList{"to"});
+    EXPECT_EQ(b.HentKnap->text(), "Hent panel");
+    QTemporaryDir tom;
+    b.makeStruktur(tom.path(), 2);
+    EXPECT_FALSE(b.HentKnap->isEnabled());
+    EXPECT_TRUE(b.EditFilnavn->text().isEmpty());
+
+    // the box's standard-panel new game
+    p.box = [](Tboxform* box) {
+        box->NytStandardSpil();
+        return box->result();
+    };
+    m.ALogin->trigger();
+    EXPECT_EQ(m.KviDel.DelAntal, 4);
+    EXPECT_EQ(m.Kvi->GetRundeNr(), 1);
+}
+
+TEST(Kommando, StripAndKeysOnlyBetweenThrows) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    EXPECT_FALSE(m.SelKnap->isEnabled()) << "before the first throw";
+    m.Kvi->KeyTrykket('1');
+    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(m.Kvi->TernSelected(static_cast<std::uint8_t>(i)));
+    m.KastKnap(1);
+    EXPECT_TRUE(m.SelKnap->isEnabled());
+    m.KastKnap(2);
+    m.KastKnap(3);
+    EXPECT_FALSE(m.SelKnap->isEnabled()) << "after the third throw";
+    m.Kvi->KeyTrykket(static_cast<char>('0' + m.Kvi->Kvi.Tern[1]));
+    EXPECT_FALSE(m.Kvi->TernSelected(1));
+}
+
+TEST(Kommando, EntryGuideSuggests) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    m.AMeld->trigger();
+    TMeldForm& g = *Vinduer().MeldForm;
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_FALSE(m.AMeld->isEnabled());
+    EXPECT_FALSE(g.VejledningKnap->isEnabled()) << "no throw yet";
+    m.KastKnap(1);
+    EXPECT_TRUE(g.VejledningKnap->isEnabled());
+    const auto ym = m.Kvi->Kvi.YM;
+    g.Vejledning();
+    for (int r = 1; r <= 16; ++r)
+        EXPECT_EQ(g.Skema->TekstListe().at(2 * r + 1),
+                  QString::number(ym[static_cast<std::size_t>(r)]));
+    const int valgt = m.Kvi->Kvi.KviNr;
+    EXPECT_EQ(g.Skema->GetAktivNr(), valgt == 0 ? -1 : 2 * valgt)
+        << "the suggestion, or none when it would throw again";
+    EXPECT_FALSE(g.VejledningKnap->isEnabled());
+    // a scored category shows "Meldt"
+    m.Kvi->Meld(mChance);
+    for (int i = 0; i < 3 && m.Kvi->SpillerNr() != 1; ++i) QApplication::processEvents();
+    m.KastKnap(1);
+    g.Vejledning();
+    EXPECT_EQ(g.Skema->TekstListe().at(2 * mChance + 1), "Meldt");
+    g.hide();
+}
+
+TEST(Kommando, LastThrowWindowFromTheTable) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    QString titel;
+    std::array<int, 6> vist{};
+    TModalForm::Svar = [&](TModalForm* f) {
+        if (auto* k = dynamic_cast<TKastForm*>(f)) {
+            titel = k->windowTitle();
+            for (int i = 1; i <= 5; ++i)
+                vist[static_cast<std::size_t>(i)] = k->Terninger->VistOeje(i);
+        }
+        return int(QDialog::Accepted);
+    };
+    m.MeldSkemaMus(3); // Bente, nothing entered yet
+    EXPECT_EQ(titel, "Bente's sidste kast");
+    EXPECT_EQ(vist[1], 7);
+    Tur(m);
+    m.MeldSkemaMus(3);
+    EXPECT_EQ(vist[1], m.Kvi->Kvi.SidsteKast[2][1]);
+}

@@ -22,7 +22,8 @@ constexpr std::array<TColor, 9> kOejeFarve = {0x00FFFF, 0xF0FBFF, 0x004040, 0xFF
 
 QGroupBox* Gruppe(const QString& titel, QWidget* side) {
     auto* g = new QGroupBox(titel, side);
-    new QVBoxLayout(g);
+    auto* l = new QVBoxLayout(g);
+    l->setContentsMargins(4, 4, 4, 4);
     side->layout()->addWidget(g);
     return g;
 }
@@ -44,8 +45,7 @@ QButtonGroup* Valg(QGroupBox* g, const QString& overskrift, const QStringList& p
 } // namespace
 
 void Tmainform::ByggIndstillinger(QWidget* side1, QWidget* side2) {
-    new QVBoxLayout(side1);
-    new QVBoxLayout(side2);
+    for (QWidget* side : {side1, side2}) (new QVBoxLayout(side))->setContentsMargins(3, 3, 3, 3);
     const auto aendret = [this] {
         optGemt = false;
         OpdaterHandlinger();

@@ -40,6 +40,7 @@ TMeldForm::TMeldForm(QWidget* parent)
     Skema->SetBrugAktivFarve(true);
     Skema->SkemaRamme().SetAktivFarve(Colors::clYellow);
     Skema->SkemaRamme().SetArt(TRammeType::rtUd);
+    Skema->SkemaRamme().SetBredde(2);
     for (int r = 0; r <= 16; ++r)
         Skema->TekstFelt(2 * r, QString::fromUtf8(kNavne[static_cast<std::size_t>(r)]));
     Skema->TekstFelt(1, QStringLiteral("Point"));

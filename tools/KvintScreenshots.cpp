@@ -1,15 +1,25 @@
 // Plays a game in the real main window and saves pictures of it: at the start, during a computer
-// player's turn and at the end of the game. Usage: kvint-screenshots FOLDER (under a display,
-// for instance Xvfb). Questions and messages are answered "Ja"/OK.
+// player's turn, at the end of the game, the settings pages, the startup box with a previewed
+// panel, the entry guide with a suggestion, and the window after an auto-play of N games (timed).
+// Usage: kvint-screenshots FOLDER [N] (under a display, for instance Xvfb). Questions and
+// messages are answered "Ja"/OK; a game is saved as "Aftenspil".
+#include "Boxform.h"
+#include "Filform.h"
 #include "Mainform.h"
+#include "MeldForm.h"
 #include "ModalForm.h"
 #include "Random.h"
+#include "Skema.h"
 #include "Stil.h"
 #include "Vinduer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTabWidget>
 #include <QTest>
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -31,7 +41,11 @@ int main(int argc, char** argv) {
     const QString mappe = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(mappe);
     AnvendStil(QStringLiteral("Sky"));
-    TModalForm::Svar = [](TModalForm*) { return int(QDialog::Accepted); };
+    TModalForm::Svar = [](TModalForm* f) {
+        if (auto* fil = dynamic_cast<Tfilform*>(f)) fil->filnavn = QStringLiteral("Aftenspil");
+        return int(QDialog::Accepted);
+    };
+    const int autoAntal = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 100000;
     RandSeed(2026);
     OpretVinduer();
     Tmainform& m = *Vinduer().mainform;
@@ -57,6 +71,50 @@ int main(int argc, char** argv) {
         m.Kvi->Meld(m.Kvi->Kvi.KviNr);
     }
     Gem(&m, mappe + QStringLiteral("/slut.png"));
+
+    m.spilBog->setCurrentIndex(2);
+    Gem(&m, mappe + QStringLiteral("/indstillinger1.png"));
+    m.spilBog->setCurrentIndex(3);
+    Gem(&m, mappe + QStringLiteral("/indstillinger2.png"));
+    m.spilBog->setCurrentIndex(0);
+
+    // A saved game, then the startup box previewing its panel.
+    m.ASpilVid->trigger();
+    m.AGemSpilSom->trigger();
+    Tboxform& box = *Vinduer().boxform;
+    box.makeStruktur(m.spilDir, 1);
+    box.Vaelg(0);
+    box.VisDeltager(1);
+    box.show();
+    QApplication::processEvents();
+    Gem(&box, mappe + QStringLiteral("/box.png"));
+    box.hide();
+
+    // The entry guide after the first throw.
+    m.AMeld->trigger();
+    TMeldForm& guide = *Vinduer().MeldForm;
+    for (int k = 1; k <= 3 && guide.Skema->GetAktivNr() < 0; ++k) {
+        m.KastKnap(k);
+        guide.Vejledning();
+    }
+    Gem(&guide, mappe + QStringLiteral("/vejledning.png"));
+    guide.hide();
+
+    // Auto-play from the menu, timed.
+    QAction* autospil = nullptr;
+    const std::array<int, 8> antal = {0, 100, 500, 1000, 10000, 50000, 100000, 1000000};
+    for (int i = 1; i <= 7; ++i)
+        if (antal[static_cast<std::size_t>(i)] == autoAntal)
+            autospil = m.AAuto[static_cast<std::size_t>(i)];
+    if (autospil) {
+        m.ANytSpil->trigger();
+        m.OpdaterHandlinger();
+        QElapsedTimer ur;
+        ur.start();
+        autospil->trigger();
+        std::printf("autospil %d spil: %.3f sekunder\n", autoAntal, ur.elapsed() / 1000.0);
+        Gem(&m, mappe + QStringLiteral("/autospil.png"));
+    }
     NedlaegVinduer();
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
@@ -203,11 +204,13 @@ TEST(Kommando, BrokenAutoPlayShowsNoResult) {
     int trin = 0;
     m.Kvi->OnAutoSpil = [&](QObject*, std::int32_t n) {
         m.KviAutoSpil(n);
+        EXPECT_EQ(m.StepBar->value(), n) << "the progress bar moves";
         EXPECT_TRUE(m.ABreak->isEnabled());
         if (++trin == 37) m.ABreak->trigger();
     };
     m.AAuto[3]->trigger(); // 1000 games
     EXPECT_EQ(trin, 37);
+    EXPECT_EQ(m.Kvi->Kvi.SpilNr, 370) << "stopped before the next game";
     EXPECT_TRUE(p.Celle(m.SkemaStatus, 1).isEmpty());
     EXPECT_EQ(p.spoergsmaal.last(), "Der spilles autospil! Skal autospillene afbrydes?");
     EXPECT_FALSE(m.AfbrydAutoSpil);

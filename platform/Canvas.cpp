@@ -90,7 +90,7 @@ void TCanvas::FrameRect(const TRect& r) {
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    if (!image_ || x2 <= x1 || y2 <= y1) return;
+    if (!image_ || image_->isNull() || x2 <= x1 || y2 <= y1) return;
     QPainter p(image_);
     p.setRenderHint(QPainter::Antialiasing, false);
     if (Pen.Style == TPenStyle::psClear)
@@ -123,7 +123,7 @@ void TCanvas::DrawFocusRect(const TRect& r) {
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
-    if (!image_) return;
+    if (!image_ || image_->isNull()) return;
     QPainter p(image_);
     QFont font = Font.Font;
     font.setStyleStrategy(QFont::NoAntialias);
@@ -145,19 +145,19 @@ int TCanvas::TextHeight(const QString&) const {
 }
 
 void TCanvas::Draw(int x, int y, const QImage& picture) {
-    if (!image_ || picture.isNull()) return;
+    if (!image_ || image_->isNull() || picture.isNull()) return;
     QPainter p(image_);
     p.drawImage(x, y, picture);
 }
 
 void TCanvas::StretchDraw(const TRect& r, const QImage& picture) {
-    if (!image_ || picture.isNull() || r.Width() <= 0 || r.Height() <= 0) return;
+    if (!image_ || image_->isNull() || picture.isNull() || r.Width() <= 0 || r.Height() <= 0) return;
     QPainter p(image_);
     p.drawImage(r.ToQRect(), picture);
 }
 
 void TCanvas::CopyRect(const TRect& dest, const QImage& source, const TRect& sourceRect) {
-    if (!image_ || source.isNull()) return;
+    if (!image_ || image_->isNull() || source.isNull()) return;
     QPainter p(image_);
     p.drawImage(dest.ToQRect(), source, sourceRect.ToQRect());
 }

@@ -1,0 +1,201 @@
+#include "ImagePic.h"
+
+#include "Jpeg.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+QCursor FokusCursor() {
+    QPixmap p(21, 21);
+    p.fill(Qt::transparent);
+    QPainter m(&p);
+    m.setPen(QPen(Qt::black, 1));
+    m.drawLine(10, 0, 10, 8);
+    m.drawLine(10, 12, 10, 20);
+    m.drawLine(0, 10, 8, 10);
+    m.drawLine(12, 10, 20, 10);
+    m.setPen(QPen(Qt::white, 1));
+    m.drawLine(11, 0, 11, 8);
+    m.drawLine(11, 12, 11, 20);
+    return QCursor(p, 10, 10);
+}
+
+TImageCurs::TImageCurs(QWidget* parent) : TCustomControl(parent) { SetToolNr(0); }
+
+void TImageCurs::SetToolNr(int nr) {
+    toolNr_ = nr;
+    if (nr == 0) setCursor(FokusCursor());
+}
+
+void TCanvasProp::SetPicture(const TBitmap& b) {
+    picture_ = b;
+    AutoDimensioner();
+    Repaint();
+}
+
+void TCanvasProp::AutoDimensioner() {
+    if (AutoDim() && !picture_.Empty()) SetBounds(x(), y(), picture_.Width(), picture_.Height());
+}
+
+void TImageFocus::TegnFokus() { Canvas().DrawFocusRect(fr_); update(); }
+
+void TImageFocus::FjernFokus() {
+    if (!fSelected_) return;
+    TegnFokus();
+    fSelected_ = false;
+}
+
+QImage TImageMetoder::LaesFil(const QString& sti) {
+    const QString endelse = QFileInfo(sti).suffix().toLower();
+    QImage billede;
+    if (endelse == QLatin1String("jpg")) {
+        if (!LaesJpeg(sti, billede)) return {};
+    } else if (endelse == QLatin1String("bmp")) {
+        QImageReader r(sti, "bmp");
+        billede = r.read().convertToFormat(QImage::Format_RGB32);
+    } else if (endelse == QLatin1String("ico")) {
+        QImageReader r(sti, "ico");
+        QImage ikon = r.read().convertToFormat(QImage::Format_ARGB32);
+        // Black under a transparent mask becomes white; the colour bitmap is the picture.
+        for (int y = 0; y < ikon.height(); ++y) {
+            auto* l = reinterpret_cast<QRgb*>(ikon.scanLine(y));
+            for (int x = 0; x < ikon.width(); ++x)
+                if (qAlpha(l[x]) == 0 && (l[x] & 0xFFFFFFu) == 0) l[x] = 0xFFFFFFFFu;
+        }
+        billede = ikon.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < billede.height(); ++y) {
+            auto* l = reinterpret_cast<QRgb*>(billede.scanLine(y));
+            const auto* a = reinterpret_cast<const QRgb*>(ikon.constScanLine(y));
+            for (int x = 0; x < billede.width(); ++x) l[x] = 0xFF000000u | (a[x] & 0xFFFFFFu);
+        }
+    }
+    return billede;
+}
+
+void TImagePreEdit::Transfer() {
+    fSelected_ = false;
+    TCustomControl::Paint();
+    if (!picture_.Empty()) Canvas().Draw(0, 0, picture_.Image());
+    update();
+}
+
+bool TImageFile::LoadBitmap(const QString& fNavn) {
+    picture_ = TBitmap();
+    fSelected_ = false;
+    if (!QFileInfo::exists(fNavn)) return false;
+    const QImage billede = LaesFil(fNavn);
+    if (billede.isNull()) return false;
+    picture_ = TBitmap(billede);
+    filnavn_ = fNavn;
+    AutoDimensioner();
+    if (picture_.Width() == 0 || picture_.Height() == 0) {
+        picture_.SetSize(200, 200, papirfarve_);
+        AutoDimensioner();
+    }
+    Transfer();
+    fr_ = Rect(0, 0, width(), height());
+    return true;
+}
+
+void TImageMani::CutToFocus() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (fSelected_) {
+        FjernFokus();
+        // Parts outside the picture become paper.
+        QImage nyt(std::max(1, Bredde), std::max(1, Hojde), QImage::Format_RGB32);
+        nyt.fill(ToQColor(papirfarve_));
+        QPainter p(&nyt);
+        p.drawImage(QPoint(0, 0), picture_.Image(), fr_.ToQRect());
+        p.end();
+        picture_ = TBitmap(nyt);
+        AutoDimensioner();
+        Transfer();
+    }
+    fSelected_ = false;
+    QApplication::restoreOverrideCursor();
+}
+
+bool TImageMani::Skaler(double faktor) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QImage kopi = picture_.Image();
+    const int w = static_cast<int>(kopi.width() * faktor), h = static_cast<int>(kopi.height() * faktor);
+    QImage nyt(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
+    QPainter p(&nyt);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(nyt.rect(), kopi);
+    p.end();
+    picture_ = TBitmap(nyt);
+    AutoDimensioner();
+    Transfer();
+    QApplication::restoreOverrideCursor();
+    return true;
+}
+
+bool TImageMani::ScaleHeight(int newWidth) {
+    if (picture_.Empty()) return false;
+    return Skaler(static_cast<double>(newWidth) / picture_.Width());
+}
+
+bool TImageMani::ScaleWidth(int newHeight) {
+    if (picture_.Empty()) return false;
+    return Skaler(static_cast<double>(newHeight) / picture_.Height());
+}
+
+void TImagePic::SelectAlt() {
+    FjernFokus();
+    fr_ = Rect(0, 0, picture_.Width(), picture_.Height());
+    X1 = Y1 = 0;
+    X2 = Bredde = picture_.Width();
+    Y2 = Hojde = picture_.Height();
+    NytR = Rect(0, 0, Bredde, Hojde);
+    TegnFokus();
+    fSelected_ = true;
+    if (OnFocusEnd) OnFocusEnd(this, fr_);
+}
+
+void TImagePic::Paint() {
+    TCustomControl::Paint();
+    if (!picture_.Empty()) Canvas().Draw(0, 0, picture_.Image());
+    if (fSelected_) Canvas().DrawFocusRect(fr_);
+}
+
+void TImagePic::MouseDown(TMouseButton knap, TShiftState, int x, int y) {
+    MusNede = true;
+    traek_ = ToolNr() == 0 && knap != TMouseButton::mbRight;
+    if (!traek_) return;
+    FjernFokus();
+    X1 = X2 = x;
+    Y1 = Y2 = y;
+    fr_ = Rect(x, y, x, y);
+    TegnFokus();
+    fSelected_ = true;
+}
+
+void TImagePic::MouseMove(TShiftState, int x, int y) {
+    if (MusNede && traek_) {
+        TegnFokus();
+        X2 = x;
+        Y2 = y;
+        fr_ = Rect(std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2), std::max(Y1, Y2));
+        TegnFokus();
+    }
+    if (OnMusPos) OnMusPos(this, x, y);
+}
+
+void TImagePic::MouseUp(TMouseButton, TShiftState, int, int) {
+    MusNede = false;
+    if (!traek_) return;
+    traek_ = false;
+    if (X1 == X2 && Y1 == Y2) {
+        FjernFokus();
+        return;
+    }
+    if (X2 < X1) std::swap(X1, X2);
+    if (Y2 < Y1) std::swap(Y1, Y2);
+    Bredde = X2 - X1;
+    Hojde = Y2 - Y1;
+    NytR = Rect(0, 0, Bredde, Hojde);
+    if (OnFocusEnd) OnFocusEnd(this, fr_);
+}

@@ -1,0 +1,72 @@
+#include "Jpeg.h"
+
+#include <QFile>
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
+// clang-format off
+#include <jpeglib.h>
+// clang-format on
+
+namespace {
+
+// libjpeg's own error handler ends the process; this one jumps back to the reader instead.
+struct TFejl {
+    jpeg_error_mgr mgr;
+    std::jmp_buf tilbage;
+};
+
+void FejlUd(j_common_ptr info) {
+    auto* fejl = reinterpret_cast<TFejl*>(info->err);
+    std::longjmp(fejl->tilbage, 1);
+}
+
+void IngenBesked(j_common_ptr) {}
+
+} // namespace
+
+bool LaesJpeg(const QString& sti, QImage& ud) {
+    QFile fil(sti);
+    if (!fil.open(QIODevice::ReadOnly)) return false;
+    const QByteArray data = fil.readAll();
+    if (data.isEmpty()) return false;
+
+    jpeg_decompress_struct info;
+    TFejl fejl;
+    info.err = jpeg_std_error(&fejl.mgr);
+    fejl.mgr.error_exit = FejlUd;
+    fejl.mgr.output_message = IngenBesked;
+    // Everything with a destructor lives outside the jump, so a jump back leaks nothing.
+    QImage billede;
+    std::vector<unsigned char> linje;
+    if (setjmp(fejl.tilbage)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    info.out_color_space = info.num_components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_start_decompress(&info);
+    const int w = static_cast<int>(info.output_width), h = static_cast<int>(info.output_height);
+    const int kanaler = info.output_components;
+    billede = QImage(w, h, QImage::Format_RGB32);
+    linje.resize(static_cast<std::size_t>(w * kanaler));
+    while (info.output_scanline < info.output_height) {
+        const int y = static_cast<int>(info.output_scanline);
+        unsigned char* p = linje.data();
+        jpeg_read_scanlines(&info, &p, 1);
+        auto* maal = reinterpret_cast<QRgb*>(billede.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* c = &linje[static_cast<std::size_t>(x * kanaler)];
+            maal[x] = kanaler == 1 ? qRgb(c[0], c[0], c[0]) : qRgb(c[0], c[1], c[2]);
+        }
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    ud = std::move(billede);
+    return true;
+}

@@ -1,0 +1,145 @@
+#include "ImagePic.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Fixtur {
+    QTemporaryDir dir;
+    QString Sti(const QString& navn) const { return dir.path() + "/" + navn; }
+    QString Billede(const QString& navn, int w, int h, const char* format) {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(QColor(200, 30, 30));
+        QDir().mkpath(QFileInfo(Sti(navn)).path());
+        EXPECT_TRUE(img.save(Sti(navn), format));
+        return Sti(navn);
+    }
+};
+
+// Shown, so that QTest can drag in it.
+struct Vist {
+    TImagePic pic;
+    Vist() {
+        pic.SetAutoDim(true);
+        pic.SetFocusType(TFocusType::ftNormal);
+        pic.resize(200, 200);
+        pic.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&pic));
+    }
+};
+
+} // namespace
+
+TEST(ImagePic, ExtensionRules) {
+    Fixtur f;
+    TImagePic pic;
+    pic.SetAutoDim(true);
+    EXPECT_TRUE(pic.LoadBitmap(f.Billede("mappe.med.punktum/FOTO.JPG", 40, 30, "JPG")));
+    EXPECT_EQ(pic.Picture().Width(), 40);
+    EXPECT_EQ(pic.width(), 40) << "the control follows its picture";
+    EXPECT_FALSE(pic.LoadBitmap(f.Billede("foto.jpeg", 10, 10, "JPG")));
+    EXPECT_TRUE(pic.Picture().Empty()) << "a refused file leaves an empty picture";
+    EXPECT_FALSE(pic.LoadBitmap(f.Billede("foto.png", 10, 10, "PNG")));
+    EXPECT_TRUE(pic.LoadBitmap(f.Billede("tegning.bmp", 25, 35, "BMP")));
+    EXPECT_EQ(pic.Picture().Height(), 35);
+    EXPECT_FALSE(pic.LoadBitmap(f.Sti("findes-ikke.jpg")));
+}
+
+TEST(ImagePic, GreyscaleJpegAndBrokenFiles) {
+    Fixtur f;
+    QImage graa(16, 12, QImage::Format_Grayscale8);
+    graa.fill(128);
+    ASSERT_TRUE(graa.save(f.Sti("graa.jpg"), "JPG"));
+    TImagePic pic;
+    EXPECT_TRUE(pic.LoadBitmap(f.Sti("graa.jpg")));
+    EXPECT_EQ(pic.Picture().Width(), 16);
+    EXPECT_NEAR(qRed(pic.Picture().Image().pixel(5, 5)), 128, 3);
+
+    // Truncated and false JPEGs are refused and the program goes on.
+    const QString hel = f.Billede("hel.jpg", 64, 64, "JPG");
+    QFile ind(hel);
+    ASSERT_TRUE(ind.open(QIODevice::ReadOnly));
+    const QByteArray data = ind.readAll();
+    for (const auto& [navn, indhold] : {std::pair{"kort.jpg", data.left(data.size() / 3)},
+                                       std::pair{"tekst.jpg", QByteArray("det er ikke et billede")},
+                                       std::pair{"tom.bmp", QByteArray()}}) {
+        QFile ud(f.Sti(navn));
+        ASSERT_TRUE(ud.open(QIODevice::WriteOnly));
+        ud.write(indhold);
+        ud.close();
+        EXPECT_FALSE(pic.LoadBitmap(f.Sti(navn))) << navn;
+        EXPECT_TRUE(pic.Picture().Empty());
+    }
+}
+
+TEST(ImagePic, IconMaskRule) {
+    Fixtur f;
+    QImage ikon(4, 1, QImage::Format_ARGB32);
+    ikon.setPixel(0, 0, qRgba(0, 0, 0, 0));       // black under a transparent mask
+    ikon.setPixel(1, 0, qRgba(0, 0, 0, 255));     // black, opaque
+    ikon.setPixel(2, 0, qRgba(0, 0, 255, 255));   // blue, opaque
+    ikon.setPixel(3, 0, qRgba(255, 255, 255, 0)); // white, transparent
+    ASSERT_TRUE(ikon.scaled(16, 4, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(f.Sti("ikon.ico"), "ICO"));
+    TImagePic pic;
+    ASSERT_TRUE(pic.LoadBitmap(f.Sti("ikon.ico")));
+    const QImage& b = pic.Picture().Image();
+    EXPECT_EQ(b.pixel(1, 1) & 0xFFFFFF, 0xFFFFFFu) << "transparent black becomes white";
+    EXPECT_EQ(b.pixel(5, 1) & 0xFFFFFF, 0x000000u) << "opaque black stays black";
+    EXPECT_EQ(b.pixel(9, 1) & 0xFFFFFF, 0x0000FFu);
+}
+
+TEST(ImagePic, FocusByDragging) {
+    Fixtur f;
+    Vist v;
+    ASSERT_TRUE(v.pic.LoadBitmap(f.Billede("b.bmp", 100, 80, "BMP")));
+    std::vector<TRect> ender;
+    v.pic.OnFocusEnd = [&](QObject*, const TRect& r) { ender.push_back(r); };
+    QTest::mouseClick(&v.pic, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    EXPECT_TRUE(ender.empty()) << "a click without moving";
+    EXPECT_FALSE(v.pic.Selected());
+    QTest::mousePress(&v.pic, Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
+    QTest::mouseMove(&v.pic, QPoint(30, 20));
+    QTest::mouseMove(&v.pic, QPoint(10, 10));
+    QTest::mouseRelease(&v.pic, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    ASSERT_EQ(ender.size(), 1u);
+    EXPECT_EQ(ender[0], Rect(10, 10, 50, 40));
+    EXPECT_EQ(v.pic.Bredde, 40);
+    EXPECT_EQ(v.pic.Hojde, 30);
+    v.pic.CutToFocus();
+    EXPECT_EQ(v.pic.Picture().Width(), 40);
+    EXPECT_EQ(v.pic.Picture().Height(), 30);
+    EXPECT_EQ(v.pic.width(), 40);
+}
+
+TEST(ImagePic, ScalingAndSelectAll) {
+    TImagePic pic;
+    pic.SetAutoDim(true);
+    TBitmap b;
+    b.SetSize(100, 300, Colors::clBlue);
+    pic.SetPicture(b);
+    ASSERT_TRUE(pic.ScaleHeight(70));
+    EXPECT_EQ(pic.Picture().Width(), 70);
+    EXPECT_EQ(pic.Picture().Height(), 210);
+    b.SetSize(300, 150, Colors::clBlue);
+    pic.SetPicture(b);
+    ASSERT_TRUE(pic.ScaleWidth(100));
+    EXPECT_EQ(pic.Picture().Width(), 200);
+    EXPECT_EQ(pic.Picture().Height(), 100);
+
+    const QImage foer = pic.Picture().Image();
+    int ender = 0;
+    pic.OnFocusEnd = [&](QObject*, const TRect& r) {
+        ++ender;
+        EXPECT_EQ(r, Rect(0, 0, 200, 100));
+    };
+    pic.SelectAlt();
+    pic.CutToFocus();
+    EXPECT_EQ(ender, 1);
+    EXPECT_EQ(pic.Picture().Image(), foer);
+    EXPECT_FALSE(pic.Selected());
+}

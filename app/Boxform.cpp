@@ -189,8 +189,8 @@ void Tboxform::Vaelg(int raekke) {
     DelBox->SetAntalFelter(g.Del.DelAntal);
     DelBox->SetAntalIalt(g.Del.DelAntal);
     DelListe.Clear();
-    for (int i = 0; i < g.Del.DelAntal && i < g.BilListe.Count(); ++i)
-        DelListe.Add(g.BilListe.Get(i));
+    for (int i = 0; i < g.Del.DelAntal && i < g.DelListe.Count(); ++i)
+        DelListe.Add(g.DelListe.Get(i));
     DelBox->Repaint();
 }
 

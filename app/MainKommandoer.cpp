@@ -102,9 +102,7 @@ void Tmainform::ByggHandlinger() {
             DelToSpil();
             NavnForandret = true;
         } else {
-            g.Del = KviDel;
-            g.BilListe.Clear();
-            for (int i = 0; i < BilListe.Count(); ++i) g.BilListe.Add(BilListe.Get(i));
+            g.Genkald(KviDel, BilListe);
         }
     });
     ALogin = ny("Box...", "Ctrl+B", "Opstartsboks: Ctrl+B", [this] { ShowLogin(); });
@@ -361,9 +359,7 @@ void Tmainform::ShowLogin() {
         if (b.SpilPanel == 2) {
             SetStandardPanel();
         } else {
-            g.Del = KviDel; // undo the box's previews
-            g.BilListe.Clear();
-            for (int i = 0; i < BilListe.Count(); ++i) g.BilListe.Add(BilListe.Get(i));
+            g.Genkald(KviDel, BilListe); // undo the box's previews
         }
         return;
     }
@@ -392,6 +388,13 @@ void Tmainform::SkiftNavn() {
     InitialiserNavne();
     NavnForandret = true;
     SpilGemt = false;
+}
+
+void Tmainform::SaetHoejrePanel(int ikon, int bredde, const QString& hint) {
+    setFixedSize(bredde == 593 ? 593 : 838, height());
+    VisSkjulButton->setIcon(Ikon(Toolliste, ikon == 15 ? 15 : 14));
+    VisSkjulButton->setToolTip(hint);
+    VisSkjulButton->setStatusTip(hint);
 }
 
 void Tmainform::VisSkjul() {

@@ -3,6 +3,8 @@
 #include "Mainform.h"
 
 #include "Ansi.h"
+#include "BilForm.h"
+#include "Billeder.h"
 #include "Infform.h"
 #include "Katalog.h"
 #include "Spform.h"
@@ -63,6 +65,18 @@ void Tmainform::ByggMapper() {
         Info(QString::fromUtf8("Egenskabsfilen kunne ikke læses; standardværdierne bruges."));
     optFilnavn = optDir + QStringLiteral("mainegenskaber.txt");
     billedDir = Mappe(userDir + QStringLiteral("/Billeder")) + QLatin1Char('/');
+    // The ready-made drawings the picture chooser starts in, made on the first start.
+    const QString tegninger = programDir + QStringLiteral("/KvintSpillere");
+    if (!QDir(tegninger).exists() && QDir().mkpath(tegninger)) {
+        for (int i = 0; i < 16; ++i) {
+            PersonBillede(i).save(
+                tegninger + QStringLiteral("/person%1.bmp").arg(i + 1, 2, 10, QLatin1Char('0')),
+                "BMP");
+            CompBillede(i).save(
+                tegninger + QStringLiteral("/robot%1.bmp").arg(i + 1, 2, 10, QLatin1Char('0')),
+                "BMP");
+        }
+    }
 }
 
 void Tmainform::LaesEgenskaber() {
@@ -144,8 +158,7 @@ void Tmainform::DelToSpil() {
     TSpillerForm& g = *Vinduer().SpillerForm;
     const int n = g.Del.DelAntal;
     for (int i = 1; i <= n; ++i) g.SetDelBillede(i);
-    BilListe.Clear();
-    for (int i = 0; i < g.BilListe.Count(); ++i) BilListe.Add(g.BilListe.Get(i));
+    BilListe = g.DelListe;
     KviDel = g.Del;
     const int pladser = n == 0 ? 4 : n;
     Bil->SetAntalVandret(pladser);
@@ -360,6 +373,12 @@ void Tmainform::closeEvent(QCloseEvent* e) {
             GemSpil();
     }
     QApplication::processEvents();
+    if (TBilForm* bil = Vinduer().BilForm) {
+        bil->hoejreBredde = width();
+        bil->hoejreIkon = width() == 838 ? 14 : 15;
+        bil->hoejreHint = VisSkjulButton->toolTip();
+        bil->gemOpt();
+    }
     GemEgenskaber();
     e->accept();
 }

@@ -127,6 +127,8 @@ public:
     void ShowLogin();
     void SkiftNavn();
     void VisSkjul();
+    // The right panel shown or hidden, as the picture chooser's settings file keeps it.
+    void SaetHoejrePanel(int ikon, int bredde, const QString& hint);
     void TopFem();
     // Runs the enabling rules of every command.
     void OpdaterHandlinger();
@@ -180,7 +182,10 @@ private:
     void ByggHandlinger();
     void ByggIndstillinger(QWidget* side1, QWidget* side2);
     // A typed name is used only as a plain file name inside its folder.
+public:
     bool GyldigtFilnavn(const QString& navn);
+
+private:
     void InitialiserNavne();
     bool opdateringVenter_ = false;
     std::array<QToolButton*, 3> kommandoKnap_{}; // "Spil videre", "Gem", "Nyt spil"

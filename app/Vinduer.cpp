@@ -11,6 +11,7 @@
 #include "NavnForm.h"
 #include "Spform.h"
 #include "SpillerForm.h"
+#include "Tegninger.h"
 #include "Urlform.h"
 #include "Versionform.h"
 
@@ -33,7 +34,8 @@ void OpretVinduer() {
     v.boxform = new Tboxform(over);
     v.urlform = new Turlform(over);
     v.versionform = new Tversionform(over);
-    v.BilForm = new TBilForm(over);
+    v.BilForm = new TBilForm(v.SpillerForm, v.mainform->optDir, over);
+    v.BilForm->tegningDir = v.mainform->programDir + QStringLiteral("/KvintSpillere");
     v.infoform = new Tinfoform(over);
     v.infform = new Tinfform(over);
     v.spform = new Tspform(over);

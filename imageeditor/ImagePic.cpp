@@ -22,7 +22,9 @@ QCursor FokusCursor() {
     return QCursor(p, 10, 10);
 }
 
-TImageCurs::TImageCurs(QWidget* parent) : TCustomControl(parent) { SetToolNr(0); }
+TImageCurs::TImageCurs(QWidget* parent) : TCustomControl(parent) {
+    SetToolNr(0);
+}
 
 void TImageCurs::SetToolNr(int nr) {
     toolNr_ = nr;
@@ -39,7 +41,10 @@ void TCanvasProp::AutoDimensioner() {
     if (AutoDim() && !picture_.Empty()) SetBounds(x(), y(), picture_.Width(), picture_.Height());
 }
 
-void TImageFocus::TegnFokus() { Canvas().DrawFocusRect(fr_); update(); }
+void TImageFocus::TegnFokus() {
+    Canvas().DrawFocusRect(fr_);
+    update();
+}
 
 void TImageFocus::FjernFokus() {
     if (!fSelected_) return;
@@ -120,7 +125,8 @@ void TImageMani::CutToFocus() {
 bool TImageMani::Skaler(double faktor) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QImage kopi = picture_.Image();
-    const int w = static_cast<int>(kopi.width() * faktor), h = static_cast<int>(kopi.height() * faktor);
+    const int w = static_cast<int>(kopi.width() * faktor),
+              h = static_cast<int>(kopi.height() * faktor);
     QImage nyt(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
     QPainter p(&nyt);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

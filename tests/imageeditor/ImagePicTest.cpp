@@ -65,9 +65,10 @@ TEST(ImagePic, GreyscaleJpegAndBrokenFiles) {
     QFile ind(hel);
     ASSERT_TRUE(ind.open(QIODevice::ReadOnly));
     const QByteArray data = ind.readAll();
-    for (const auto& [navn, indhold] : {std::pair{"kort.jpg", data.left(data.size() / 3)},
-                                       std::pair{"tekst.jpg", QByteArray("det er ikke et billede")},
-                                       std::pair{"tom.bmp", QByteArray()}}) {
+    for (const auto& [navn, indhold] :
+         {std::pair{"kort.jpg", data.left(data.size() / 3)},
+          std::pair{"tekst.jpg", QByteArray("det er ikke et billede")},
+          std::pair{"tom.bmp", QByteArray()}}) {
         QFile ud(f.Sti(navn));
         ASSERT_TRUE(ud.open(QIODevice::WriteOnly));
         ud.write(indhold);
@@ -84,7 +85,8 @@ TEST(ImagePic, IconMaskRule) {
     ikon.setPixel(1, 0, qRgba(0, 0, 0, 255));     // black, opaque
     ikon.setPixel(2, 0, qRgba(0, 0, 255, 255));   // blue, opaque
     ikon.setPixel(3, 0, qRgba(255, 255, 255, 0)); // white, transparent
-    ASSERT_TRUE(ikon.scaled(16, 4, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(f.Sti("ikon.ico"), "ICO"));
+    ASSERT_TRUE(ikon.scaled(16, 4, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                    .save(f.Sti("ikon.ico"), "ICO"));
     TImagePic pic;
     ASSERT_TRUE(pic.LoadBitmap(f.Sti("ikon.ico")));
     const QImage& b = pic.Picture().Image();

@@ -20,6 +20,40 @@ TVinduer& Vinduer() {
     return vinduer;
 }
 
+namespace {
+
+// The gallery and the picture chooser ask and tell through the program's own dialogues.
+void ForbindGalleri(TVinduer& v) {
+    TSpillerForm& g = *v.SpillerForm;
+    g.bilForm = v.BilForm;
+    g.VisBesked = [](const QStringList& linjer) {
+        Vinduer().infform->Vis(linjer.join(QLatin1Char('\r')));
+    };
+    g.Spoerg = [](const QString& tekst) { return Vinduer().spform->Spoerg(tekst); };
+    const auto information = [](const QString&) {
+        Vinduer().infoform->show();
+        Vinduer().infoform->raise();
+    };
+    g.Information = information;
+    v.BilForm->Information = information;
+    g.GenkaldPanel = [] {
+        const Tmainform& m = *Vinduer().mainform;
+        Vinduer().SpillerForm->Genkald(m.KviDel, m.BilListe);
+    };
+    g.VaelgFil = [](const QString& titel, int mode) {
+        Tfilform& f = *Vinduer().filform;
+        f.setWindowTitle(titel);
+        f.makeStruktur(Vinduer().mainform->partyDir, Ikon(Vinduer().mainform->Toolliste, 4), mode);
+        if (f.Vis() != QDialog::Accepted) return QString();
+        const QString navn = f.filnavn.trimmed();
+        // A name that would leave the panel folder counts as cancelled, after saying why.
+        if (!navn.isEmpty() && !Vinduer().mainform->GyldigtFilnavn(navn)) return QString();
+        return navn.isNull() ? QStringLiteral("") : navn;
+    };
+}
+
+} // namespace
+
 void OpretVinduer() {
     TVinduer& v = Vinduer();
     v.mainform = new Tmainform;
@@ -39,9 +73,9 @@ void OpretVinduer() {
     v.infoform = new Tinfoform(over);
     v.infform = new Tinfform(over);
     v.spform = new Tspform(over);
-    v.SpillerForm->VisBesked = [](const QStringList& linjer) {
-        Vinduer().infform->Vis(linjer.join(QLatin1Char('\r')));
-    };
+    ForbindGalleri(v);
+    v.mainform->SaetHoejrePanel(v.BilForm->hoejreIkon, v.BilForm->hoejreBredde,
+                                v.BilForm->hoejreHint);
 }
 
 void NedlaegVinduer() {

@@ -23,6 +23,7 @@ struct Program {
     // The name the file chooser returns, and what the startup box does.
     QString filnavn;
     std::function<int(Tboxform*)> box;
+    std::function<int(TSpillerForm*)> galleri;
 
     Program() {
         qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
@@ -37,6 +38,8 @@ struct Program {
                 return filnavn.isNull() ? int(QDialog::Rejected) : int(QDialog::Accepted);
             }
             if (auto* b = dynamic_cast<Tboxform*>(f)) return box ? box(b) : int(QDialog::Rejected);
+            if (auto* g = dynamic_cast<TSpillerForm*>(f))
+                return galleri ? galleri(g) : int(QDialog::Rejected);
             return int(QDialog::Accepted);
         };
         OpretVinduer();

@@ -1,0 +1,327 @@
+#include "BilForm.h"
+#include "Billeder.h"
+#include "ImagePic.h"
+#include "Katalog.h"
+#include "Program.h"
+#include "Skema.h"
+#include "ValgPic.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace {
+
+struct Galleri : Program {
+    TSpillerForm& g = *Vinduer().SpillerForm;
+    TBilForm& bil = *Vinduer().BilForm;
+    Galleri() {
+        Vis();
+        g.Del = m().KviDel;
+        g.NytPanel();
+    }
+    QString Celle(TSkema* s, int c) const { return Program::Celle(s, c); }
+    // A JPEG photo of w x h: a red left half and a blue right half.
+    QString Foto(const QString& navn, int w, int h) {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(Qt::blue);
+        QPainter(&img).fillRect(0, 0, w / 2, h, Qt::red);
+        const QString sti = data.path() + "/" + navn;
+        EXPECT_TRUE(img.save(sti, "JPG"));
+        return sti;
+    }
+};
+
+} // namespace
+
+TEST(Galleri, AddingParticipantsAndTheirRules) {
+    Galleri p;
+    p.g.TilfoejPerson(3);
+    p.g.TilfoejPerson(3);
+    EXPECT_EQ(p.g.Del.DelAntal, 1);
+    EXPECT_EQ(p.beskeder.last(), "Spilleren Spiller\ner allerede med i deltager opsætningen!");
+    p.g.TilfoejComputer(5);
+    EXPECT_EQ(p.g.Del.DelAntal, 2);
+    EXPECT_EQ(p.g.DelNr, 2) << "a computer player becomes the selected one";
+    EXPECT_EQ(FromAnsi(p.g.Del.Navn[2]), GetCompNavn(5));
+    EXPECT_EQ(p.g.Del.Egenskaber[2], GetEgenskaber(5));
+    // an own picture frees the person's stock picture, but not a computer player's index
+    p.g.Del.Filnavn[1] = "eget.bmp";
+    p.g.TilfoejPerson(3);
+    EXPECT_EQ(p.g.Del.DelAntal, 3);
+    p.g.Del.Filnavn[2] = "robot.bmp";
+    p.g.TilfoejComputer(5);
+    EXPECT_EQ(p.g.Del.DelAntal, 3);
+    p.g.TilfoejComputer(6);
+    EXPECT_EQ(p.g.Del.DelAntal, 4);
+    EXPECT_EQ(p.g.DelListe.Count(), 4);
+    EXPECT_EQ(p.g.DelBox->AntalFelter(), 4);
+    p.g.TilfoejPerson(9);
+    EXPECT_EQ(p.beskeder.last(),
+              QString::fromUtf8("Der er ikke plads til flere spillere i deltager panelet!\nTryk "
+                                "Nyt panel for at vælge nye spillere."));
+    EXPECT_EQ(p.g.Del.DelAntal, 4);
+}
+
+TEST(Galleri, FixedPanels) {
+    Galleri p;
+    p.g.FastPanel(2);
+    EXPECT_EQ(p.g.Del.DelAntal, 4);
+    EXPECT_EQ(p.g.DelBox->AntalFelter(), 4);
+    EXPECT_FALSE(p.g.Del.CompSpiller[1]);
+    EXPECT_EQ(p.g.Del.Index[1], 1);
+    EXPECT_EQ(p.g.Del.Index[4], 2);
+    EXPECT_EQ(FromAnsi(p.g.Del.Navn[2]), GetCompNavn(0));
+    EXPECT_EQ(p.g.DelListe.Get(3), CompBillede(2).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(Galleri, RadioGroupsCoupleAndWriteTheFlags) {
+    Galleri p;
+    TSpillerForm& g = p.g;
+    g.ValueGruppe->button(0)->click(); // "Små" while rounds are "Ingen"
+    EXPECT_EQ(g.RunderGruppe->checkedId(), 0) << "7 runder";
+    EXPECT_EQ(g.SpecialGruppe->checkedId(), 2);
+    g.RunderGruppe->button(3)->click();
+    EXPECT_EQ(g.ValueGruppe->checkedId(), 3);
+    g.RunderGruppe->button(2)->click();
+    EXPECT_EQ(g.ValueGruppe->checkedId(), 0) << "Små";
+    g.SpecialGruppe->button(0)->click();
+    EXPECT_EQ(g.ValueGruppe->checkedId(), 3);
+    EXPECT_EQ(g.RunderGruppe->checkedId(), 3);
+
+    g.TilfoejComputer(12);
+    g.VaelgDeltager(0);
+    EXPECT_EQ(p.Celle(g.ModiSkema, 1), "Nej");
+    EXPECT_EQ(p.Celle(g.DataSkema, 5), "281");
+    // "Dynamiske" stores ProgressivTR and no value or round flag, whatever the other groups show
+    g.SpecialGruppe->button(0)->setChecked(true);
+    g.ValueGruppe->button(2)->setChecked(true);
+    g.RunderGruppe->button(1)->setChecked(true);
+    for (QCheckBox* c : g.resBox) c->setChecked(false);
+    g.FleksibelBox->setChecked(false);
+    g.ModificerEgenskaber();
+    EXPECT_EQ(g.Del.Egenskaber[1], TKviEgenskaber{TKviStil::ProgressivTR});
+    EXPECT_EQ(p.Celle(g.ModiSkema, 1), "Ja");
+    EXPECT_EQ(p.Celle(g.DataSkema, 5), "???");
+    // a value without rounds writes MinR
+    g.SpecialGruppe->button(2)->setChecked(true);
+    g.ValueGruppe->button(1)->setChecked(true);
+    g.RunderGruppe->button(3)->setChecked(true);
+    g.ModificerEgenskaber();
+    EXPECT_EQ(g.Del.Egenskaber[1], (TKviEgenskaber{TKviStil::NormT, TKviStil::MinR}));
+    g.GendanEgenskaber();
+    EXPECT_EQ(g.Del.Egenskaber[1], GetEgenskaber(12));
+    EXPECT_EQ(p.Celle(g.ModiSkema, 1), "Nej");
+    EXPECT_EQ(g.SpecialGruppe->checkedId(), 0) << "shown again from the flags";
+    EXPECT_TRUE(g.FleksibelBox->isChecked());
+
+    g.TilfoejPerson(0);
+    g.VaelgDeltager(1);
+    EXPECT_EQ(p.Celle(g.DataSkema, 5), "???") << "a person";
+    EXPECT_EQ(g.sTypeEdit->text(), "2. Spiller");
+}
+
+TEST(Galleri, NameEntry) {
+    Galleri p;
+    p.g.TilfoejComputer(1);
+    p.g.VaelgDeltager(0);
+    p.g.NavnEdit->setText("A");
+    EXPECT_FALSE(p.g.aNytNavn->isEnabled());
+    p.g.NavnEdit->setText("Albert");
+    EXPECT_TRUE(p.g.aNytNavn->isEnabled());
+    QTest::keyClick(p.g.NavnEdit, Qt::Key_Return);
+    EXPECT_EQ(FromAnsi(p.g.Del.Navn[1]), "Albert");
+    EXPECT_TRUE(p.g.NavnEdit->text().isEmpty());
+}
+
+TEST(Galleri, KeepAndCloseNeedsTwoAndAPerson) {
+    Galleri p;
+    p.g.TilfoejComputer(1);
+    p.g.TilfoejComputer(2);
+    p.g.BevarOgLuk();
+    EXPECT_EQ(p.beskeder.last(),
+              QString::fromUtf8("Der skal være mindst 1 spiller, der ikke er computerspiller."));
+    p.g.NytPanel();
+    p.g.TilfoejPerson(0);
+    p.g.BevarOgLuk();
+    EXPECT_EQ(p.beskeder.last(),
+              QString::fromUtf8("Der skal være mindst to spillere for at kunne spille spillet."));
+    // through the main window's command: the new panel comes into the window
+    p.galleri = [](TSpillerForm* g) {
+        g->NytPanel();
+        g->TilfoejPerson(4);
+        g->TilfoejComputer(7);
+        g->TilfoejComputer(8);
+        g->BevarOgLuk();
+        return g->result();
+    };
+    p.m().AGaleri->trigger();
+    EXPECT_EQ(p.m().KviDel.DelAntal, 3);
+    EXPECT_EQ(p.m().Bil->AntalFelter(), 3);
+    EXPECT_EQ(p.Celle(p.m().MeldSkema, 3), GetCompNavn(7));
+    EXPECT_TRUE(p.m().NavnForandret);
+}
+
+TEST(Galleri, SaveAndLoadAPanelThroughTheDialogues) {
+    Galleri p;
+    p.g.LoadParty();
+    EXPECT_EQ(p.beskeder.last(),
+              QString::fromUtf8(
+                  "Der er ikke gemt nogen spiller opsætninger,\nså der er ikke nogen at hente!"));
+    p.g.SaveParty();
+    EXPECT_TRUE(p.beskeder.last().startsWith("Der er ikke valgt nogen deltagere til spillet!"));
+    p.g.FastPanel(3);
+    p.filnavn = "mit hold";
+    p.g.SaveParty();
+    EXPECT_TRUE(QFile::exists(p.m().partyDir + "mit hold.par"));
+    p.svar = false;
+    p.g.SaveParty();
+    EXPECT_EQ(
+        p.spoergsmaal.last(),
+        "Der findes allerede et panel med filnavnet:\nmit hold.par!\nSkal filen overskrives?");
+    p.filnavn = "";
+    p.g.SaveParty();
+    EXPECT_EQ(
+        p.beskeder.last(),
+        QString::fromUtf8("Der er ikke indført et filnavn!\nPrøv igen og indfør et filnavn."));
+    p.filnavn = "../udenfor";
+    p.g.SaveParty();
+    EXPECT_TRUE(p.beskeder.last().startsWith("Filnavnet \"../udenfor\" kan ikke bruges."));
+    EXPECT_FALSE(QFile::exists(p.m().partyDir + "../udenfor.par"));
+    p.g.NytPanel();
+    p.filnavn = "mit hold";
+    p.g.LoadParty();
+    EXPECT_EQ(p.g.Del.DelAntal, 4);
+    EXPECT_EQ(p.g.Del.Index[1], 6);
+    EXPECT_EQ(p.g.DelListe.Count(), 4);
+    p.filnavn = "findes ikke";
+    p.g.LoadParty();
+    EXPECT_EQ(p.beskeder.last(), "Filen blev ikke fundet!");
+}
+
+TEST(Galleri, AMissingOwnPictureShowsTheStockPicture) {
+    Galleri p;
+    p.g.TilfoejPerson(2);
+    p.g.Del.Filnavn[1] = "forsvundet.bmp";
+    p.g.SetDelBillede(1);
+    EXPECT_EQ(p.g.DelListe.Count(), 1);
+    EXPECT_EQ(p.g.DelListe.Get(0), PersonBillede(2).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(Galleri, FittingPictures) {
+    Galleri p;
+    struct Case {
+        int w, h;
+        QSize skaleret;
+        bool baggrundForneden;
+    };
+    p.bil.VaelgFarve(6); // yellow
+    for (const Case c : {Case{200, 100, {200, 100}, false}, Case{100, 200, {70, 140}, false},
+                         Case{100, 100, {70, 70}, true}}) {
+        TBitmap b;
+        b.SetSize(c.w, c.h, Colors::clBlue);
+        p.bil.Image->SetPicture(b);
+        p.bil.TilpasStoerrelse();
+        EXPECT_EQ(p.bil.Image->Picture().Image().size(), c.skaleret) << c.w << "x" << c.h;
+        const QImage& e = p.bil.Endelig.Image();
+        ASSERT_EQ(e.size(), QSize(70, 100));
+        EXPECT_EQ(e.pixel(35, 10), QColor(Qt::blue).rgb());
+        EXPECT_EQ(e.pixel(35, 90),
+                  c.baggrundForneden ? QColor(Qt::yellow).rgb() : QColor(Qt::blue).rgb());
+        if (c.baggrundForneden) {
+            EXPECT_EQ(e.pixel(0, 90), QColor(Qt::black).rgb()) << "the outline at the left";
+            EXPECT_EQ(e.pixel(35, 99), QColor(Qt::black).rgb()) << "and at the bottom";
+        }
+        EXPECT_TRUE(p.bil.BilledTilpasset);
+    }
+}
+
+TEST(Galleri, PictureChooserWholePath) {
+    Galleri p;
+    p.g.TilfoejPerson(0);
+    p.g.TilfoejComputer(1);
+    p.g.VaelgDeltager(0);
+    const QString foto = p.Foto("foto.jpg", 120, 90);
+    p.bil.AabenFil = [&](const QString& titel, const QString&) {
+        EXPECT_EQ(titel, "Hent billede");
+        return foto;
+    };
+    p.bil.HentBillede();
+    EXPECT_TRUE(p.bil.BilledHentet);
+    EXPECT_EQ(p.beskeder.last(),
+              QString::fromUtf8("Vælg fokusområde i billedet!\nVælg eventuelt en baggrundsfarve, "
+                                "der bliver anvendt, hvis billedet ikke passer præcist."));
+    EXPECT_TRUE(p.bil.aSelBil->isEnabled());
+    EXPECT_FALSE(p.bil.aTilpasBil->isEnabled());
+    // crop the left (red) half by a drag, then fit and save
+    p.bil.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.bil));
+    QTest::mousePress(p.bil.Image, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseMove(p.bil.Image, QPoint(55, 85));
+    QTest::mouseRelease(p.bil.Image, Qt::LeftButton, Qt::NoModifier, QPoint(55, 85));
+    EXPECT_EQ(p.bil.Image->Picture().Image().size(), QSize(50, 80));
+    EXPECT_TRUE(p.bil.aTilpasBil->isEnabled());
+    p.bil.TilpasStoerrelse();
+    p.bil.navnEdit->setText("M");
+    EXPECT_FALSE(p.bil.aGemBil->isEnabled()) << "one character";
+    p.bil.navnEdit->setText("mig\\selv");
+    EXPECT_FALSE(p.bil.aGemBil->isEnabled()) << "a backslash";
+    p.bil.navnEdit->setText("mig");
+    ASSERT_TRUE(p.bil.aGemBil->isEnabled());
+    p.bil.GemBillede();
+    EXPECT_TRUE(QFile::exists(p.m().billedDir + "mig.bmp"));
+    EXPECT_EQ(p.g.Del.Filnavn[1], "mig.bmp");
+    const QRgb rod = p.g.DelListe.Get(0).pixel(30, 50);
+    EXPECT_GT(qRed(rod), 200);
+    EXPECT_LT(qBlue(rod), 60);
+    // the picture is found again through the slot's file name
+    p.g.SetDelBillede(1);
+    EXPECT_GT(qRed(p.g.DelListe.Get(0).pixel(30, 50)), 200);
+}
+
+TEST(Galleri, BrokenOrCancelledLoads) {
+    Galleri p;
+    QFile f(p.data.path() + "/kaput.jpg");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\xFF\xD8\xFF\xE0 ikke mere");
+    f.close();
+    p.bil.AabenFil = [&](const QString&, const QString&) { return f.fileName(); };
+    p.bil.HentBillede();
+    EXPECT_FALSE(p.bil.BilledHentet);
+    EXPECT_EQ(p.beskeder.last(),
+              "Fejl: Ukendt!\nEventuelt er filefternavnet ikke jpg, bmp eller ico!");
+    EXPECT_TRUE(p.bil.Image->Picture().Empty());
+    const QString foto = p.Foto("ok.jpg", 40, 40);
+    p.bil.AabenFil = [&](const QString&, const QString&) { return foto; };
+    p.bil.HentBillede();
+    EXPECT_TRUE(p.bil.aSelBil->isEnabled());
+    p.bil.AabenFil = [](const QString&, const QString&) { return QString(); };
+    p.bil.HentBillede();
+    EXPECT_FALSE(p.bil.aSelBil->isEnabled()) << "a cancelled load";
+    EXPECT_FALSE(p.bil.Image->Picture().Empty()) << "the picture is still shown";
+}
+
+TEST(Galleri, PictureSettingsFile) {
+    Galleri p;
+    p.bil.VaelgFarve(17);
+    QFile f(p.bil.optFilnavn);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linjer = QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(linjer.size(), 4);
+    EXPECT_EQ(linjer[0], "17");
+    EXPECT_EQ(p.bil.BgFarve, 0x0000FFu);
+    // the main window's right panel travels through it
+    p.m().VisSkjul();
+    EXPECT_EQ(p.m().width(), 593);
+    p.m().close();
+    QFile g(p.bil.optFilnavn);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    const QStringList efter = QString::fromUtf8(g.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    EXPECT_EQ(efter[1], "15");
+    EXPECT_EQ(efter[2], "593");
+    EXPECT_EQ(efter[3], "Vis højre panel");
+}

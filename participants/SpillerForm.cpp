@@ -67,7 +67,7 @@ QButtonGroup* Radio(QGroupBox* boks, const QString& titel, const QStringList& pu
     auto* g = new QGroupBox(titel, boks);
     g->setToolTip(hint);
     auto* l = new QVBoxLayout(g);
-    l->setContentsMargins(4, 2, 4, 2);
+    l->setContentsMargins(2, 2, 2, 2);
     l->setSpacing(0);
     auto* gruppe = new QButtonGroup(g);
     for (int i = 0; i < punkter.size(); ++i) {
@@ -87,6 +87,7 @@ std::vector<QCheckBox*> Tjek(QWidget* side, const QString& titel,
     auto* l = new QGridLayout(g);
     l->setContentsMargins(4, 2, 4, 2);
     l->setVerticalSpacing(0);
+    l->setHorizontalSpacing(4);
     std::vector<QCheckBox*> bokse;
     for (std::size_t i = 0; i < N; ++i) {
         auto* c = new QCheckBox(QString::fromUtf8(tekster[i]), g);
@@ -165,6 +166,8 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     for (int n = 1; n <= 3; ++n) LavPanelListe(n, panelListe[static_cast<std::size_t>(n)]);
 
     auto* hoved = new QHBoxLayout(this);
+    hoved->setContentsMargins(6, 6, 6, 6);
+    hoved->setSpacing(6);
     // Left: the pictures to choose from.
     sider = new QTabWidget(this);
     sider->setFixedWidth(313);
@@ -306,6 +309,7 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     // Right: the selected participant's style flags.
     auto* hoejre = new QWidget(this);
     auto* lh = new QVBoxLayout(hoejre);
+    lh->setContentsMargins(0, 0, 0, 0);
     lh->addWidget(new TKlikLabel(QStringLiteral("Egenskaber"), hoejre, [this] {
         if (VisBesked)
             VisBesked(
@@ -314,7 +318,8 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     }));
     auto* krav = new QGroupBox(QString::fromUtf8("Krav til værdier og runder"), hoejre);
     auto* kravL = new QHBoxLayout(krav);
-    kravL->setContentsMargins(4, 2, 4, 2);
+    kravL->setContentsMargins(2, 2, 2, 2);
+    kravL->setSpacing(2);
     SpecialGruppe = Radio(krav, QStringLiteral("Specielle"), {"Dynamiske", "Skiftende", "Ingen"},
                           QString::fromUtf8("Specielle krav til værdier og runder"));
     ValueGruppe = Radio(krav, QString::fromUtf8("Værdier"), {"Små", "Mellem", "Store", "Ingen"},

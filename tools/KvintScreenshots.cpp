@@ -1,15 +1,20 @@
 // Plays a game in the real main window and saves pictures of it: at the start, during a computer
 // player's turn, at the end of the game, the settings pages, the startup box with a previewed
-// panel, the entry guide with a suggestion, and the window after an auto-play of N games (timed).
+// panel, the entry guide with a suggestion, the window after an auto-play of N games (timed), and
+// the gallery: a person and two computer players, the person's picture cut from a photo, the
+// panel saved and brought into the main window.
 // Usage: kvint-screenshots FOLDER [N] (under a display, for instance Xvfb). Questions and
 // messages are answered "Ja"/OK; a game is saved as "Aftenspil".
+#include "BilForm.h"
 #include "Boxform.h"
 #include "Filform.h"
+#include "ImagePic.h"
 #include "Mainform.h"
 #include "MeldForm.h"
 #include "ModalForm.h"
 #include "Random.h"
 #include "Skema.h"
+#include "SpillerForm.h"
 #include "Stil.h"
 #include "Vinduer.h"
 
@@ -17,10 +22,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTest>
 #include <array>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -28,6 +36,29 @@ void Gem(QWidget* w, const QString& fil) {
     QApplication::processEvents();
     w->grab().save(fil);
     std::printf("%s\n", qPrintable(fil));
+}
+
+// A photo to cut a picture from: a sky, a lawn and a round face.
+QString Foto(const QString& mappe) {
+    QImage img(320, 240, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(0, 0, 320, 160, QColor(120, 170, 230));
+    p.fillRect(0, 160, 320, 80, QColor(70, 150, 60));
+    p.setBrush(QColor(240, 200, 160));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPoint(100, 110), 45, 55);
+    p.setBrush(QColor(90, 60, 30));
+    p.drawChord(QRect(55, 50, 90, 60), 0, 180 * 16);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPoint(84, 105), 5, 5);
+    p.drawEllipse(QPoint(116, 105), 5, 5);
+    p.setBrush(QColor(60, 80, 170));
+    p.drawRoundedRect(QRect(45, 165, 110, 75), 20, 20);
+    p.end();
+    const QString fil = mappe + QStringLiteral("/foto.jpg");
+    img.save(fil, "JPG");
+    return fil;
 }
 
 } // namespace
@@ -41,8 +72,12 @@ int main(int argc, char** argv) {
     const QString mappe = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(mappe);
     AnvendStil(QStringLiteral("Sky"));
-    TModalForm::Svar = [](TModalForm* f) {
+    std::function<int(TSpillerForm*)> galleri;
+    std::function<int(TBilForm*)> bil;
+    TModalForm::Svar = [&](TModalForm* f) {
         if (auto* fil = dynamic_cast<Tfilform*>(f)) fil->filnavn = QStringLiteral("Aftenspil");
+        if (auto* g = dynamic_cast<TSpillerForm*>(f); g && galleri) return galleri(g);
+        if (auto* b = dynamic_cast<TBilForm*>(f); b && bil) return bil(b);
         return int(QDialog::Accepted);
     };
     const int autoAntal = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 100000;
@@ -115,6 +150,46 @@ int main(int argc, char** argv) {
         std::printf("autospil %d spil: %.3f sekunder\n", autoAntal, ur.elapsed() / 1000.0);
         Gem(&m, mappe + QStringLiteral("/autospil.png"));
     }
+
+    // The gallery: a new panel, the person's picture cut from a photo, saved and kept.
+    const QString foto = Foto(mappe);
+    bil = [&](TBilForm* b) {
+        b->AabenFil = [&](const QString&, const QString&) { return foto; };
+        b->show();
+        if (!QTest::qWaitForWindowExposed(b)) std::fprintf(stderr, "not shown\n");
+        b->HentBillede();
+        QTest::mousePress(b->Image, Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+        QTest::mouseMove(b->Image, QPoint(160, 215));
+        QTest::mouseRelease(b->Image, Qt::LeftButton, Qt::NoModifier, QPoint(160, 215));
+        b->VaelgFarve(5);
+        b->TilpasStoerrelse();
+        b->navnEdit->setText(QStringLiteral("Mette"));
+        Gem(b, mappe + QStringLiteral("/billede.png"));
+        b->GemBillede();
+        b->hide();
+        return b->result();
+    };
+    galleri = [&](TSpillerForm* g) {
+        g->show();
+        if (!QTest::qWaitForWindowExposed(g)) std::fprintf(stderr, "not shown\n");
+        g->NytPanel();
+        g->TilfoejPerson(0);
+        g->TilfoejComputer(3);
+        g->TilfoejComputer(9);
+        g->VaelgDeltager(0);
+        g->NavnEdit->setText(QStringLiteral("Mette"));
+        g->NytNavn();
+        g->aNytBillede->trigger();
+        g->VaelgDeltager(1);
+        Gem(g, mappe + QStringLiteral("/galleri.png"));
+        g->SaveParty();
+        g->BevarOgLuk();
+        g->hide();
+        return g->result();
+    };
+    m.ANytSpil->trigger();
+    m.AGaleri->trigger();
+    Gem(&m, mappe + QStringLiteral("/nyt-panel.png"));
     NedlaegVinduer();
     return 0;
 }

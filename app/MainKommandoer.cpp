@@ -107,7 +107,11 @@ void Tmainform::ByggHandlinger() {
     });
     ALogin = ny("Box...", "Ctrl+B", "Opstartsboks: Ctrl+B", [this] { ShowLogin(); });
     ANavn = ny("Skift navn...", "", "Dkift til andet navn", [this] { SkiftNavn(); });
-    AHelp = ny("Kvint information...", "F1", "", [] { Vinduer().infoform->show(); });
+    AHelp = ny("Kvint information...", "F1", "", [] {
+        Tinfoform& i = *Vinduer().infoform;
+        i.show();
+        i.raise();
+    });
     AMeld = ny("Meldings vejledning...", "Ctrl+M", "", [] {
         Vinduer().MeldForm->show();
         Vinduer().MeldForm->Centrer();
@@ -388,6 +392,12 @@ void Tmainform::SkiftNavn() {
     InitialiserNavne();
     NavnForandret = true;
     SpilGemt = false;
+}
+
+void Tmainform::Information(const QString& s) {
+    Tinfoform& i = *Vinduer().infoform;
+    i.goToInfo(s);
+    i.raise();
 }
 
 void Tmainform::SaetHoejrePanel(int ikon, int bredde, const QString& hint) {

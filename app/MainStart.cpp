@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +55,7 @@ QString Mappe(const QString& sti) {
 void Tmainform::ByggMapper() {
     Dir = QCoreApplication::applicationDirPath();
     strukturDir = Dir + QStringLiteral("/Struktur");
+    if (!QFileInfo(strukturDir).isDir()) strukturDir = QStringLiteral(KVINT_DATADIR "/Struktur");
     QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty()) data = QDir::homePath() + QStringLiteral("/.local/share");
     programDir = Mappe(data + QStringLiteral("/Kvintmappe"));

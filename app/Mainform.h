@@ -129,6 +129,8 @@ public:
     void VisSkjul();
     // The right panel shown or hidden, as the picture chooser's settings file keeps it.
     void SaetHoejrePanel(int ikon, int bredde, const QString& hint);
+    // Opens the help page titled s.
+    void Information(const QString& s);
     void TopFem();
     // Runs the enabling rules of every command.
     void OpdaterHandlinger();

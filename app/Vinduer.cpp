@@ -30,10 +30,7 @@ void ForbindGalleri(TVinduer& v) {
         Vinduer().infform->Vis(linjer.join(QLatin1Char('\r')));
     };
     g.Spoerg = [](const QString& tekst) { return Vinduer().spform->Spoerg(tekst); };
-    const auto information = [](const QString&) {
-        Vinduer().infoform->show();
-        Vinduer().infoform->raise();
-    };
+    const auto information = [](const QString& side) { Vinduer().mainform->Information(side); };
     g.Information = information;
     v.BilForm->Information = information;
     g.GenkaldPanel = [] {
@@ -66,11 +63,11 @@ void OpretVinduer() {
     v.NavnForm = new TNavnForm(over);
     v.filform = new Tfilform(over);
     v.boxform = new Tboxform(over);
-    v.urlform = new Turlform(over);
+    v.urlform = new Turlform(v.mainform->optDir, over);
     v.versionform = new Tversionform(over);
     v.BilForm = new TBilForm(v.SpillerForm, v.mainform->optDir, over);
     v.BilForm->tegningDir = v.mainform->programDir + QStringLiteral("/KvintSpillere");
-    v.infoform = new Tinfoform(over);
+    v.infoform = new Tinfoform(v.urlform, v.mainform->strukturDir, v.mainform->optDir, over);
     v.infform = new Tinfform(over);
     v.spform = new Tspform(over);
     ForbindGalleri(v);

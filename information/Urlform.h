@@ -2,12 +2,31 @@
 
 #include "ModalForm.h"
 
-// The box of visited help pages; its contents come with the help.
+class QAction;
+class QListWidget;
+class QStatusBar;
+class Tinfoform;
+
+// The box of visited help pages. Its list is the information window's visited list; the
+// information window's urlIndex is the current position in it.
 class Turlform : public TModalForm {
 public:
-    explicit Turlform(QWidget* parent = nullptr) : TModalForm(parent) {
-        setWindowTitle(QStringLiteral("Urlboks"));
-        setWindowFlag(Qt::WindowStaysOnTopHint);
-        resize(360, 300);
-    }
+    explicit Turlform(const QString& optDir, QWidget* parent = nullptr);
+
+    QListWidget* urlListe;
+    QStatusBar* status;
+    QAction *ArensDobbelt, *AsletAlle;
+    Tinfoform* info = nullptr;
+    QString optFilnavn;
+
+    void hentOpt();
+    void gemOpt() const;
+    // Removes entries equal to an earlier one (case ignored); returns how many went.
+    int RensDobbelt();
+    void SletAlle();
+    void Opdater();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
 };

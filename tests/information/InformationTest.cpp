@@ -1,0 +1,328 @@
+#include "HtmlVisning.h"
+#include "Infoform.h"
+#include "Struktur.h"
+#include "Urlform.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+void Skriv(const QString& fil, const QString& tekst) {
+    QDir().mkpath(QFileInfo(fil).path());
+    QFile f(fil);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(tekst.toUtf8());
+}
+
+// A help folder of our own making and the two windows over it.
+struct Hjaelp {
+    QTemporaryDir dir;
+    QString mappe = dir.path() + "/Struktur/Kvint/";
+    QString tekst = mappe + "tekstfiler/";
+    std::unique_ptr<Turlform> url;
+    std::unique_ptr<Tinfoform> info;
+    QList<QUrl> ekstern;
+
+    void Side(const QString& navn, const QString& krop = {}) {
+        Skriv(tekst + navn + ".html", "<html><body><p>" + navn + "</p>" + krop + "</body></html>");
+    }
+    void Aabn() {
+        url = std::make_unique<Turlform>(dir.path() + "/");
+        info = std::make_unique<Tinfoform>(url.get(), dir.path() + "/Struktur", dir.path() + "/");
+        info->Visning->AabenEkstern = [this](const QUrl& u) { ekstern << u; };
+    }
+    QStringList Liste() const {
+        QStringList l;
+        for (int i = 0; i < url->urlListe->count(); ++i) l << url->urlListe->item(i)->text();
+        return l;
+    }
+    QString Vist() const { return QFileInfo(info->Visning->Fil()).fileName(); }
+    // Pages A..D, D reached by a link from A; the first showing already done.
+    void Bogstaver() {
+        Skriv(mappe + "struktur.txt", "Velkommen\nA\nB\nC\nD\n");
+        Skriv(mappe + "data.txt", "0Velkommen\n1A\n1B\n1C\n1D\n");
+        for (const char* s : {"Velkommen", "B", "C", "D"}) Side(s);
+        Side("A", "<a href=\"D.html\">til D</a>");
+        Aabn();
+        info->opstart = false;
+    }
+};
+
+} // namespace
+
+TEST(Information, FirstShowingOpensVelkommenAndExpandsIt) {
+    Hjaelp h;
+    Skriv(h.mappe + "struktur.txt", "Velkommen\n Regler\n Tur\n");
+    Skriv(h.mappe + "data.txt", "0Velkommen\n1Regler\n1Tur\n");
+    for (const char* s : {"Velkommen", "Regler", "Tur"}) h.Side(s);
+    h.Aabn();
+    EXPECT_EQ(h.info->windowTitle(), "Kvint.txt");
+    ASSERT_EQ(h.info->Struktur->topLevelItemCount(), 1);
+    QTreeWidgetItem* velkommen = h.info->Struktur->topLevelItem(0);
+    EXPECT_EQ(velkommen->childCount(), 2);
+    EXPECT_EQ(velkommen->child(1)->text(0), "Tur");
+    h.info->show();
+    EXPECT_FALSE(h.info->opstart);
+    EXPECT_EQ(h.Vist(), "Velkommen.html");
+    EXPECT_TRUE(velkommen->isExpanded());
+    EXPECT_EQ(h.Liste(), QStringList{"Velkommen.html"});
+    EXPECT_EQ(h.info->Adresse->text(), "Velkommen.html");
+    EXPECT_EQ(h.info->hjemmeside, h.tekst + "Velkommen.html");
+
+    EXPECT_TRUE(h.info->goToInfo("tur")) << "case is ignored";
+    EXPECT_EQ(h.Vist(), "Tur.html");
+    EXPECT_FALSE(h.info->goToInfo("Findes ikke"));
+    EXPECT_EQ(h.Vist(), "Tur.html") << "the window stays as it was";
+}
+
+TEST(Information, NestingOfTheStructureFile) {
+    Hjaelp h;
+    // tabs count like blanks; a line may jump back several levels
+    Skriv(h.mappe + "struktur.txt", "A\n\tA1\n\t A11\n\t\t A111\nB\n B1\n");
+    Skriv(h.mappe + "data.txt", "0a\n1a1\n1a11\n2a111\n0b\n1b1\n");
+    h.Aabn();
+    const QList<QTreeWidgetItem*> noder = h.info->Struktur->DybdeFoerst();
+    ASSERT_EQ(noder.size(), 6);
+    EXPECT_EQ(noder[3]->text(0), "A111");
+    EXPECT_EQ(noder[3]->parent(), noder[2]);
+    EXPECT_EQ(noder[4]->parent(), nullptr);
+    EXPECT_EQ(TStruktur::Side(noder[5]), "b1");
+    EXPECT_FALSE(noder[3]->icon(0).isNull());
+}
+
+TEST(Information, VisitedListAndNavigation) {
+    Hjaelp h;
+    h.Bogstaver();
+    for (const char* s : {"A", "B", "C"}) ASSERT_TRUE(h.info->goToInfo(s));
+    EXPECT_EQ(h.Liste(), (QStringList{"A.html", "B.html", "C.html"}));
+    EXPECT_EQ(h.info->urlIndex, 2);
+    EXPECT_FALSE(h.info->Aforward->isEnabled()) << "at the last entry";
+    EXPECT_FALSE(h.info->Alast->isEnabled());
+    EXPECT_TRUE(h.info->Aback->isEnabled());
+    h.info->Aback->trigger();
+    EXPECT_EQ(h.Vist(), "B.html");
+    EXPECT_EQ(h.info->urlIndex, 1);
+    EXPECT_EQ(h.Liste().size(), 3) << "going back adds nothing";
+    h.info->Afirst->trigger();
+    EXPECT_EQ(h.info->urlIndex, 0);
+    EXPECT_FALSE(h.info->Aback->isEnabled()) << "at the first entry";
+    EXPECT_FALSE(h.info->Afirst->isEnabled());
+    // a link followed from A goes in right after it
+    emit h.info->Visning->anchorClicked(QUrl("D.html"));
+    EXPECT_EQ(h.Liste(), (QStringList{"A.html", "D.html", "B.html", "C.html"}));
+    EXPECT_EQ(h.info->urlIndex, 1);
+    EXPECT_EQ(h.Vist(), "D.html");
+    EXPECT_EQ(h.url->urlListe->currentRow(), 1);
+    h.info->Alast->trigger();
+    EXPECT_EQ(h.Vist(), "C.html");
+    // a double-click in the URL box opens the entry without adding one
+    emit h.url->urlListe->itemDoubleClicked(h.url->urlListe->item(0));
+    EXPECT_EQ(h.Vist(), "A.html");
+    EXPECT_EQ(h.info->urlIndex, 0);
+    EXPECT_EQ(h.Liste().size(), 4);
+}
+
+TEST(Information, AddressFieldOpensAPageOrSearchesTheWeb) {
+    Hjaelp h;
+    h.Bogstaver();
+    EXPECT_FALSE(h.info->Ago->isEnabled());
+    h.info->Adresse->setText("C.html");
+    EXPECT_TRUE(h.info->Ago->isEnabled());
+    h.info->Ago->trigger();
+    EXPECT_EQ(h.Vist(), "C.html");
+    h.info->Adresse->setText("fem ens & mere");
+    QTest::keyClick(h.info->Adresse, Qt::Key_Return);
+    ASSERT_EQ(h.ekstern.size(), 1);
+    EXPECT_EQ(h.ekstern[0].scheme(), "https");
+    EXPECT_EQ(h.ekstern[0].query(QUrl::FullyDecoded), "q=fem ens & mere");
+    EXPECT_EQ(h.Vist(), "C.html");
+    // no other scheme leaves the program from a page link
+    emit h.info->Visning->anchorClicked(QUrl("file:///bin/sh"));
+    emit h.info->Visning->anchorClicked(QUrl("mailto:x@y"));
+    EXPECT_EQ(h.ekstern.size(), 1);
+    EXPECT_EQ(h.Vist(), "C.html");
+}
+
+TEST(Information, LinkUnderTheMouseAlsoForAPictureInALink) {
+    Hjaelp h;
+    Skriv(h.mappe + "struktur.txt", "Velkommen\n");
+    Skriv(h.mappe + "data.txt", "0Velkommen\n");
+    QImage billede(60, 60, QImage::Format_RGB32);
+    billede.fill(Qt::red);
+    QDir().mkpath(h.mappe + "Billeder");
+    ASSERT_TRUE(billede.save(h.mappe + "Billeder/p.png"));
+    h.Side("Velkommen", "<a href=\"Tur.html\"><img src=\"../Billeder/p.png\"></a>");
+    h.Side("Tur");
+    h.Aabn();
+    h.info->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.info.get()));
+    ASSERT_EQ(h.Vist(), "Velkommen.html");
+    QWidget* vp = h.info->Visning->viewport();
+    // Just inside the picture: find its character in the page.
+    QTextDocument* doc = h.info->Visning->document();
+    QTextCursor c(doc);
+    while (!c.atEnd() && !c.charFormat().isImageFormat())
+        c.movePosition(QTextCursor::NextCharacter);
+    c.movePosition(QTextCursor::PreviousCharacter);
+    ASSERT_FALSE(c.atEnd());
+    const QPoint over = h.info->Visning->cursorRect(c).center() + QPoint(10, 0);
+    ASSERT_FALSE(h.info->Visning->anchorAt(over).isEmpty());
+    QTest::mouseMove(vp, over);
+    EXPECT_TRUE(h.info->status->currentMessage().endsWith("/tekstfiler/Tur.html"))
+        << h.info->status->currentMessage().toStdString();
+    EXPECT_EQ(h.info->globalUrl, h.info->status->currentMessage());
+    QTest::mouseMove(vp, QPoint(vp->width() - 5, vp->height() - 5));
+    EXPECT_TRUE(h.info->status->currentMessage().isEmpty());
+    EXPECT_TRUE(h.info->globalUrl.isEmpty());
+}
+
+TEST(Information, MissingFiles) {
+    Hjaelp h;
+    h.Aabn();
+    EXPECT_EQ(h.info->Struktur->topLevelItemCount(), 0);
+    EXPECT_FALSE(h.info->goToInfo("Velkommen"));
+    EXPECT_TRUE(h.Vist().isEmpty());
+    EXPECT_TRUE(h.Liste().isEmpty());
+    // titles without their data file: the tree stands, no page opens
+    Skriv(h.mappe + "struktur.txt", "Velkommen\n Tur\n");
+    h.Side("Velkommen");
+    h.info->LoadStruktur();
+    EXPECT_EQ(h.info->Struktur->DybdeFoerst().size(), 2);
+    EXPECT_TRUE(h.info->goToInfo("Tur"));
+    EXPECT_TRUE(h.Vist().isEmpty());
+    // a data file shorter than the tree
+    Skriv(h.mappe + "data.txt", "0Velkommen\n");
+    h.info->LoadStruktur();
+    EXPECT_TRUE(h.info->goToInfo("Tur"));
+    EXPECT_TRUE(h.Vist().isEmpty());
+    EXPECT_TRUE(h.info->goToInfo("Velkommen"));
+    EXPECT_EQ(h.Vist(), "Velkommen.html");
+}
+
+TEST(Information, SettingsFileOfTheWindow) {
+    Hjaelp h;
+    h.Bogstaver();
+    Skriv(h.dir.path() + "/information.txt", "30\n40\n900\n600\n250\n");
+    h.Aabn();
+    EXPECT_EQ(h.info->formWidth, 900);
+    h.info->show();
+    EXPECT_EQ(h.info->size(), QSize(900, 600));
+    EXPECT_EQ(h.info->deler->sizes().value(0), 250);
+    h.info->resize(800, 520);
+    h.info->close();
+    QFile f(h.dir.path() + "/information.txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linjer = QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(linjer.size(), 5);
+    EXPECT_EQ(linjer[2], "800");
+    EXPECT_EQ(linjer[3], "520");
+    // a broken file keeps the defaults
+    Skriv(h.dir.path() + "/information.txt", "30\nx\n");
+    h.Aabn();
+    EXPECT_EQ(h.info->formWidth, 760);
+}
+
+TEST(Urlboks, RensListeKeepsFirstOccurrences) {
+    Hjaelp h;
+    h.Bogstaver();
+    QListWidget* l = h.url->urlListe;
+    EXPECT_FALSE(h.url->AsletAlle->isEnabled());
+    l->addItem("R");
+    EXPECT_FALSE(h.url->ArensDobbelt->isEnabled()) << "one entry";
+    EXPECT_TRUE(h.url->AsletAlle->isEnabled());
+    l->addItems({"T", "r", "R"});
+    h.info->urlIndex = 3;
+    h.url->ArensDobbelt->trigger();
+    EXPECT_EQ(h.Liste(), (QStringList{"R", "T"}));
+    EXPECT_EQ(h.url->status->currentMessage(),
+              QString::fromUtf8("Der blev slettet 2 dobbeltgængere"));
+    EXPECT_EQ(h.info->urlIndex, 0);
+    l->addItem("t");
+    h.url->RensDobbelt();
+    EXPECT_EQ(h.url->status->currentMessage(),
+              QString::fromUtf8("Der blev slettet 1 dobbeltgænger"));
+    h.url->RensDobbelt();
+    EXPECT_EQ(h.url->status->currentMessage(), "Der var ingen dobbeltgængere");
+    h.url->AsletAlle->trigger();
+    EXPECT_TRUE(h.Liste().isEmpty());
+    EXPECT_EQ(h.info->urlIndex, -1);
+}
+
+TEST(Urlboks, SizeIsKeptButNotTheList) {
+    Hjaelp h;
+    h.Bogstaver();
+    h.info->goToInfo("A");
+    h.url->show();
+    h.url->resize(420, 333);
+    h.url->close();
+    h.Aabn();
+    EXPECT_EQ(h.url->size(), QSize(420, 333));
+    EXPECT_TRUE(h.Liste().isEmpty());
+}
+
+// The shipped help: every page of the data file exists, and every local link and picture resolves.
+TEST(Hjaelpesider, EveryPageLinkAndPictureResolves) {
+    const QString mappe = QStringLiteral(KVINT_HJAELP "/Kvint/");
+    TStruktur t;
+    t.Strukturfile = mappe + "struktur.txt";
+    t.Datafile = mappe + "data.txt";
+    ASSERT_TRUE(t.HentStruktur());
+    const QList<QTreeWidgetItem*> noder = t.DybdeFoerst();
+    QStringList titler;
+    for (const QTreeWidgetItem* n : noder) titler << n->text(0);
+    for (const char* kaldt : {"Velkommen", "Vælg deltagere", "Spiller egenskaber"})
+        EXPECT_TRUE(titler.contains(QString::fromUtf8(kaldt))) << kaldt;
+    const QRegularExpression ref(QStringLiteral(R"((href|src)\s*=\s*"([^"]*)\")"));
+    const QRegularExpression navn(QStringLiteral(R"(<a name="([^"]+)\")"));
+    int sider = 0;
+    for (const QTreeWidgetItem* n : noder) {
+        const QString side = TStruktur::Side(n);
+        ASSERT_FALSE(side.isEmpty()) << n->text(0).toStdString();
+        const QString fil = mappe + "tekstfiler/" + side + ".html";
+        QFile f(fil);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << fil.toStdString();
+        const QString html = QString::fromUtf8(f.readAll());
+        ++sider;
+        for (auto it = ref.globalMatch(html); it.hasNext();) {
+            const QUrl u(it.next().captured(2));
+            if (!u.scheme().isEmpty()) continue;
+            const QString maal = u.path().isEmpty() ? fil : QFileInfo(fil).dir().filePath(u.path());
+            EXPECT_TRUE(QFileInfo(maal).isFile())
+                << side.toStdString() << " → " << u.toString().toStdString();
+            if (!u.hasFragment()) continue;
+            QFile m(maal);
+            ASSERT_TRUE(m.open(QIODevice::ReadOnly));
+            QStringList ankre;
+            for (auto a = navn.globalMatch(QString::fromUtf8(m.readAll())); a.hasNext();)
+                ankre << a.next().captured(1);
+            EXPECT_TRUE(ankre.contains(u.fragment())) << u.toString().toStdString();
+        }
+    }
+    EXPECT_GE(sider, 9);
+}
+
+TEST(Hjaelpesider, TheGalleryPagesOpenInTheWindow) {
+    QTemporaryDir opt;
+    Turlform url(opt.path() + "/");
+    Tinfoform info(&url, QStringLiteral(KVINT_HJAELP), opt.path() + "/");
+    info.show();
+    EXPECT_EQ(QFileInfo(info.Visning->Fil()).fileName(), "Velkommen.html");
+    EXPECT_TRUE(info.goToInfo(QStringLiteral("Spiller egenskaber")));
+    EXPECT_EQ(QFileInfo(info.Visning->Fil()).fileName(), "Egenskaber.html");
+    EXPECT_TRUE(info.Visning->toPlainText().contains("Kvint vild"));
+}

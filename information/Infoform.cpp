@@ -135,7 +135,8 @@ Tinfoform::Tinfoform(Turlform* url, const QString& strukturDir, const QString& o
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    l->addWidget(deler);
+    l->addWidget(deler, 1);
+    status->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     l->addWidget(status);
 
     connect(Audfold, &QAction::triggered, Struktur, &QTreeWidget::expandAll);

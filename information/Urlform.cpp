@@ -21,7 +21,7 @@ Turlform::Turlform(const QString& optDir, QWidget* parent)
     resize(360, 300);
     auto* l = new QVBoxLayout(this);
     l->addWidget(new QLabel(QString::fromUtf8("Besøgte sider"), this));
-    l->addWidget(urlListe);
+    l->addWidget(urlListe, 1);
     const auto knap = [this](const QString& tekst, const QString& hint) {
         auto* a = new QAction(tekst, this);
         a->setToolTip(hint);
@@ -47,6 +47,7 @@ Turlform::Turlform(const QString& optDir, QWidget* parent)
     knapper->addWidget(sletKnap);
     knapper->addWidget(luk);
     l->addLayout(knapper);
+    status->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     l->addWidget(status);
     connect(ArensDobbelt, &QAction::triggered, this, [this] { RensDobbelt(); });
     connect(AsletAlle, &QAction::triggered, this, [this] { SletAlle(); });

@@ -2,13 +2,14 @@
 // player's turn, at the end of the game, the settings pages, the startup box with a previewed
 // panel, the entry guide with a suggestion, the window after an auto-play of N games (timed), and
 // the gallery: a person and two computer players, the person's picture cut from a photo, the
-// panel saved and brought into the main window.
+// panel saved and brought into the main window; the help window on two pages.
 // Usage: kvint-screenshots FOLDER [N] (under a display, for instance Xvfb). Questions and
 // messages are answered "Ja"/OK; a game is saved as "Aftenspil".
 #include "BilForm.h"
 #include "Boxform.h"
 #include "Filform.h"
 #include "ImagePic.h"
+#include "Infoform.h"
 #include "Mainform.h"
 #include "MeldForm.h"
 #include "ModalForm.h"
@@ -16,6 +17,7 @@
 #include "Skema.h"
 #include "SpillerForm.h"
 #include "Stil.h"
+#include "Urlform.h"
 #include "Vinduer.h"
 
 #include <QAction>
@@ -190,6 +192,18 @@ int main(int argc, char** argv) {
     m.ANytSpil->trigger();
     m.AGaleri->trigger();
     Gem(&m, mappe + QStringLiteral("/nyt-panel.png"));
+
+    // The help pages of the source tree, whatever lies beside this program.
+    Tinfoform& hjaelp = *Vinduer().infoform;
+    hjaelp.strukturdir = QStringLiteral(KVINT_HJAELP);
+    hjaelp.LoadStruktur();
+    m.AHelp->trigger();
+    if (!QTest::qWaitForWindowExposed(&hjaelp)) std::fprintf(stderr, "not shown\n");
+    Gem(&hjaelp, mappe + QStringLiteral("/hjaelp-velkommen.png"));
+    m.Information(QStringLiteral("Spiller egenskaber"));
+    Gem(&hjaelp, mappe + QStringLiteral("/hjaelp-egenskaber.png"));
+    hjaelp.Aurl->trigger();
+    Gem(Vinduer().urlform, mappe + QStringLiteral("/urlboks.png"));
     NedlaegVinduer();
     return 0;
 }

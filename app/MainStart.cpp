@@ -7,6 +7,7 @@
 #include "Billeder.h"
 #include "Infform.h"
 #include "Katalog.h"
+#include "ModalForm.h"
 #include "Spform.h"
 #include "SpillerForm.h"
 #include "Tegninger.h"
@@ -109,7 +110,7 @@ void Tmainform::LaesEgenskaber() {
         if (!Kvi->GemOptions(optDir)) Info(QString::fromUtf8("Egenskaberne kunne ikke gemmes."));
     }
     dataBog->setCurrentIndex(side);
-    move(venstre, top);
+    move(PaaSkaermen(QRect(QPoint(venstre, top), size())).topLeft());
     visIkoner = ikoner;
     ikonCheck->setChecked(visIkoner);
 }

@@ -271,11 +271,14 @@ void Tinfoform::Opdater() {
 void Tinfoform::HentOpt() {
     const auto tal = LaesTal(optFilnavn);
     if (!tal) return;
-    formTop = (*tal)[0];
-    formLeft = (*tal)[1];
-    formWidth = (*tal)[2];
-    formHeight = (*tal)[3];
-    deler->setSizes({(*tal)[4], std::max(400, formWidth - (*tal)[4])});
+    const QRect r = PaaSkaermen(
+        QRect((*tal)[1], (*tal)[0], std::max((*tal)[2], 760), std::max((*tal)[3], 500)));
+    formTop = r.y();
+    formLeft = r.x();
+    formWidth = r.width();
+    formHeight = r.height();
+    const int trae = std::clamp((*tal)[4], 200, std::max(200, formWidth - 400));
+    deler->setSizes({trae, std::max(400, formWidth - trae)});
 }
 
 void Tinfoform::GemOpt() const {

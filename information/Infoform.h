@@ -44,6 +44,8 @@ public:
     // The help's text folder, ending in a separator.
     QString Infomappe() const;
     void Opdater();
+    // Reads information.txt; a damaged file keeps the defaults.
+    void HentOpt();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -51,7 +53,6 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    void HentOpt();
     void GemOpt() const;
     void AabenNode(QTreeWidgetItem* node);
     void SideIndlaest(const QString& fil);

@@ -1,5 +1,8 @@
 #include "ModalForm.h"
 
+#include <algorithm>
+
+#include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -25,4 +28,16 @@ int TModalForm::Vis() {
     }
     Centrer();
     return exec();
+}
+
+QRect PaaSkaermen(const QRect& r) {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    const QRect skaerm = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int w = std::clamp(r.width(), 0, skaerm.width());
+    const int h = std::clamp(r.height(), 0, skaerm.height());
+    // Enough of the window stays on the screen to take hold of it.
+    constexpr int kGreb = 100;
+    const int x = std::clamp(r.x(), skaerm.left() - w + kGreb, skaerm.right() - kGreb);
+    const int y = std::clamp(r.y(), skaerm.top(), skaerm.bottom() - kGreb / 2);
+    return {x, y, w, h};
 }

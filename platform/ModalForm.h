@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 #include <functional>
 
 // A window of the program shown modally. Every modal showing goes through Vis(), so that tests
@@ -16,3 +17,7 @@ public:
     // Centres the window on its parent (the main window) or the screen.
     void Centrer();
 };
+
+// A window rectangle from a settings file, no larger than the screen and placed so that the
+// user can reach it: a foreign or damaged file must not lose a window or make it huge.
+QRect PaaSkaermen(const QRect& r);

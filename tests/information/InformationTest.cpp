@@ -7,9 +7,11 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -217,11 +219,11 @@ TEST(Information, MissingFiles) {
 TEST(Information, SettingsFileOfTheWindow) {
     Hjaelp h;
     h.Bogstaver();
-    Skriv(h.dir.path() + "/information.txt", "30\n40\n900\n600\n250\n");
+    Skriv(h.dir.path() + "/information.txt", "30\n40\n780\n540\n250\n");
     h.Aabn();
-    EXPECT_EQ(h.info->formWidth, 900);
+    EXPECT_EQ(h.info->formWidth, 780);
     h.info->show();
-    EXPECT_EQ(h.info->size(), QSize(900, 600));
+    EXPECT_EQ(h.info->size(), QSize(780, 540));
     EXPECT_EQ(h.info->deler->sizes().value(0), 250);
     h.info->resize(800, 520);
     h.info->close();
@@ -231,10 +233,17 @@ TEST(Information, SettingsFileOfTheWindow) {
     ASSERT_EQ(linjer.size(), 5);
     EXPECT_EQ(linjer[2], "800");
     EXPECT_EQ(linjer[3], "520");
-    // a broken file keeps the defaults
+    // a broken file keeps the defaults; a foreign one cannot make the window huge or lose it
     Skriv(h.dir.path() + "/information.txt", "30\nx\n");
     h.Aabn();
     EXPECT_EQ(h.info->formWidth, 760);
+    Skriv(h.dir.path() + "/information.txt", "-2147483648\n2147483647\n2147483647\n99999\n-5\n");
+    h.Aabn();
+    const QRect skaerm = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(h.info->formWidth, skaerm.width());
+    EXPECT_LE(h.info->formHeight, skaerm.height());
+    EXPECT_TRUE(skaerm.intersects(
+        QRect(h.info->formLeft, h.info->formTop, h.info->formWidth, h.info->formHeight)));
 }
 
 TEST(Urlboks, RensListeKeepsFirstOccurrences) {

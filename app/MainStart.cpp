@@ -55,8 +55,12 @@ QString Mappe(const QString& sti) {
 
 void Tmainform::ByggMapper() {
     Dir = QCoreApplication::applicationDirPath();
+    // Beside the program in the build folder; installed, under share/ next to bin/ wherever the
+    // prefix was put, else the prefix configured.
     strukturDir = Dir + QStringLiteral("/Struktur");
-    if (!QFileInfo(strukturDir).isDir()) strukturDir = QStringLiteral(KVINT_DATADIR "/Struktur");
+    for (const QString& sted : {Dir + QStringLiteral("/../" KVINT_DATADIR_REL "/kvint/Struktur"),
+                                QStringLiteral(KVINT_DATADIR "/Struktur")})
+        if (!QFileInfo(strukturDir).isDir()) strukturDir = QDir::cleanPath(sted);
     QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty()) data = QDir::homePath() + QStringLiteral("/.local/share");
     programDir = Mappe(data + QStringLiteral("/Kvintmappe"));

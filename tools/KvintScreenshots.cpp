@@ -17,6 +17,7 @@
 #include "Skema.h"
 #include "SpillerForm.h"
 #include "Stil.h"
+#include "Tegninger.h"
 #include "Urlform.h"
 #include "Vinduer.h"
 
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&m)) std::fprintf(stderr, "the window was not shown\n");
     m.Kvi->SetPauseTid(0);
     Gem(&m, mappe + QStringLiteral("/start.png"));
+    ProgramIkon().pixmap(48, 48).save(mappe + QStringLiteral("/ikon.png"));
 
     bool vist = false;
     const auto kast = m.Kvi->OnKast;

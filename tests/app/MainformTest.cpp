@@ -58,6 +58,8 @@ TEST(Mainform, SettingsFileRestoresPagePositionAndIcons) {
          false,
          false},                                  // lines that are no number keep their default
         {"0\n150\n", 1, {200, 200}, true, false}, // too short: all defaults
+        // a foreign place keeps a grip of the window on the (800 x 600) screen
+        {"0\n-2147483648\n2147483647\n0\n", 0, {699, 0}, false, false},
     };
     for (const Case& c : cases) {
         Program p;

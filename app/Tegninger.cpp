@@ -29,7 +29,9 @@ constexpr std::array<TDesign, 9> kDesigns = {{
 
 // A small fixed noise, the same on every run.
 double Stoej(int x, int y, int saed) {
-    unsigned h = static_cast<unsigned>(x * 374761393 + y * 668265263 + saed * 982451653);
+    // Unsigned throughout: the mixing relies on wrapping, which is undefined for int.
+    unsigned h = static_cast<unsigned>(x) * 374761393u + static_cast<unsigned>(y) * 668265263u +
+                 static_cast<unsigned>(saed) * 982451653u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return ((h ^ (h >> 16)) & 0xFFFF) / 65535.0;
 }

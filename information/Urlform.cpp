@@ -63,6 +63,12 @@ Turlform::Turlform(const QString& optDir, QWidget* parent)
     hentOpt();
 }
 
+Turlform::~Turlform() {
+    // The list empties itself while the window is being torn down: no update may reach a box
+    // that is already half gone.
+    urlListe->model()->disconnect(this);
+}
+
 void Turlform::Opdater() {
     ArensDobbelt->setEnabled(urlListe->count() > 1);
     AsletAlle->setEnabled(urlListe->count() > 0);

@@ -12,6 +12,7 @@ class Tinfoform;
 class Turlform : public TModalForm {
 public:
     explicit Turlform(const QString& optDir, QWidget* parent = nullptr);
+    ~Turlform() override;
 
     QListWidget* urlListe;
     QStatusBar* status;

@@ -114,7 +114,7 @@ void Tmainform::LaesEgenskaber() {
         if (!Kvi->GemOptions(optDir)) Info(QString::fromUtf8("Egenskaberne kunne ikke gemmes."));
     }
     dataBog->setCurrentIndex(side);
-    move(PaaSkaermen(QRect(QPoint(venstre, top), size())).topLeft());
+    move(PaaSkaermen(venstre, top, width(), height()).topLeft());
     visIkoner = ikoner;
     ikonCheck->setChecked(visIkoner);
 }

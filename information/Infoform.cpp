@@ -271,8 +271,8 @@ void Tinfoform::Opdater() {
 void Tinfoform::HentOpt() {
     const auto tal = LaesTal(optFilnavn);
     if (!tal) return;
-    const QRect r = PaaSkaermen(
-        QRect((*tal)[1], (*tal)[0], std::max((*tal)[2], 760), std::max((*tal)[3], 500)));
+    const QRect r =
+        PaaSkaermen((*tal)[1], (*tal)[0], std::max((*tal)[2], 760), std::max((*tal)[3], 500));
     formTop = r.y();
     formLeft = r.x();
     formWidth = r.width();

@@ -115,7 +115,7 @@ void Turlform::hentOpt() {
     bool okB = false, okH = false;
     const int b = linjer.value(0).trimmed().toInt(&okB);
     const int h = linjer.value(1).trimmed().toInt(&okH);
-    if (okB && okH) resize(PaaSkaermen(QRect(0, 0, b, h)).size());
+    if (okB && okH) resize(PaaSkaermen(0, 0, b, h).size());
 }
 
 void Turlform::gemOpt() const {

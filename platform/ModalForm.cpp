@@ -30,14 +30,15 @@ int TModalForm::Vis() {
     return exec();
 }
 
-QRect PaaSkaermen(const QRect& r) {
+QRect PaaSkaermen(int x, int y, int w, int h) {
     const QScreen* s = QGuiApplication::primaryScreen();
     const QRect skaerm = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int w = std::clamp(r.width(), 0, skaerm.width());
-    const int h = std::clamp(r.height(), 0, skaerm.height());
+    w = std::clamp(w, 0, skaerm.width());
+    h = std::clamp(h, 0, skaerm.height());
     // Enough of the window stays on the screen to take hold of it.
     constexpr int kGreb = 100;
-    const int x = std::clamp(r.x(), skaerm.left() - w + kGreb, skaerm.right() - kGreb);
-    const int y = std::clamp(r.y(), skaerm.top(), skaerm.bottom() - kGreb / 2);
+    const int venstre = std::min(skaerm.left() - w + kGreb, skaerm.left());
+    x = std::clamp(x, venstre, std::max(venstre, skaerm.right() - kGreb));
+    y = std::clamp(y, skaerm.top(), std::max(skaerm.top(), skaerm.bottom() - kGreb / 2));
     return {x, y, w, h};
 }

@@ -20,4 +20,5 @@ public:
 
 // A window rectangle from a settings file, no larger than the screen and placed so that the
 // user can reach it: a foreign or damaged file must not lose a window or make it huge.
-QRect PaaSkaermen(const QRect& r);
+// Takes the four numbers as read, since a QRect of such numbers may already overflow.
+QRect PaaSkaermen(int x, int y, int w, int h);

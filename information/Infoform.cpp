@@ -1,6 +1,7 @@
 #include "Infoform.h"
 
 #include "HtmlVisning.h"
+#include "StatusHint.h"
 #include "Struktur.h"
 #include "Urlform.h"
 
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStatusTipEvent>
 #include <QStyle>
 #include <QTextStream>
 #include <QToolBar>
@@ -307,9 +307,5 @@ void Tinfoform::closeEvent(QCloseEvent* e) {
 }
 
 bool Tinfoform::event(QEvent* e) {
-    if (e->type() == QEvent::StatusTip) {
-        status->showMessage(static_cast<QStatusTipEvent*>(e)->tip());
-        return true;
-    }
-    return TModalForm::event(e);
+    return VisHint(e, status) || TModalForm::event(e);
 }

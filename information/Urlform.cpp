@@ -1,6 +1,7 @@
 #include "Urlform.h"
 
 #include "Infoform.h"
+#include "StatusHint.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -9,7 +10,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStatusTipEvent>
 #include <QTextStream>
 #include <QVBoxLayout>
 
@@ -131,10 +131,5 @@ void Turlform::closeEvent(QCloseEvent* e) {
 }
 
 bool Turlform::event(QEvent* e) {
-    // Hints of the box's own controls go to its own status bar.
-    if (e->type() == QEvent::StatusTip) {
-        status->showMessage(static_cast<QStatusTipEvent*>(e)->tip());
-        return true;
-    }
-    return TModalForm::event(e);
+    return VisHint(e, status) || TModalForm::event(e);
 }

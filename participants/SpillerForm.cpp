@@ -461,23 +461,32 @@ void TSpillerForm::NytPanel() {
     Opdater();
 }
 
-void TSpillerForm::TilfoejPerson(int f) {
+// Room in the panel, and not the same participant twice: a person with an own picture is another
+// person, a computer player is always the same one.
+bool TSpillerForm::KanTilfoeje(bool computer, int f) const {
     if (Del.DelAntal >= MaxSA) {
         if (VisBesked)
             VisBesked(
                 {QString::fromUtf8("Der er ikke plads til flere spillere i deltager panelet!"),
                  QString::fromUtf8("Tryk Nyt panel for at vælge nye spillere.")});
-        return;
+        return false;
     }
     for (int i = 1; i <= Del.DelAntal; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (!Del.CompSpiller[k] && Del.Filnavn[k].empty() && Del.Index[k] == f) {
+        const bool samme = Del.CompSpiller[k] == computer && Del.Index[k] == f &&
+                           (computer || Del.Filnavn[k].empty());
+        if (samme) {
             if (VisBesked)
                 VisBesked({QStringLiteral("Spilleren ") + FromAnsi(Del.Navn[k]) +
                            QStringLiteral("\rer allerede med i deltager opsætningen!")});
-            return;
+            return false;
         }
     }
+    return true;
+}
+
+void TSpillerForm::TilfoejPerson(int f) {
+    if (!KanTilfoeje(false, f)) return;
     const int n = ++Del.DelAntal;
     const auto k = static_cast<std::size_t>(n);
     Del.CompSpiller[k] = false;
@@ -493,22 +502,7 @@ void TSpillerForm::TilfoejPerson(int f) {
 }
 
 void TSpillerForm::TilfoejComputer(int f) {
-    if (Del.DelAntal >= MaxSA) {
-        if (VisBesked)
-            VisBesked(
-                {QString::fromUtf8("Der er ikke plads til flere spillere i deltager panelet!"),
-                 QString::fromUtf8("Tryk Nyt panel for at vælge nye spillere.")});
-        return;
-    }
-    for (int i = 1; i <= Del.DelAntal; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        if (Del.CompSpiller[k] && Del.Index[k] == f) {
-            if (VisBesked)
-                VisBesked({QStringLiteral("Spilleren ") + FromAnsi(Del.Navn[k]) +
-                           QStringLiteral("\rer allerede med i deltager opsætningen!")});
-            return;
-        }
-    }
+    if (!KanTilfoeje(true, f)) return;
     const int n = ++Del.DelAntal;
     const auto k = static_cast<std::size_t>(n);
     Del.CompSpiller[k] = true;

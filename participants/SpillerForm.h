@@ -83,6 +83,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    bool KanTilfoeje(bool computer, int f) const;
     bool Har(int n) const { return n >= 1 && n <= Del.DelAntal; }
     void SaetFelter(TValgPic* boks, int n);
     void Opdater();

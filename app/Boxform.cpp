@@ -14,6 +14,7 @@
 #include "Vinduer.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -36,21 +37,21 @@ Tboxform::Tboxform(QWidget* parent)
     : TModalForm(parent), filbox(new QListWidget(this)), EditFilnavn(new QLineEdit(this)),
       HentKnap(new QPushButton(QStringLiteral("Hent spil"), this)),
       SletKnap(new QPushButton(QStringLiteral("Slet"), this)), DelBox(new TValgPic(this)),
-      DataSkemaet(new TSkema(this)), sympBox(new QListWidget(this)) {
+      DataSkemaet(new TSkema(this)) {
     setWindowTitle(QStringLiteral("Kvint"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFixedSize(640, 400);
     SaetPointTekst(stil_);
     auto* spil = new QPushButton(QStringLiteral("Spil"), this);
-    spil->setToolTip(QStringLiteral("Vis gemte spil"));
+    SaetHint(spil, QStringLiteral("Vis gemte spil"));
     auto* paneler = new QPushButton(QStringLiteral("Paneler"), this);
-    paneler->setToolTip(QStringLiteral("Vis gemte paneler"));
+    SaetHint(paneler, QStringLiteral("Vis gemte paneler"));
     EditFilnavn->setReadOnly(true);
     auto* standard = new QPushButton(QStringLiteral("Standard panelet"), this);
-    standard->setToolTip(QStringLiteral("Vis standard panelet"));
+    SaetHint(standard, QStringLiteral("Vis standard panelet"));
     auto* nyt =
         new QPushButton(QStringLiteral("Begynd et helt nyt spil med standard panelet"), this);
-    nyt->setToolTip(QStringLiteral("Nyt spil med standardpanelet"));
+    SaetHint(nyt, QStringLiteral("Nyt spil med standardpanelet"));
     LavPanelListe(1, DelListeStandard);
     for (int i = 0; i < DelListeStandard.Count(); ++i) DelListe.Add(DelListeStandard.Get(i));
 
@@ -64,7 +65,7 @@ Tboxform::Tboxform(QWidget* parent)
     DelBox->FeltRamme().SetOverFarve(Colors::clYellow);
     DelBox->SetOverReaktion(TRammeType::rtIngen);
     DelBox->SetCursorOver(Qt::PointingHandCursor);
-    DelBox->setToolTip(QStringLiteral("Spillerpanel"));
+    SaetHint(DelBox, QStringLiteral("Spillerpanel"));
     TFeltBit& fb = DelBox->FeltBitmap();
     fb.SetBitmapListe(&DelListe);
     fb.SetBitType(TBitType::btUnikSimpel);
@@ -87,24 +88,24 @@ Tboxform::Tboxform(QWidget* parent)
                                              QStringLiteral("Bonus"),
                                              QStringLiteral("Kvint")}[static_cast<std::size_t>(i)]);
 
+    // A disabled check list in two columns, filled column by column.
     auto* symp = new QGroupBox(QStringLiteral("Specielle sympatier"), this);
-    auto* sl = new QVBoxLayout(symp);
-    sympBox->setFlow(QListView::TopToBottom);
-    for (const char* n : {"Ens glad", "Par glad", "Straight vild", "Kvint glad", "Kvint vild"}) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(n), sympBox);
-        item->setFlags(Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
+    SaetHint(symp, QStringLiteral("Meldinger som spilleren kan have speciel sympati over for"));
+    auto* sl = new QGridLayout(symp);
+    const std::array<const char*, 5> sympTekst = {"Ens glad", "Par glad", "Straight vild",
+                                                  "Kvint glad", "Kvint vild"};
+    for (std::size_t i = 0; i < sympTekst.size(); ++i) {
+        auto* c = new QCheckBox(QString::fromUtf8(sympTekst[i]), symp);
+        c->setEnabled(false);
+        sl->addWidget(c, static_cast<int>(i % 3), static_cast<int>(i / 3));
+        sympBox[i] = c;
     }
-    sympBox->setEnabled(false);
-    sympBox->setToolTip(
-        QStringLiteral("Meldinger som spilleren kan have speciel sympati over for"));
-    sl->addWidget(sympBox);
 
     auto* annuller = new QPushButton(QStringLiteral("Annuller"), this);
-    annuller->setToolTip(QStringLiteral("Annuler og luk boksen"));
+    SaetHint(annuller, QStringLiteral("Annuler og luk boksen"));
     HentKnap->setDefault(true);
-    HentKnap->setToolTip(QStringLiteral("Hent valgte spil eller panel"));
-    SletKnap->setToolTip(QStringLiteral("Slet valgte spil eller valgte panel"));
+    SaetHint(HentKnap, QStringLiteral("Hent valgte spil eller panel"));
+    SaetHint(SletKnap, QStringLiteral("Slet valgte spil eller valgte panel"));
 
     auto* g = new QGridLayout(this);
     auto* venstreKnapper = new QHBoxLayout;
@@ -195,9 +196,11 @@ void Tboxform::Vaelg(int raekke) {
 }
 
 void Tboxform::VisDeltager(int felt) {
-    const TDelParty& d = Vinduer().SpillerForm->Del;
+    TSpillerForm& g = *Vinduer().SpillerForm;
+    const TDelParty& d = g.Del;
     const int n = felt + 1;
     if (n < 1 || n > MaxSA) return;
+    g.DelNr = n;
     const auto k = static_cast<std::size_t>(n);
     DataSkemaet->TekstFelt(4, FromAnsi(d.Navn[k]));
     std::string point = "???", bonus = "???", kvint = "???";
@@ -208,9 +211,8 @@ void Tboxform::VisDeltager(int felt) {
     DataSkemaet->TekstFelt(7, QString::fromStdString(kvint));
     using enum TKviStil;
     const std::array<TKviStil, 5> flag{EnsGlad, ParGlad, StraightGlad, KvintGlad, EkstremKvi};
-    for (int i = 0; i < 5; ++i)
-        sympBox->item(i)->setCheckState(
-            d.Egenskaber[k].Har(flag[static_cast<std::size_t>(i)]) ? Qt::Checked : Qt::Unchecked);
+    for (std::size_t i = 0; i < flag.size(); ++i)
+        sympBox[i]->setChecked(d.Egenskaber[k].Har(flag[i]));
 }
 
 void Tboxform::Slet() {

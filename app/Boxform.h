@@ -5,9 +5,11 @@
 #include "ModalForm.h"
 
 #include <QStringList>
+#include <array>
 
 class TSkema;
 class TValgPic;
+class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -38,7 +40,7 @@ public:
     QPushButton* SletKnap;
     TValgPic* DelBox;
     TSkema* DataSkemaet;
-    QListWidget* sympBox;
+    std::array<QCheckBox*, 5> sympBox{}; // "Ens glad" .. "Kvint vild"
     TImageList DelListe{70, 100};
     TImageList DelListeStandard{70, 100};
 

@@ -16,10 +16,9 @@ Tfilform::Tfilform(QWidget* parent)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     resize(300, 360);
     auto* annuller = new QPushButton(QStringLiteral("X"), this);
-    annuller->setToolTip(QStringLiteral("Annuller"));
-    annuller->setStatusTip(QStringLiteral("Annuller"));
-    hentKnap_->setToolTip(QStringLiteral("Hent spil"));
-    gemKnap_->setToolTip(QStringLiteral("Gem spil"));
+    SaetHint(annuller, QStringLiteral("Annuller"));
+    SaetHint(hentKnap_, QStringLiteral("Hent spil"));
+    SaetHint(gemKnap_, QStringLiteral("Gem spil"));
     auto* l = new QGridLayout(this);
     l->addWidget(filbox_, 0, 0, 1, 3);
     l->addWidget(new QLabel(QStringLiteral("Filnavn"), this), 1, 0, 1, 3);
@@ -69,6 +68,8 @@ void Tfilform::makeStruktur(const QString& folder, const QIcon& icon, int mode) 
     gemKnap_->setEnabled(!hent);
     hentKnap_->setDefault(hent);
     gemKnap_->setDefault(!hent);
+    gemKnap_->setIcon(hent ? icon : tomtIkon);
+    hentKnap_->setIcon(hent ? tomtIkon : icon);
     addSLfil(folder, SL);
     for (const QString& navn : SL) filbox_->addItem(new QListWidgetItem(icon, navn));
     if (!SL.isEmpty()) {

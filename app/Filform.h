@@ -19,6 +19,8 @@ public:
     // The chosen base name; empty when none.
     QString filnavn;
     int GemHent = 0; // 0 save, 1 load
+    // Icon 0 of the main window's list: the button of the other mode shows it.
+    QIcon tomtIkon;
 
     // Lists `folder` with `icon` for each name; mode 0 save, 1 load.
     void makeStruktur(const QString& folder, const QIcon& icon, int mode);
@@ -27,6 +29,8 @@ public:
 
     QListWidget* Filbox() const { return filbox_; }
     QLineEdit* EditFilnavn() const { return editFilnavn_; }
+    QPushButton* HentKnap() const { return hentKnap_; }
+    QPushButton* GemKnap() const { return gemKnap_; }
 
 private:
     void Vaelg(int raekke);

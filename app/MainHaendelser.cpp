@@ -101,6 +101,7 @@ void Tmainform::ForbindKvi() {
 }
 
 void Tmainform::KastKnap(int k) {
+    if (autospilKoerer_) return;
     TurSkift = false;
     if (k == 1) {
         if (Kvi->Kast1()) {
@@ -147,6 +148,7 @@ void Tmainform::KviHentInfo(std::uint8_t meldNr, std::int32_t point) {
 }
 
 void Tmainform::SkemaKlik(int celle, int forskydning) {
+    if (autospilKoerer_) return;
     TMeldForm& guide = *Vinduer().MeldForm;
     if (guide.isVisible() && Kvi->SpillerTyp() == Menneske) guide.Skema->FjernAktiv();
     const int kategori = celle / 5 + forskydning;

@@ -1,6 +1,8 @@
 // The settings pages "1" and "2": the game component's options and the window's own.
 #include "Mainform.h"
 
+#include "ModalForm.h"
+
 #include "Stil.h"
 #include "Tegninger.h"
 
@@ -60,8 +62,7 @@ void Tmainform::ByggIndstillinger(QWidget* side1, QWidget* side2) {
     pausetidBar->setTickInterval(100);
     pausetidBar->setTickPosition(QSlider::TicksBelow);
     pausetidBar->setValue(600);
-    pausetidBar->setToolTip(QString::fromUtf8("Sæt pausetid for computer spillere: 0..2000"));
-    pausetidBar->setStatusTip(pausetidBar->toolTip());
+    SaetHint(pausetidBar, QString::fromUtf8("Sæt pausetid for computer spillere: 0..2000"));
     comp->layout()->addWidget(pausetidBar);
     CheckBoxAutokast = new QCheckBox(QStringLiteral("Kaster selv terninger"), comp);
     CheckBoxAutokast->setChecked(true);
@@ -75,7 +76,7 @@ void Tmainform::ByggIndstillinger(QWidget* side1, QWidget* side2) {
                         {"10 spil", "20 spil", "30 spil", "40 spil", "50 spil", "100 spil"}, 2);
     AntalKonSpil->button(5)->setChecked(true);
     for (QAbstractButton* b : AntalKonSpil->buttons())
-        b->setToolTip(QStringLiteral("Bestem antal før spillet"));
+        SaetHint(b, QStringLiteral("Bestem antal før spillet"));
     CheckBoxAutoGem = new QCheckBox(QStringLiteral("Auto-Gem efter \"Spil videre\""), andet);
     andet->layout()->addWidget(CheckBoxAutoGem);
 
@@ -85,7 +86,8 @@ void Tmainform::ByggIndstillinger(QWidget* side1, QWidget* side2) {
     selectBox->button(0)->setChecked(true);
 
     QGroupBox* design = Gruppe(QStringLiteral("Design"), side2);
-    ikonCheck = new QCheckBox(QStringLiteral("Skiftende ikoner på kastknapperne"), design);
+    // Two lines: the page is narrower than the text in one.
+    ikonCheck = new QCheckBox(QStringLiteral("Skiftende ikoner på\nkastknapperne"), design);
     ikonCheck->setChecked(true);
     design->layout()->addWidget(ikonCheck);
     design->layout()->addWidget(new QLabel(QStringLiteral("Terninger"), design));
@@ -93,7 +95,7 @@ void Tmainform::ByggIndstillinger(QWidget* side1, QWidget* side2) {
     ternBar->setRange(0, 8);
     ternBar->setValue(7);
     ternBar->setTickPosition(QSlider::TicksBelow);
-    ternBar->setToolTip(QStringLiteral("Bestem terninger"));
+    SaetHint(ternBar, QStringLiteral("Bestem terninger"));
     design->layout()->addWidget(ternBar);
     design->layout()->addWidget(new QLabel(QStringLiteral("Program"), design));
     auto* designRaekke = new QHBoxLayout;
@@ -101,7 +103,7 @@ void Tmainform::ByggIndstillinger(QWidget* side1, QWidget* side2) {
     designBox->setMaxVisibleItems(13);
     auto* standardTernButton = new QPushButton(design);
     standardTernButton->setIcon(Ikon(Toolliste, 10));
-    standardTernButton->setToolTip(QStringLiteral("Vælg standard terninger"));
+    SaetHint(standardTernButton, QStringLiteral("Vælg standard terninger"));
     designRaekke->addWidget(designBox, 1);
     designRaekke->addWidget(standardTernButton);
     static_cast<QVBoxLayout*>(design->layout())->addLayout(designRaekke);
@@ -110,9 +112,9 @@ void Tmainform::ByggIndstillinger(QWidget* side1, QWidget* side2) {
         QGroupBox* aktioner = Gruppe(QStringLiteral("Aktioner"), i == 0 ? side1 : side2);
         auto* raekke = new QHBoxLayout;
         auto* gem = new QPushButton(Ikon(Toolliste, 1), QStringLiteral("Gem"), aktioner);
-        gem->setToolTip(QStringLiteral("Gem alle egenskaberne som standardegenskaber"));
+        SaetHint(gem, QStringLiteral("Gem alle egenskaberne som standardegenskaber"));
         auto* hent = new QPushButton(Ikon(Toolliste, 11), QStringLiteral("Hent"), aktioner);
-        hent->setToolTip(QStringLiteral("Hent alle oprindelige egenskaber"));
+        SaetHint(hent, QStringLiteral("Hent alle oprindelige egenskaber"));
         raekke->addWidget(gem);
         raekke->addWidget(hent);
         static_cast<QVBoxLayout*>(aktioner->layout())->addLayout(raekke);

@@ -59,7 +59,14 @@ void Tmainform::ByggHandlinger() {
         });
         return a;
     };
-    ANytSpil = ny("Nyt spil", "Ctrl+N", "Helt nyt spil: Ctrl+N", [this] {
+    // A running auto-play owns the game: nothing may start, load or change one until it ends.
+    const auto spil = [this, ny](const char* tekst, const char* genvej, const char* hint,
+                                 auto udfoer) {
+        return ny(tekst, genvej, hint, [this, udfoer] {
+            if (!autospilKoerer_) udfoer();
+        });
+    };
+    ANytSpil = spil("Nyt spil", "Ctrl+N", "Helt nyt spil: Ctrl+N", [this] {
         if (!SpilGemt && !Spoerg(QStringLiteral(
                              "Der er et spil i gang!\rSkal der startes et ny spil alligevel?")))
             return;
@@ -67,18 +74,18 @@ void Tmainform::ByggHandlinger() {
         StartStraks = true;
         HeltNytSpil(true);
     });
-    AKonSpil = ny(
+    AKonSpil = spil(
         "Konkurrence spil", "F6",
         "Vælg antal spil i egenskaber, der skal spilles som konkurencespil, før menuen aktiveres",
         [this] { NytKonSpil(); });
     ASpilVid =
-        ny("Spil videre", "Ctrl+V", "Spil videre på spillet: Ctrl+V", [this] { SpilVidere(); });
-    AGemSpil = ny("Gem", "Ctrl+S", "Gem spil: Ctrl+S", [this] {
+        spil("Spil videre", "Ctrl+V", "Spil videre på spillet: Ctrl+V", [this] { SpilVidere(); });
+    AGemSpil = spil("Gem", "Ctrl+S", "Gem spil: Ctrl+S", [this] {
         GemSpil();
         if (Kvi->GameOn()) Kastknap[1]->setFocus();
     });
-    AGemSpilSom = ny("Gem spil som...", "Ctrl+Alt+S", "", [this] { GemSpilSom(); });
-    AHentSpil = ny("Hent spil...", "Ctrl+H", "Hent et spil: Ctrl+H", [this] { HentSpil(); });
+    AGemSpilSom = spil("Gem spil som...", "Ctrl+Alt+S", "", [this] { GemSpilSom(); });
+    AHentSpil = spil("Hent spil...", "Ctrl+H", "Hent et spil: Ctrl+H", [this] { HentSpil(); });
     const char* autoTekst[] = {"",
                                "100 spil",
                                "500 spil",
@@ -88,14 +95,14 @@ void Tmainform::ByggHandlinger() {
                                "100.000 spil",
                                "1.000.000 spil"};
     for (int i = 1; i <= 7; ++i)
-        AAuto[static_cast<std::size_t>(i)] = ny(
+        AAuto[static_cast<std::size_t>(i)] = spil(
             autoTekst[i], "", "", [this, i] { Autospil(kAutoAntal[static_cast<std::size_t>(i)]); });
     ABreak = ny("Afbryd autospil", "", "", [this] {
         if (!Spoerg(QStringLiteral("Der spilles autospil! Skal autospillene afbrydes?"))) return;
         Kvi->KillTheGame = true;
         AfbrydAutoSpil = true;
     });
-    AGaleri = ny("Vælg deltagere...", "Ctrl+D", "", [this] {
+    AGaleri = spil("Vælg deltagere...", "Ctrl+D", "", [this] {
         TSpillerForm& g = *Vinduer().SpillerForm;
         g.Del = KviDel;
         if (g.Vis() == QDialog::Accepted) {
@@ -105,8 +112,8 @@ void Tmainform::ByggHandlinger() {
             g.Genkald(KviDel, BilListe);
         }
     });
-    ALogin = ny("Box...", "Ctrl+B", "Opstartsboks: Ctrl+B", [this] { ShowLogin(); });
-    ANavn = ny("Skift navn...", "", "Dkift til andet navn", [this] { SkiftNavn(); });
+    ALogin = spil("Box...", "Ctrl+B", "Opstartsboks: Ctrl+B", [this] { ShowLogin(); });
+    ANavn = spil("Skift navn...", "", "Dkift til andet navn", [this] { SkiftNavn(); });
     AHelp = ny("Kvint information...", "F1", "", [] {
         Tinfoform& i = *Vinduer().infoform;
         i.show();
@@ -127,11 +134,17 @@ void Tmainform::ByggHandlinger() {
         optGemt = true;
     });
     for (QPushButton* b : gemKnap_) connect(b, &QPushButton::clicked, aGemOpt, &QAction::trigger);
+    // A tool button strips "..." from its action's text; these buttons show the caption whole.
+    const auto bind = [](QToolButton* b, QAction* a) {
+        b->setDefaultAction(a);
+        b->setText(a->text());
+        connect(a, &QAction::changed, b, [b, a] { b->setText(a->text()); });
+    };
     for (int i = 0; i < 3; ++i) {
-        kommandoKnap_[static_cast<std::size_t>(i)]->setDefaultAction(
-            std::array{ASpilVid, AGemSpil, ANytSpil}[static_cast<std::size_t>(i)]);
-        dataKnap_[static_cast<std::size_t>(i)]->setDefaultAction(
-            std::array{AGaleri, ALogin, AHentSpil}[static_cast<std::size_t>(i)]);
+        bind(kommandoKnap_[static_cast<std::size_t>(i)],
+             std::array{ASpilVid, AGemSpil, ANytSpil}[static_cast<std::size_t>(i)]);
+        bind(dataKnap_[static_cast<std::size_t>(i)],
+             std::array{AGaleri, ALogin, AHentSpil}[static_cast<std::size_t>(i)]);
     }
     connect(VisSkjulButton, &QPushButton::clicked, this, [this] { VisSkjul(); });
     OpdaterHandlinger();
@@ -139,20 +152,22 @@ void Tmainform::ByggHandlinger() {
 
 void Tmainform::OpdaterHandlinger() {
     opdateringVenter_ = false;
-    const bool person = Kvi->SpillerTyp() == Menneske && Kvi->KastNummer() == 0 && !Kvi->AutoSpil;
+    // The window's own flag is set before the auto-play lets any event through; the
+    // component's flag only once its games have begun.
+    const bool autospil = autospilKoerer_ || Kvi->AutoSpil;
+    const bool person = Kvi->SpillerTyp() == Menneske && Kvi->KastNummer() == 0 && !autospil;
     const bool deltagere = KviDel.DelAntal > 0;
     ANytSpil->setEnabled(person && deltagere);
     AKonSpil->setEnabled(person && deltagere);
-    ASpilVid->setEnabled(!Kvi->AutoSpil && !Kvi->GameOn() && Kvi->AntalSpil() > 0);
+    ASpilVid->setEnabled(!autospil && !Kvi->GameOn() && Kvi->AntalSpil() > 0);
     AGemSpil->setEnabled(person && !SpilGemt && deltagere);
     AGemSpilSom->setEnabled(person && deltagere);
     AHentSpil->setEnabled(person);
     const bool computerKaster =
         Kvi->GameOn() && Kvi->SpillerTyp() == CompSpiller && Kvi->AutoKast();
     for (int i = 1; i <= 7; ++i)
-        AAuto[static_cast<std::size_t>(i)]->setEnabled(!Kvi->AutoSpil && deltagere &&
-                                                       !computerKaster);
-    ABreak->setEnabled(Kvi->AutoSpil);
+        AAuto[static_cast<std::size_t>(i)]->setEnabled(!autospil && deltagere && !computerKaster);
+    ABreak->setEnabled(autospil);
     AGaleri->setEnabled(person);
     ALogin->setEnabled(person);
     AMeld->setEnabled(!Vinduer().MeldForm || !Vinduer().MeldForm->isVisible());
@@ -256,6 +271,7 @@ void Tmainform::HentSpil() {
 }
 
 bool Tmainform::LoadSpil(const QString& sti) {
+    if (autospilKoerer_) return false;
     TSpillerForm& g = *Vinduer().SpillerForm;
     if (g.HentParty(QFileInfo(sti).completeBaseName() + QStringLiteral(".par"))) DelToSpil();
     if (!Kvi->HentSpil(sti)) {
@@ -315,9 +331,9 @@ void Tmainform::Autospil(int antal) {
                                             "det gå tabt!\rSkal der spilles autospil alligevel?")))
         return;
     SpilGemt = true;
+    autospilKoerer_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    for (QAction* a : {ASpilVid, AGemSpil, ANytSpil, AGaleri, ALogin, AHentSpil})
-        a->setEnabled(false);
+    OpdaterHandlinger();
     SpilnavnEdit->setText(QStringLiteral("Autospil"));
     infoSpilSkema1->TekstFelt(1, QStringLiteral("1"));
     infoSpilSkema1->TekstFelt(3, QStringLiteral("1"));
@@ -333,9 +349,6 @@ void Tmainform::Autospil(int antal) {
     StepBar->setValue(0);
     StepBar->repaint();
     KviDelToKvi();
-    // The actions that only a running auto-play enables.
-    ABreak->setEnabled(true);
-    for (int i = 1; i <= 7; ++i) AAuto[static_cast<std::size_t>(i)]->setEnabled(false);
     Kvi->SpilAutoSpil(antal, antal / 100);
     QApplication::restoreOverrideCursor();
     if (AfbrydAutoSpil)
@@ -347,6 +360,7 @@ void Tmainform::Autospil(int antal) {
     Kvi->SetSpillerTyp(Menneske);
     Kvi->SetKastNummer(0);
     Kvi->AutoSpil = false;
+    autospilKoerer_ = false;
 }
 
 void Tmainform::KviAutoSpil(std::int32_t antal) {
@@ -401,7 +415,7 @@ void Tmainform::Information(const QString& s) {
 }
 
 void Tmainform::SaetHoejrePanel(int ikon, int bredde, const QString& hint) {
-    setFixedSize(bredde == 593 ? 593 : 838, height());
+    resize(bredde == YdreSmalBredde ? SmalBredde : KlientBredde, height());
     VisSkjulButton->setIcon(Ikon(Toolliste, ikon == 15 ? 15 : 14));
     VisSkjulButton->setToolTip(hint);
     VisSkjulButton->setStatusTip(hint);
@@ -409,12 +423,12 @@ void Tmainform::SaetHoejrePanel(int ikon, int bredde, const QString& hint) {
 
 void Tmainform::VisSkjul() {
     const int hojde = height();
-    if (width() != 838) {
-        setFixedSize(838, hojde);
+    if (width() != KlientBredde) {
+        resize(KlientBredde, hojde);
         VisSkjulButton->setIcon(Ikon(Toolliste, 14));
         VisSkjulButton->setToolTip(QString::fromUtf8("Skjul højre panel"));
     } else {
-        setFixedSize(593, hojde);
+        resize(SmalBredde, hojde);
         VisSkjulButton->setIcon(Ikon(Toolliste, 15));
         VisSkjulButton->setToolTip(QStringLiteral("Vis højre panel"));
     }

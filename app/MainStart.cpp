@@ -211,6 +211,7 @@ QString AlleComputere(const QStringList& navne) {
 } // namespace
 
 void Tmainform::HeltNytSpil(bool plain) {
+    if (autospilKoerer_) return;
     NavnForandret = false;
     const int n = KviDel.DelAntal;
     if (n == 0) {
@@ -381,8 +382,9 @@ void Tmainform::closeEvent(QCloseEvent* e) {
     }
     QApplication::processEvents();
     if (TBilForm* bil = Vinduer().BilForm) {
-        bil->hoejreBredde = width();
-        bil->hoejreIkon = width() == 838 ? 14 : 15;
+        const bool hel = width() == KlientBredde;
+        bil->hoejreBredde = hel ? YdreBredde : YdreSmalBredde;
+        bil->hoejreIkon = hel ? 14 : 15;
         bil->hoejreHint = VisSkjulButton->toolTip();
         bil->gemOpt();
     }

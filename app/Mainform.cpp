@@ -1,5 +1,7 @@
 #include "Mainform.h"
 
+#include "ModalForm.h"
+
 #include "Ansi.h"
 
 #include "Stile.h"
@@ -21,9 +23,6 @@
 namespace {
 
 // The dimensions of the window's parts, as the layout places them.
-constexpr int VenstreBredde = 313;
-constexpr int MidtBredde = 265;
-constexpr int KlientBredde = 822;
 constexpr int KlientHojde = 560;
 
 struct TSkemaOpsaet {
@@ -89,21 +88,25 @@ Tmainform::Tmainform() {
     for (int i = 1; i <= 4; ++i) sdLabels[static_cast<std::size_t>(i)]->clear();
     QApplication::restoreOverrideCursor();
     qApp->installEventFilter(this);
+    TModalForm::HintVisning = [this](const QString& hint) { Info(hint); };
 }
 
-Tmainform::~Tmainform() = default;
+Tmainform::~Tmainform() {
+    TModalForm::HintVisning = nullptr;
+}
 
 void Tmainform::ByggVindue() {
     auto* midt = new QWidget(this);
-    midt->setFixedSize(KlientBredde, KlientHojde - 22);
+    midt->setMinimumSize(SmalBredde, KlientHojde - 22);
     setCentralWidget(midt);
     setStatusBar(new QStatusBar(this));
+    // Only the width may change, so a grip in the corner would promise what it cannot do.
+    statusBar()->setSizeGripEnabled(false);
 
     // Left panel.
     Bil = new TSpilPic(midt);
     Bil->setGeometry(4, 4, VenstreBredde - 8, 129);
-    Bil->setStatusTip(QStringLiteral("Spiller panelet"));
-    Bil->setToolTip(QStringLiteral("Spiller panelet"));
+    SaetHint(Bil, QStringLiteral("Spiller panelet"));
     Bil->FeltRamme().SetBredde(2);
     Bil->FeltRamme().SetDybde(2);
     Bil->FeltRamme().SetArt(TRammeType::rtInd);
@@ -156,6 +159,7 @@ void Tmainform::ByggVindue() {
     SelKnap->SetNoFoNoOver(true);
     SelKnap->SetFont(PixelFont(21, Colors::clSkyBlue, true));
     SelKnap->SetCompoTekst(&NytTekst);
+    SelKnap->SetCursorOver(Qt::PointingHandCursor);
     SelKnap->SetTekstListe({"1", "2", "3", "4", "5", "6", "S", "L", "P", QString::fromUtf8(" ¤")});
 
     for (int k = 1; k <= 3; ++k) {
@@ -252,12 +256,11 @@ void Tmainform::ByggVindue() {
     StepBar = new QProgressBar(midt);
     StepBar->setGeometry(x + 4, 508, 200, 16);
     StepBar->setTextVisible(false);
-    StepBar->setStatusTip(QStringLiteral("Anvendes ved autospil"));
+    SaetHint(StepBar, QStringLiteral("Anvendes ved autospil"));
     VisSkjulButton = new QPushButton(midt);
     VisSkjulButton->setGeometry(x + 212, 504, 48, 26);
     VisSkjulButton->setIcon(Ikon(Toolliste, 14));
-    VisSkjulButton->setStatusTip(QStringLiteral("Skjul højre panelet"));
-    VisSkjulButton->setToolTip(QStringLiteral("Skjul højre panelet"));
+    SaetHint(VisSkjulButton, QStringLiteral("Skjul højre panelet"));
 
     // Right: data, info and the settings pages.
     spilBog = new QTabWidget(midt);
@@ -270,6 +273,8 @@ void Tmainform::ByggVindue() {
     Skema->setGeometry(2, 22, 228, 110);
     Opsaet(Skema, {3, 5, TXRamme::TRetning::reVandret, TKlikType::ktIngen}, PointTekst, false);
     Tekster(Skema, {{0, "Placering"}, {1, "Bonus"}, {2, "Kvint"}});
+    // Room for the 13 characters the name dialog allows; the figures need less.
+    Skema->SkemaRamme().SetFeltBredde(100);
     topFemKnap2 = new QLabel(QStringLiteral("Top 5"), data);
     topFemKnap2->setGeometry(6, 136, 220, 18);
     topFemKnap2->setCursor(Qt::PointingHandCursor);
@@ -281,8 +286,13 @@ void Tmainform::ByggVindue() {
     auto* sidste = new QLabel(QStringLiteral("Spillernes sidste kast"), data);
     sidste->setGeometry(6, 286, 220, 18);
     MeldSkema = new TSkema(data);
-    MeldSkema->setGeometry(2, 304, 228, 100);
+    MeldSkema->setGeometry(2, 304, 230, 100);
     Opsaet(MeldSkema, {3, 4, TXRamme::TRetning::reIngen, TKlikType::ktLodret}, PointTekst, false);
+    MeldSkema->SetCursorOver(Qt::PointingHandCursor);
+    // A 13-character name beside "Fuldt Hus" and "150 point": the page is just wide enough with
+    // a narrow margin.
+    MeldSkema->GrundRamme().SetAfstandLodret(1);
+    MeldSkema->SkemaRamme().SetFeltBredde(88);
     for (int i = 0; i < 3; ++i) {
         auto* b = new QToolButton(data);
         b->setGeometry(6, 412 + i * 30, 220, 26);
@@ -323,8 +333,7 @@ void Tmainform::ByggVindue() {
     Opsaet(infoKlokkenSkema2, {2, 1, TXRamme::TRetning::reIngen, TKlikType::ktIngen}, PointTekst,
            false);
     for (TSkema* k : {infoKlokkenSkema1, infoKlokkenSkema2}) {
-        k->setToolTip(QString::fromUtf8("Viser om spillerens egenskaber er ændret"));
-        k->setStatusTip(k->toolTip());
+        SaetHint(k, QString::fromUtf8("Viser om spillerens egenskaber er ændret"));
     }
     ResLabel = new QLabel(QStringLiteral("Resultat"), info);
     ResLabel->setGeometry(6, 372, 220, 18);
@@ -340,18 +349,23 @@ void Tmainform::ByggVindue() {
     spilBog->addTab(side1, QStringLiteral("1"));
     spilBog->addTab(side2, QStringLiteral("2"));
 
-    // The outer size stays within the window's limits.
-    resize(KlientBredde, KlientHojde + menuBar()->sizeHint().height());
-    setMinimumSize(593, 580);
-    setMaximumSize(838, 619);
+    // The user may narrow the window down to the score sheet; the height is fixed.
+    const int hojde = KlientHojde + menuBar()->sizeHint().height();
+    setMinimumSize(SmalBredde, hojde);
+    setMaximumSize(KlientBredde, hojde);
+    resize(KlientBredde, hojde);
 }
 
 void Tmainform::ByggMenu() {
     QMenuBar* mb = menuBar();
     QMenu* spil = mb->addMenu(QStringLiteral("&Spil"));
     spil->addAction(ANytSpil);
+    // F6 belongs to the action itself, which the window carries; the menu item has Ctrl+K.
+    addAction(AKonSpil);
     QAction* kon = spil->addAction(AKonSpil->text());
     kon->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+    kon->setStatusTip(AKonSpil->statusTip());
+    kon->setToolTip(AKonSpil->toolTip());
     connect(kon, &QAction::triggered, AKonSpil, &QAction::trigger);
     connect(AKonSpil, &QAction::changed, kon,
             [kon, this] { kon->setEnabled(AKonSpil->isEnabled()); });
@@ -418,7 +432,7 @@ bool Tmainform::eventFilter(QObject* o, QEvent* e) {
         QMetaObject::invokeMethod(
             this, [this] { OpdaterHandlinger(); }, Qt::QueuedConnection);
     }
-    if (e->type() == QEvent::KeyPress && isActiveWindow()) {
+    if (e->type() == QEvent::KeyPress && isActiveWindow() && !autospilKoerer_) {
         auto* w = qobject_cast<QWidget*>(o);
         if (w && w->window() == this) {
             // The dice keys hold dice; the control with the focus gets the key as well.

@@ -31,6 +31,15 @@ struct TTopRekord {
 // The main window: dice, score sheet, throw buttons and everything around a game.
 class Tmainform : public QMainWindow {
 public:
+    // Client widths: everything, and the left and middle panels without the right page control.
+    static constexpr int VenstreBredde = 313, MidtBredde = 265;
+    static constexpr int KlientBredde = 822;
+    static constexpr int SmalBredde = VenstreBredde + MidtBredde;
+    // The same two widths with the original window frame, as the picture chooser's settings
+    // file keeps them.
+    static constexpr int YdreBredde = 838;
+    static constexpr int YdreSmalBredde = 593;
+
     Tmainform();
     ~Tmainform() override;
 
@@ -134,6 +143,8 @@ public:
     void TopFem();
     // Runs the enabling rules of every command.
     void OpdaterHandlinger();
+    // True from the start of an auto-play command until it has ended.
+    bool AutospilKoerer() const { return autospilKoerer_; }
 
     // Settings.
     void SetEgenskaber();
@@ -190,6 +201,7 @@ public:
 private:
     void InitialiserNavne();
     bool opdateringVenter_ = false;
+    bool autospilKoerer_ = false;
     std::array<QToolButton*, 3> kommandoKnap_{}; // "Spil videre", "Gem", "Nyt spil"
     std::array<QToolButton*, 3> dataKnap_{};     // "Vælg deltagere...", "Box...", "Hent spil..."
     std::array<QPushButton*, 2> gemKnap_{}, hentKnap_{}; // the settings pages' "Gem" and "Hent"

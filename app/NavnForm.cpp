@@ -12,9 +12,9 @@ TNavnForm::TNavnForm(QWidget* parent) : TModalForm(parent), NavnEdit(new QLineEd
     setFixedSize(260, 110);
     NavnEdit->setMaxLength(13);
     auto* annuller = new QPushButton(QStringLiteral("Annuller"), this);
-    annuller->setToolTip(QStringLiteral("Giv ikke deltageren et nyt navn"));
+    SaetHint(annuller, QStringLiteral("Giv ikke deltageren et nyt navn"));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setToolTip(QStringLiteral("Giv deltageren det indførte navn"));
+    SaetHint(ok, QStringLiteral("Giv deltageren det indførte navn"));
     connect(annuller, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* l = new QGridLayout(this);

@@ -71,7 +71,8 @@ QImage Design(const TDesign& d) {
 }
 
 // A die of the icons: a white square with pips.
-void Terning(QPainter& p, const QRectF& r, int oejne, const QColor& farve, double vinkel) {
+void Terning(QPainter& p, const QRectF& r, int oejne, const QColor& farve, double vinkel,
+             const QColor& oejeFarve = QColor(0x20, 0x20, 0x20)) {
     p.save();
     p.translate(r.center());
     p.rotate(vinkel);
@@ -80,7 +81,7 @@ void Terning(QPainter& p, const QRectF& r, int oejne, const QColor& farve, doubl
     p.setBrush(farve);
     p.drawRoundedRect(k, 3, 3);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x20, 0x20, 0x20));
+    p.setBrush(oejeFarve);
     const double d = k.width() / 4;
     const std::array<std::array<int, 2>, 9> pos = {
         {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
@@ -99,8 +100,10 @@ QImage Tegn(int nr) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     switch (nr) {
-    case 1:
-    case 10: { // save
+    case 10: // the standard dice: the default ivory design with its red pips
+        Terning(p, QRectF(3, 3, 18, 18), 5, QColor(0xF6, 0xEF, 0xD8), 0, QColor(0xB0, 0x20, 0x20));
+        break;
+    case 1: { // save
         p.setPen(QPen(QColor(0x20, 0x30, 0x60), 1));
         p.setBrush(QColor(0x3A, 0x6E, 0xC8));
         p.drawRoundedRect(QRectF(3, 3, 18, 18), 2, 2);

@@ -62,6 +62,7 @@ void OpretVinduer() {
     v.MeldForm = new TMeldForm(over);
     v.NavnForm = new TNavnForm(over);
     v.filform = new Tfilform(over);
+    v.filform->tomtIkon = Ikon(v.mainform->Toolliste, 0);
     v.boxform = new Tboxform(over);
     v.urlform = new Turlform(v.mainform->optDir, over);
     v.versionform = new Tversionform(over);

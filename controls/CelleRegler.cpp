@@ -10,8 +10,10 @@ namespace {
 constexpr std::uint16_t VK_RETURN = 13, VK_SPACE = 32, VK_END = 35, VK_HOME = 36, VK_LEFT = 37,
                         VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40;
 
+// Lets a redraw reach the screen. Input stays queued: a release handled in here would find no
+// press, or a second click would change the cell the first one reports.
 void Vent() {
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace
@@ -150,8 +152,8 @@ void TPropVar::MusHover(int x, int y) {
 
 void TPropVar::TagFokus() {
     if (Linje() == TLinje::Strimmel || !TabStop()) return;
+    // Qt delivers the focus change at once; nothing else may run before the press is recorded.
     setFocus(Qt::MouseFocusReason);
-    Vent();
 }
 
 void TPropVar::MusNed(TMouseButton, int x, int y) {
@@ -213,13 +215,14 @@ void TPropVar::MusOp(TMouseButton knap, int x, int y) {
     if (!KnapNede) return;
     const bool inde = Inde(x, y);
     KnapNede = inde_ = false;
+    const int nr = NewNr;
     if (!toolFunktion_) {
-        FeltAktiv(NewNr, false);
+        FeltAktiv(nr, false);
         Vent();
         if (KnapLinje()) HoverTimer(true);
         if (!inde) return;
-        if (KnapLinje()) UdfoerAction(NewNr);
-        FyrMus(knap, RapportNr(NewNr));
+        if (KnapLinje()) UdfoerAction(nr);
+        FyrMus(knap, RapportNr(nr));
         return;
     }
     const bool samme = alleOppe_ && NewNr == OldNr;
@@ -240,22 +243,22 @@ void TPropVar::MusOp(TMouseButton knap, int x, int y) {
         FeltAktiv(NewNr, true);
     }
     Vent();
-    OldNr = NewNr;
+    OldNr = nr;
     if (enFunktionel_) FeltOver(OverNr, false);
     if (!alleOppe_) {
         overCurs_ = false;
         unsetCursor();
     }
-    if (KnapLinje()) UdfoerAction(NewNr);
-    FyrMus(knap, RapportNr(NewNr));
+    if (KnapLinje()) UdfoerAction(nr);
+    FyrMus(knap, RapportNr(nr));
 }
 
-void TPropVar::Tast(std::uint16_t key) {
+bool TPropVar::Tast(std::uint16_t key) {
     const bool tjekEnFunktionel = Linje() != TLinje::Strimmel;
     if (key == VK_RETURN) {
-        if (OverNr < 0) return;
+        if (OverNr < 0) return false;
         const std::uint8_t s = Tilstand(OverNr);
-        if (!(s == Sit::Over || (KnapLinje() && s == Sit::OverAktiv))) return;
+        if (!(s == Sit::Over || (KnapLinje() && s == Sit::OverAktiv))) return false;
         if (toolFunktion_) {
             if (alleOppe_ && NewNr == OldNr && OldNr == OverNr) {
                 FeltAktiv(NewNr, !Sit::ErAktiv(Tilstand(NewNr)));
@@ -267,17 +270,18 @@ void TPropVar::Tast(std::uint16_t key) {
         } else {
             NewNr = OverNr;
         }
-        if (KnapLinje() && UdfoerAction(NewNr)) return;
+        if (KnapLinje() && UdfoerAction(NewNr)) return true;
         FyrMus(TMouseButton::mbLeft, RapportNr(NewNr));
-        return;
+        return true;
     }
     if (key == VK_SPACE) {
-        if (tjekEnFunktionel && enFunktionel_) return;
+        if (tjekEnFunktionel && enFunktionel_) return false;
         const int n = OverNr >= 0 ? OverNr : Naviger(-1, VK_RIGHT);
-        if (n >= 0) FeltOver(n, !Sit::ErOver(Tilstand(n)));
-        return;
+        if (n < 0) return false;
+        FeltOver(n, !Sit::ErOver(Tilstand(n)));
+        return true;
     }
-    if (key != VK_HOME && key != VK_END && (key < VK_LEFT || key > VK_DOWN)) return;
+    if (key != VK_HOME && key != VK_END && (key < VK_LEFT || key > VK_DOWN)) return false;
     const int n = Naviger(OverNr, key);
     if (n >= 0 && n != OverNr) {
         FeltOver(OverNr, false);
@@ -288,7 +292,7 @@ void TPropVar::Tast(std::uint16_t key) {
             NewNr = OldNr = -1;
         }
         FyrMusOver(RapportNr(n));
-        return;
+        return true;
     }
     if (n >= 0 && n == OverNr && Linje() == TLinje::ValgBoks) {
         const bool tilbage = numLodret_ ? key == VK_UP : key == VK_LEFT;
@@ -296,6 +300,7 @@ void TPropVar::Tast(std::uint16_t key) {
         if (tilbage) Rul(-1);
         if (frem) Rul(1);
     }
+    return n >= 0;
 }
 
 void TPropVar::FokusInd() {

@@ -172,7 +172,8 @@ void TCompoTekst::SkrivLodret(TCanvas& can, const TRect& r, const QString& tekst
             y += h / 2;
             continue;
         }
-        if (genkey_ && ch == QLatin1Char('&') && !understreg) {
+        // Vertical text always takes "&" as the mark of a shortcut letter.
+        if (ch == QLatin1Char('&') && !understreg) {
             understreg = true;
             continue;
         }

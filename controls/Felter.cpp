@@ -1,5 +1,7 @@
 #include "Felter.h"
 
+#include "Ringe.h"
+
 TFelter::TFelter(QWidget* parent) : TPropVar(parent), feltRamme_(std::make_unique<TXFeltRamme>()) {
     feltRamme_->SetFarveFelt(true);
     feltRamme_->SetFeltFarve(Colors::clBtnFace);
@@ -82,7 +84,8 @@ void TFelter::InitInAktiv(int feltNr) {
 
 void TFelter::EnabledAll(bool aktiv) {
     if (!CompoMade) felt_.resize(static_cast<std::size_t>(std::max(0, AntalFelter())));
-    if (isEnabled() == aktiv) return;
+    // The control's own state: isEnabled() is also false under a disabled parent.
+    if (!testAttribute(Qt::WA_ForceDisabled) == aktiv) return;
     setEnabled(aktiv);
     for (std::size_t i = 0; i < felt_.size(); ++i) {
         TFelt& f = felt_[i];
@@ -177,6 +180,13 @@ void TFelter::TegnFeltRamme(int i) {
 void TFelter::TegnCelle(int i) {
     if (!CompoMade || i < 0 || i >= CelleAntal() || i >= AntalFelter()) return;
     TegnFeltRamme(i);
+    if (!feltRamme_->FarveFelt()) {
+        // Nothing fills such a cell: the text of its last state (a pressed text lies shifted)
+        // would stay under the new one.
+        TRect r = felt_[static_cast<std::size_t>(i)].IR;
+        if (feltRamme_->AnvendOmrids()) r = NytRekt(r);
+        RensFelt(TRect{r.Left, r.Top, r.Right + 1, r.Bottom + 1});
+    }
     TegnCelleIndhold(i);
     update();
 }

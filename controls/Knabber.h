@@ -20,7 +20,9 @@ public:
     explicit TKnabKey(QWidget* parent = nullptr) : TKnabMus(parent) {}
 
 protected:
-    void KeyDown(std::uint16_t& key, TShiftState) override { Tast(key); }
+    void KeyDown(std::uint16_t& key, TShiftState) override {
+        if (Tast(key)) key = 0;
+    }
 };
 
 // A strip of text buttons, such as the dice-pick strip.

@@ -73,10 +73,7 @@ bool TMusOver::UdfoerAction(int i) {
 }
 
 bool TMusOver::NyStart() {
-    for (int i = 0; i < AntalFelter() && i < CelleAntal(); ++i) {
-        TegnFeltRamme(i);
-        TegnCelleIndhold(i);
-    }
+    for (int i = 0; i < AntalFelter() && i < CelleAntal(); ++i) TegnCelle(i);
     update();
     if (NytStartNr) NytStartNr(this);
     return true;

@@ -110,7 +110,8 @@ protected:
     void MusNed(TMouseButton knap, int x, int y);
     void MusFlytNede(int x, int y);
     void MusOp(TMouseButton knap, int x, int y);
-    void Tast(std::uint16_t key);
+    // True when the key did something here.
+    bool Tast(std::uint16_t key);
     void FokusInd();
     void FokusUd();
 

@@ -44,6 +44,20 @@ void TRammeFelt::Beregn() {
     BeregnFelter();
 }
 
+void TRammeFelt::RensFelt(const TRect& r) {
+    TCanvas& can = Canvas();
+    can.Brush.Color = Color();
+    can.Brush.Style = TBrushStyle::bsSolid;
+    can.FillRect(r);
+    const int iw = indreRekt_.Right - indreRekt_.Left, ih = indreRekt_.Bottom - indreRekt_.Top;
+    if (grundBitmap_.Empty() || iw <= 0 || ih <= 0) return;
+    // The part of the stretched background picture that lies under r.
+    const QImage& b = grundBitmap_.Image();
+    const auto bx = [&](int x) { return (x - indreRekt_.Left) * b.width() / iw; };
+    const auto by = [&](int y) { return (y - indreRekt_.Top) * b.height() / ih; };
+    can.CopyRect(r, b, TRect{bx(r.Left), by(r.Top), bx(r.Right), by(r.Bottom)});
+}
+
 void TRammeFelt::Paint() {
     TGrundFelt::Paint();
     if (!CompoBeregnet || grundRamme_->TilpasAlign()) BeregnCompo();

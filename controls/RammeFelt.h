@@ -34,6 +34,8 @@ protected:
     // The cells' own layout, for the layers above.
     virtual void BeregnFelter() {}
     void BeregnCompo();
+    // Gives r back the control's background, as a full paint leaves it under the cells.
+    void RensFelt(const TRect& r);
 
     bool CompoBeregnet = false;
     TRect inRekt_;

@@ -115,7 +115,9 @@ public:
     explicit TXKey(QWidget* parent = nullptr) : TXMus(parent) {}
 
 protected:
-    void KeyDown(std::uint16_t& key, TShiftState) override { Tast(key); }
+    void KeyDown(std::uint16_t& key, TShiftState) override {
+        if (Tast(key)) key = 0;
+    }
 };
 
 // The score sheet as the windows place it.

@@ -22,7 +22,9 @@ public:
     explicit TToolKey(QWidget* parent = nullptr) : TToolMus(parent) {}
 
 protected:
-    void KeyDown(std::uint16_t& key, TShiftState) override { Tast(key); }
+    void KeyDown(std::uint16_t& key, TShiftState) override {
+        if (Tast(key)) key = 0;
+    }
     void Rul(int retning) override { SetStartNr(StartNr() + retning); }
 };
 

@@ -4,11 +4,32 @@ TXFelter::TXFelter(QWidget* parent)
     : TPropVar(parent), feltRamme_(std::make_unique<TXFeltRamme>()),
       skemaRamme_(std::make_unique<TXListeRamme>()) {
     // A frame change repaints; the cells move only when their layout is recomputed.
-    feltRamme_->OnChange = [this](TXRamme*) { Invalidate(); };
+    feltRamme_->OnChange = [this](TXRamme* r) {
+        if (r->Omrids()) brugOmrids_ = false;
+        Invalidate();
+    };
     skemaRamme_->OnChange = [this](TXRamme*) { Invalidate(); };
 }
 
 TXFelter::~TXFelter() = default;
+
+void TXFelter::SetBrugAktivFarve(bool v) {
+    brugAktivFarve_ = v;
+    feltRamme_->SetFarveAktiv(false);
+    skemaRamme_->SetFarveAktiv(false);
+}
+
+void TXFelter::SetBrugOverFarve(bool v) {
+    brugOverFarve_ = v;
+    feltRamme_->SetFarveOver(false);
+    skemaRamme_->SetFarveOver(false);
+}
+
+void TXFelter::SetBrugOmrids(bool v) {
+    brugOmrids_ = v && !feltRamme_->Omrids();
+    feltRamme_->SetAnvendOmrids(false);
+    skemaRamme_->SetAnvendOmrids(false);
+}
 
 std::uint8_t TXFelter::Tilstand(int i) const {
     return i >= 0 && i < CelleAntal() ? felt_[static_cast<std::size_t>(i)].FSit : Sit::Normal;

@@ -30,12 +30,14 @@ public:
     const TXListeRamme& SkemaRamme() const { return *skemaRamme_; }
     const TXFelt& Felt(int i) const { return felt_[static_cast<std::size_t>(i)]; }
 
+    // Each also clears the frames' matching silent flag, which the cells then set by state.
     bool BrugAktivFarve() const { return brugAktivFarve_; }
-    void SetBrugAktivFarve(bool v) { brugAktivFarve_ = v; }
+    void SetBrugAktivFarve(bool v);
     bool BrugOverFarve() const { return brugOverFarve_; }
-    void SetBrugOverFarve(bool v) { brugOverFarve_ = v; }
+    void SetBrugOverFarve(bool v);
     bool BrugOmrids() const { return brugOmrids_; }
-    void SetBrugOmrids(bool v) { brugOmrids_ = v; }
+    // Stays off while the cell frame draws an outline of its own.
+    void SetBrugOmrids(bool v);
 
     void InitFelt(int feltAntal);
     void InitNormal(int feltNr);

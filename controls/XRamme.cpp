@@ -49,13 +49,13 @@ void TXRamme::TempRammeCol(TCanvas& can, const TRect& rekt, TRammeType ramType, 
     Draw(can, rekt, ramType, bredde_, col);
 }
 
-void TXRamme::MakeStandard(TCanvas& can, const TRect& rekt, TRammeRetning ret) {
+void TXRamme::MakeStandard(TCanvas& can, const TRect& rekt, TRammeRetning ret) const {
     can.Pen.Width = 1;
     can.Pen.Style = TPenStyle::psSolid;
     TRingStil stil;
-    stil.Skygge = Colors::clBtnShadow;
-    stil.Lys = Colors::clBtnHighlight;
-    stil.Flad = Colors::clBtnFace;
+    stil.Skygge = farveSkygge_;
+    stil.Lys = farveLys_;
+    stil.Flad = farveAktiv_ ? aktivFarve_ : farveOver_ ? overFarve_ : farve_;
     TRect r = NytRekt(rekt);
     for (int i = 0; i < 2; ++i) {
         TegnRing(can, r, static_cast<int>(ret), stil);

@@ -79,8 +79,9 @@ public:
     void MakeRamme(TCanvas& can, const TRect& rekt) const;
     // As if Art were `ramArt`; one ring more while AnvendOmrids is on.
     void MakeRammeArt(TCanvas& can, const TRect& rekt, TRammeType ramArt) const;
-    // A fixed two-ring bevel in a black outline, filled with the button face.
-    static void MakeStandard(TCanvas& can, const TRect& rekt, TRammeRetning ret);
+    // A two-ring bevel in this frame's light, shadow and flat colours, in a black outline,
+    // filled with the button face.
+    void MakeStandard(TCanvas& can, const TRect& rekt, TRammeRetning ret) const;
     void TempRamme(TCanvas& can, const TRect& rekt, TRammeType ramType) const;
     void TempRammeCol(TCanvas& can, const TRect& rekt, TRammeType ramType, TColor col) const;
 

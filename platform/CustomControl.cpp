@@ -140,8 +140,9 @@ void TCustomControl::mousePressEvent(QMouseEvent* e) {
 
 void TCustomControl::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    ApplyCursor(p.x(), p.y());
+    // The move decides what lies under the pointer; the cursor follows from that.
     MouseMove(ShiftFrom(e->modifiers(), e->buttons()), p.x(), p.y());
+    ApplyCursor(p.x(), p.y());
 }
 
 void TCustomControl::mouseReleaseEvent(QMouseEvent* e) {
@@ -151,11 +152,19 @@ void TCustomControl::mouseReleaseEvent(QMouseEvent* e) {
 
 void TCustomControl::keyPressEvent(QKeyEvent* e) {
     std::uint16_t key = VirtualKey(e->key());
-    if (key != 0) KeyDown(key, ShiftFrom(e->modifiers(), Qt::NoButton));
+    // A handler that used the key sets it to 0; the key then goes no further.
+    bool handteret = false;
+    if (key != 0) {
+        KeyDown(key, ShiftFrom(e->modifiers(), Qt::NoButton));
+        handteret = key == 0;
+    }
     const QString text = e->text();
     if (!text.isEmpty()) {
         char16_t ch = text.at(0).unicode();
         KeyPress(ch);
     }
-    QWidget::keyPressEvent(e);
+    if (handteret)
+        e->accept();
+    else
+        QWidget::keyPressEvent(e);
 }

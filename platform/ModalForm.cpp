@@ -5,8 +5,23 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStatusTipEvent>
 
 std::function<int(TModalForm*)> TModalForm::Svar;
+std::function<void(const QString&)> TModalForm::HintVisning;
+
+void SaetHint(QWidget* w, const QString& hint) {
+    w->setToolTip(hint);
+    w->setStatusTip(hint);
+}
+
+bool TModalForm::event(QEvent* e) {
+    if (e->type() == QEvent::StatusTip && HintVisning) {
+        HintVisning(static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    }
+    return QDialog::event(e);
+}
 
 TModalForm::TModalForm(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -71,4 +73,40 @@ TEST(Dialog, FileChooserListsBaseNames) {
     QTemporaryDir tom;
     f.makeStruktur(tom.path(), QIcon(), 1);
     EXPECT_TRUE(f.filnavn.isEmpty());
+}
+
+TEST(Dialog, FileChooserButtonIconsFollowTheMode) {
+    QTemporaryDir dir;
+    const auto farve = [](Qt::GlobalColor c) {
+        QPixmap p(16, 16);
+        p.fill(c);
+        return QIcon(p);
+    };
+    const auto farveAf = [](const QPushButton* b) {
+        return b->icon().pixmap(16, 16).toImage().pixelColor(8, 8);
+    };
+    Tfilform f;
+    f.tomtIkon = farve(Qt::white);
+    f.makeStruktur(dir.path(), farve(Qt::red), 1); // load
+    EXPECT_EQ(farveAf(f.GemKnap()), QColor(Qt::red));
+    EXPECT_EQ(farveAf(f.HentKnap()), QColor(Qt::white));
+    f.makeStruktur(dir.path(), farve(Qt::blue), 0); // save
+    EXPECT_EQ(farveAf(f.GemKnap()), QColor(Qt::white));
+    EXPECT_EQ(farveAf(f.HentKnap()), QColor(Qt::blue));
+}
+
+TEST(Dialog, HintsOfDialogsReachTheApplicationsStatusBar) {
+    QStringList vist;
+    TModalForm::HintVisning = [&](const QString& s) { vist << s; };
+    Tfilform f;
+    TNavnForm n;
+    for (QWidget* w : {static_cast<QWidget*>(&f), static_cast<QWidget*>(&n)})
+        for (QPushButton* b : w->findChildren<QPushButton*>()) {
+            EXPECT_FALSE(b->statusTip().isEmpty()) << b->text().toStdString();
+            QStatusTipEvent tip(b->statusTip());
+            QCoreApplication::sendEvent(b, &tip);
+            ASSERT_FALSE(vist.isEmpty());
+            EXPECT_EQ(vist.last(), b->statusTip()) << "from the button up to its window";
+        }
+    TModalForm::HintVisning = nullptr;
 }

@@ -316,7 +316,7 @@ TEST(Galleri, PictureSettingsFile) {
     EXPECT_EQ(p.bil.BgFarve, 0x0000FFu);
     // the main window's right panel travels through it
     p.m().VisSkjul();
-    EXPECT_EQ(p.m().width(), 593);
+    EXPECT_EQ(p.m().width(), Tmainform::SmalBredde);
     p.m().close();
     QFile g(p.bil.optFilnavn);
     ASSERT_TRUE(g.open(QIODevice::ReadOnly));

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
+#include <set>
 
 namespace {
 
@@ -217,6 +218,38 @@ TEST(Kommando, BrokenAutoPlayShowsNoResult) {
     EXPECT_TRUE(p.Celle(m.konSkema, 2).isEmpty());
 }
 
+TEST(Kommando, NothingChangesTheGameDuringAutoPlay) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    // A click queues the enabling pass, as the menu click that starts the run does.
+    QTest::mouseClick(m.StepBar, Qt::LeftButton);
+    int trin = 0;
+    m.Kvi->OnAutoSpil = [&](QObject*, std::int32_t n) {
+        m.KviAutoSpil(n);
+        QCoreApplication::processEvents();
+        for (QAction* a : {m.ANytSpil, m.ASpilVid, m.AGemSpil, m.AGaleri, m.ALogin, m.AHentSpil})
+            EXPECT_FALSE(a->isEnabled()) << a->text().toStdString() << " at " << n;
+        if (++trin == 23) {
+            m.ANytSpil->trigger();
+            m.AKonSpil->trigger();
+            m.HeltNytSpil(true);
+            m.KastKnap(1);
+            QTest::keyClick(&m, Qt::Key_1);
+            EXPECT_EQ(m.Kvi->Kvi.SpilNr, n) << "the series goes on";
+            EXPECT_TRUE(m.Kvi->AutoSpil);
+        }
+    };
+    m.AAuto[4]->trigger(); // 10,000 games
+    EXPECT_EQ(trin, 100);
+    EXPECT_EQ(m.Kvi->Kvi.SpilNr, 10000);
+    EXPECT_EQ(p.Celle(m.SkemaStatus, 1), "10.000") << "the result of the whole run";
+    EXPECT_FALSE(p.Celle(m.PointSkema, 1).isEmpty());
+    EXPECT_EQ(m.windowTitle(), "Kvint");
+    EXPECT_FALSE(m.AutospilKoerer());
+    EXPECT_TRUE(m.ANytSpil->isEnabled());
+}
+
 TEST(Kommando, TopFiveOrdering) {
     Program p;
     p.Vis();
@@ -298,8 +331,15 @@ TEST(Kommando, StartupBoxListsPreviewsAndDeletes) {
     b.VisDeltager(1);
     EXPECT_EQ(b.DataSkemaet->TekstListe().at(4), "Bente");
     EXPECT_EQ(b.DataSkemaet->TekstListe().at(5), "279");
+    EXPECT_EQ(Vinduer().SpillerForm->DelNr, 2) << "the gallery's current participant";
     b.VisDeltager(0);
     EXPECT_EQ(b.DataSkemaet->TekstListe().at(5), "???");
+    EXPECT_EQ(Vinduer().SpillerForm->DelNr, 1);
+    b.show();
+    std::set<int> soejler;
+    for (const QCheckBox* c : b.sympBox) soejler.insert(c->mapTo(&b, QPoint(0, 0)).x());
+    EXPECT_EQ(soejler.size(), 2) << "the sympathies in two columns";
+    b.hide();
     // deleting a game takes its panel along
     b.filbox->setCurrentRow(b.SL.indexOf("et"));
     b.Slet();
@@ -388,6 +428,33 @@ TEST(Kommando, LastThrowWindowFromTheTable) {
     EXPECT_EQ(titel, "Bente's sidste kast");
     EXPECT_EQ(vist[1], 7);
     Tur(m);
+    m.Kvi->SetColor(Colors::clTeal);
+    m.Kvi->RammeTern().SetFarve(Colors::clNavy);
+    m.Kvi->SetColorSelect(Colors::clLime);
     m.MeldSkemaMus(3);
     EXPECT_EQ(vist[1], m.Kvi->Kvi.SidsteKast[2][1]);
+    const TKastForm& k = *Vinduer().KastForm;
+    EXPECT_EQ(k.Terninger->Color(), Colors::clTeal) << "the main panel's background";
+    EXPECT_EQ(k.Terninger->RammeTern().Farve(), Colors::clNavy);
+    EXPECT_EQ(k.Terninger->ColorSelect(), Colors::clLime);
+    TKastForm& vindue = *Vinduer().KastForm;
+    vindue.show();
+    QPushButton* luk = nullptr;
+    for (QPushButton* b : vindue.findChildren<QPushButton*>())
+        if (b->text() == "Luk") luk = b;
+    ASSERT_NE(luk, nullptr);
+    luk->click();
+    EXPECT_FALSE(vindue.isVisible());
+}
+
+TEST(Kommando, F6StartsACompetition) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    m.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    QTest::keyClick(&m, Qt::Key_F6);
+    ASSERT_FALSE(p.beskeder.isEmpty());
+    EXPECT_TRUE(p.beskeder.last().startsWith("Der kan nu begyndes et konkurrencespil"));
+    EXPECT_TRUE(m.windowTitle().endsWith("spils konkurrence"));
 }

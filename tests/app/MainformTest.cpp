@@ -2,19 +2,24 @@
 #include "Infform.h"
 #include "KastForm.h"
 #include "KvintCompo.h"
+#include "NavnForm.h"
 #include "Spform.h"
 #include "SpillerForm.h"
 #include "Vinduer.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "Program.h"
@@ -228,4 +233,92 @@ TEST(Mainform, LastThrowOnASecondPanel) {
     EXPECT_EQ(k.Terninger->VistOeje(1), 6);
     EXPECT_EQ(k.Terninger->VistOeje(5), 3);
     EXPECT_EQ(k.Terninger->BitmapListe().Count(), 7);
+}
+
+TEST(Mainform, ClientWidthsAndTheHiddenPanel) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    const auto hoejreKant = [&m](const QWidget* w) {
+        return w->mapTo(&m, QPoint(w->width(), 0)).x();
+    };
+    EXPECT_EQ(m.width(), Tmainform::KlientBredde);
+    EXPECT_EQ(m.minimumWidth(), Tmainform::SmalBredde);
+    EXPECT_EQ(m.maximumWidth(), Tmainform::KlientBredde);
+    EXPECT_EQ(m.minimumHeight(), m.maximumHeight()) << "only the width can change";
+    EXPECT_FALSE(m.statusBar()->isSizeGripEnabled());
+    EXPECT_LE(hoejreKant(m.spilBog), m.width());
+    EXPECT_GE(hoejreKant(m.spilBog), m.width() - 6) << "no empty strip at the right";
+    m.VisSkjul();
+    EXPECT_EQ(m.width(), Tmainform::SmalBredde);
+    EXPECT_GE(m.spilBog->mapTo(&m, QPoint(0, 0)).x(), m.width()) << "nothing of the page shows";
+    EXPECT_LE(hoejreKant(m.Skema1), m.width()) << "the score sheet whole";
+    m.VisSkjul();
+    EXPECT_EQ(m.width(), Tmainform::KlientBredde);
+}
+
+TEST(Mainform, ButtonsKeepTheirDotsAndLongNamesShowWhole) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    QStringList tekster;
+    for (const QToolButton* b : m.findChildren<QToolButton*>()) tekster << b->text();
+    for (const char* t : {"Vælg deltagere...", "Box...", "Hent spil..."})
+        EXPECT_TRUE(tekster.contains(QString::fromUtf8(t))) << t;
+    m.OpdaterHandlinger();
+    for (const QToolButton* b : m.findChildren<QToolButton*>())
+        EXPECT_FALSE(b->text() == "Box") << "still whole after the enabling pass";
+
+    // The name dialog allows 13 characters; the data page shows them all.
+    const QString navn = QStringLiteral("Karl-Heinrich");
+    TModalForm::Svar = [&](TModalForm* f) {
+        if (auto* n = dynamic_cast<TNavnForm*>(f)) n->NavnEdit->setText(navn);
+        return int(QDialog::Accepted);
+    };
+    m.SkiftNavn();
+    const QFontMetrics fm(PixelFont(13).Font);
+    const auto plads = [](TSkema* s, int c) {
+        const TRect r = s->CelleIR(c);
+        return r.Right - r.Left - 8; // the data grids' text margins
+    };
+    for (TSkema* s : {m.Skema, m.MeldSkema}) s->Repaint();
+    EXPECT_EQ(p.Celle(m.Skema, 3), navn);
+    EXPECT_GE(plads(m.Skema, 3), fm.horizontalAdvance(navn));
+    EXPECT_GE(plads(m.Skema, 1), fm.horizontalAdvance("Bonus"));
+    EXPECT_EQ(p.Celle(m.MeldSkema, 0), navn);
+    EXPECT_GE(plads(m.MeldSkema, 0), fm.horizontalAdvance(navn));
+    EXPECT_GE(plads(m.MeldSkema, 1), fm.horizontalAdvance("Fuldt Hus"));
+    EXPECT_GE(plads(m.MeldSkema, 2), fm.horizontalAdvance("150 point"));
+    EXPECT_LE(m.MeldSkema->mapTo(m.spilBog, QPoint(m.MeldSkema->width(), 0)).x(),
+              m.spilBog->currentWidget()
+                  ->mapTo(m.spilBog, QPoint(m.spilBog->currentWidget()->width(), 0))
+                  .x())
+        << "inside its page";
+}
+
+TEST(Mainform, HandCursorAndHintsInTheStatusBar) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    m.KastKnap(1);
+    QTest::mouseMove(m.SelKnap, QPoint(15, 15));
+    EXPECT_EQ(m.SelKnap->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(m.MeldSkema, QPoint(20, 10));
+    EXPECT_EQ(m.MeldSkema->cursor().shape(), Qt::PointingHandCursor);
+
+    // Every hinted control shows its hint in the status bar as well.
+    for (const QWidget* w : m.findChildren<QWidget*>()) {
+        const bool eget = w->window() == &m || w->window() == Vinduer().boxform ||
+                          w->window() == Vinduer().NavnForm || w->window() == Vinduer().filform;
+        if (!eget || w->toolTip().isEmpty() || qobject_cast<const QToolButton*>(w)) continue;
+        EXPECT_EQ(w->statusTip(), w->toolTip()) << w->toolTip().toStdString();
+    }
+    for (const QAbstractButton* b : m.AntalKonSpil->buttons())
+        EXPECT_FALSE(b->statusTip().isEmpty());
+    // A dialog's hint reaches the main window's status bar.
+    TNavnForm& n = *Vinduer().NavnForm;
+    QPushButton* knap = n.findChildren<QPushButton*>().first();
+    QStatusTipEvent tip(knap->statusTip());
+    QCoreApplication::sendEvent(knap, &tip);
+    EXPECT_EQ(m.statusBar()->currentMessage(), knap->statusTip());
 }

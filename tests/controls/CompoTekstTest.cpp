@@ -136,3 +136,17 @@ TEST(CompoTekst, WrappingAWideCharacterStopsAtTheBottom) {
     EXPECT_LE(b->Right, 60);
     EXPECT_GT(b->Height(), QFontMetrics(kFont.Font).height()) << "more than one line";
 }
+
+TEST(CompoTekst, VerticalTextHidesTheAmpersandWithoutGenkey) {
+    TCompoTekst s = Venstre();
+    s.SetLodretTekst(true);
+    s.SetAlignLodret(TAlignLodret::tlOppe);
+    ASSERT_FALSE(s.Genkey());
+    TTegning med(60, 120), uden(60, 120);
+    s.SkrivTekst(med.can, Rect(0, 0, 40, 120), kFont, QStringLiteral("&Ja"), 0);
+    s.SkrivTekst(uden.can, Rect(0, 0, 40, 120), kFont, QStringLiteral("Ja"), 0);
+    const auto a = med.Blaek(), b = uden.Blaek();
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->Bottom, b->Bottom) << "no & drawn in a line of its own";
+    EXPECT_NE(med.image, uden.image) << "the J underlined";
+}

@@ -303,3 +303,42 @@ TEST(Gitter, AnimationStepsThroughItsFrames) {
     EXPECT_EQ(k.FeltBitmap().TimerNr, 0);
     EXPECT_FALSE(k.FeltBitmap().Animation);
 }
+
+TEST(Gitter, EnabledAllComparesTheControlsOwnState) {
+    QWidget forael;
+    auto* v = new TValgPic(&forael);
+    v->SetBounds(0, 0, 300, 129);
+    v->SetAntalVandret(3);
+    v->SetAntalFelter(3);
+    v->Repaint();
+    forael.setEnabled(false);
+    ASSERT_FALSE(v->isEnabled());
+    v->EnabledAll(false);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(v->Tilstand(i), Sit::Inaktiv) << "under a disabled parent";
+    forael.setEnabled(true);
+    v->EnabledAll(true);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(v->Tilstand(i), Sit::Normal);
+}
+
+TEST(Gitter, ScoreSheetHighlightSettersClearTheFramesFlags) {
+    TSkema s;
+    s.FeltRamme().SetFarveAktiv(true);
+    s.SkemaRamme().SetFarveAktiv(true);
+    s.SetBrugAktivFarve(true);
+    EXPECT_FALSE(s.FeltRamme().FarveAktiv());
+    EXPECT_FALSE(s.SkemaRamme().FarveAktiv());
+    s.FeltRamme().SetFarveOver(true);
+    s.SkemaRamme().SetFarveOver(true);
+    s.SetBrugOverFarve(true);
+    EXPECT_FALSE(s.FeltRamme().FarveOver());
+    EXPECT_FALSE(s.SkemaRamme().FarveOver());
+    s.FeltRamme().SetAnvendOmrids(true);
+    s.SetBrugOmrids(true);
+    EXPECT_TRUE(s.BrugOmrids());
+    EXPECT_FALSE(s.FeltRamme().AnvendOmrids());
+    s.FeltRamme().SetOmrids(true);
+    EXPECT_FALSE(s.BrugOmrids()) << "the frame's own outline switches it off";
+    s.SetBrugOmrids(true);
+    EXPECT_FALSE(s.BrugOmrids());
+}

@@ -1,5 +1,6 @@
 #include "Knabber.h"
 #include "Skema.h"
+#include "Stile.h"
 #include "ValgPic.h"
 
 #include <QApplication>
@@ -208,4 +209,98 @@ TEST(Interaktion, NoResponseAtAllWithKtIngen) {
     }
     EXPECT_TRUE(v.mus.empty());
     EXPECT_TRUE(v.over.empty());
+}
+
+namespace {
+
+// A click faster than the program: the release is already waiting when the press arrives.
+void HurtigtKlik(QWidget& w, QPoint p) {
+    QCoreApplication::postEvent(&w, new QMouseEvent(QEvent::MouseButtonRelease, p,
+                                                    w.mapToGlobal(QPointF(p)), Qt::LeftButton,
+                                                    Qt::NoButton, Qt::NoModifier));
+    QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, p);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TEST(Interaktion, AQuickClickOnAPictureBox) {
+    Vist<TValgPic> v(3, 1, 300, 120);
+    v.c.SetTabStop(true);
+    v.Flyt(v.Midt(1));
+    HurtigtKlik(v.c, v.Midt(1));
+    EXPECT_EQ(v.mus, (std::vector<int>{1}));
+    EXPECT_TRUE(Sit::ErAktiv(v.c.Tilstand(1)));
+    v.Flyt(v.Midt(2));
+    EXPECT_EQ(v.c.Tilstand(2), Sit::Over) << "moving on is no drag: no button left down";
+}
+
+TEST(Interaktion, AQuickClickOnAScoreSheet) {
+    Vist<TSkema> v(2, 2, 200, 80); // the first column answers clicks
+    v.c.SetTabStop(true);
+    v.Flyt(v.Midt(2));
+    HurtigtKlik(v.c, v.Midt(2));
+    EXPECT_EQ(v.mus, (std::vector<int>{2}));
+    EXPECT_FALSE(Sit::ErAktiv(v.c.Tilstand(2))) << "the cell does not stay pressed";
+    v.Flyt(v.Midt(0));
+    EXPECT_EQ(v.c.Tilstand(0), Sit::Over);
+}
+
+TEST(Interaktion, AHandledKeyStaysWithTheGrid) {
+    // The parent stands for a dialog whose default button would take an Enter.
+    struct Foraelder : QWidget {
+        std::vector<int> taster;
+        void keyPressEvent(QKeyEvent* e) override { taster.push_back(e->key()); }
+    } foraelder;
+    auto* k = new TKnabber(&foraelder);
+    k->SetAntalVandret(3);
+    k->SetAntalLodret(1);
+    k->SetAntalFelter(3);
+    k->resize(300, 60);
+    k->SetTabStop(true);
+    std::vector<int> mus;
+    k->OnMus = [&](QObject*, TMouseButton, int nr) { mus.push_back(nr); };
+    foraelder.resize(320, 80);
+    foraelder.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&foraelder));
+    foraelder.activateWindow();
+    k->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(k, Qt::Key_Right);
+    QTest::keyClick(k, Qt::Key_Return);
+    EXPECT_EQ(mus, (std::vector<int>{k->GetOverNr()}));
+    EXPECT_TRUE(foraelder.taster.empty()) << "handled keys are accepted";
+    QTest::keyClick(k, Qt::Key_X);
+    EXPECT_EQ(foraelder.taster, (std::vector<int>{Qt::Key_X})) << "other keys go on";
+}
+
+TEST(Interaktion, APressLeavesNoGhostTextOnTheStrip) {
+    // As the main window's dice-pick strip: cells without a fill, the pressed text shifted.
+    TCompoTekst stil;
+    SaetNytTekst(stil);
+    Vist<TKnabber> v(2, 1, 64, 32);
+    v.c.GrundRamme().SetBredde(0);
+    v.c.GrundRamme().SetAfstandVandret(2);
+    v.c.GrundRamme().SetAfstandLodret(2);
+    v.c.FeltRamme().SetAfstandLodret(2);
+    v.c.FeltRamme().SetAfstandVandret(0);
+    v.c.FeltRamme().SetFarveFelt(false);
+    v.c.FeltRamme().SetBredde(1);
+    v.c.SetReaktion(TRammeType::rtInd);
+    v.c.SetOverReaktion(TRammeType::rtIngen);
+    v.c.SetNoFoNoOver(true);
+    v.c.SetFont(PixelFont(21, Colors::clSkyBlue, true));
+    v.c.SetCompoTekst(&stil);
+    v.c.SetTekstListe({"3", "3"});
+    v.c.Repaint();
+    v.Klik(0);
+    v.Flyt(QPoint(0, 0)); // off the cells
+    ASSERT_EQ(v.c.Tilstand(0), Sit::Normal);
+    const TRect a = v.c.CelleIR(0), b = v.c.CelleIR(1);
+    ASSERT_EQ(a.Right - a.Left, b.Right - b.Left);
+    int forskellige = 0;
+    for (int y = a.Top; y <= a.Bottom; ++y)
+        for (int x = 0; x <= a.Right - a.Left; ++x)
+            forskellige += v.c.Image().pixel(a.Left + x, y) != v.c.Image().pixel(b.Left + x, y);
+    EXPECT_EQ(forskellige, 0) << "the pressed cell looks like the untouched one";
 }

@@ -108,10 +108,28 @@ TEST(XRamme, TempDrawingChangesNothing) {
 
 TEST(XRamme, StandardBevel) {
     TTegning t(20, 20);
-    TXRamme::MakeStandard(t.can, Rect(0, 0, 19, 19), TRammeRetning::rrUd);
+    const TXRamme standard;
+    standard.MakeStandard(t.can, Rect(0, 0, 19, 19), TRammeRetning::rrUd);
     EXPECT_EQ(t.can.Pixel(5, 0), Colors::clBlack);
     EXPECT_EQ(t.can.Pixel(5, 1), ColorToRGB(Colors::clBtnHighlight));
     EXPECT_EQ(t.can.Pixel(5, 2), ColorToRGB(Colors::clBtnHighlight));
+    EXPECT_EQ(t.can.Pixel(8, 8), ColorToRGB(Colors::clBtnFace));
+
+    // The frame's own colours, not fixed system colours.
+    TXRamme egen;
+    egen.SetFarveLys(Colors::clYellow);
+    egen.SetFarveSkygge(Colors::clNavy);
+    egen.SetFarve(Colors::clGreen);
+    egen.MakeStandard(t.can, Rect(0, 0, 19, 19), TRammeRetning::rrUd);
+    EXPECT_EQ(t.can.Pixel(5, 1), Colors::clYellow);
+    EXPECT_EQ(t.can.Pixel(5, 18), Colors::clBlack) << "the outline";
+    EXPECT_EQ(t.can.Pixel(5, 17), Colors::clNavy);
+    egen.MakeStandard(t.can, Rect(0, 0, 19, 19), TRammeRetning::rrIngen);
+    EXPECT_EQ(t.can.Pixel(5, 1), Colors::clGreen);
+    egen.SetOverFarve(Colors::clRed);
+    egen.SetFarveOver(true);
+    egen.MakeStandard(t.can, Rect(0, 0, 19, 19), TRammeRetning::rrIngen);
+    EXPECT_EQ(t.can.Pixel(5, 2), Colors::clRed) << "the flat colour follows the frame's state";
     EXPECT_EQ(t.can.Pixel(8, 8), ColorToRGB(Colors::clBtnFace));
 }
 

@@ -79,6 +79,7 @@ Tmainform::Tmainform() {
     ByggVindue();
     ByggHandlinger();
     ByggMenu();
+    SaetHojde();
     ForbindKvi();
     ByggMapper();
     SetEgenskaber();
@@ -270,7 +271,7 @@ void Tmainform::ByggVindue() {
     spilStatistikLabel = new QLabel(QStringLiteral("Statistik"), data);
     spilStatistikLabel->setGeometry(6, 4, 220, 18);
     Skema = new TSkema(data);
-    Skema->setGeometry(2, 22, 228, 110);
+    Skema->setGeometry(2, 22, 230, 110);
     Opsaet(Skema, {3, 5, TXRamme::TRetning::reVandret, TKlikType::ktIngen}, PointTekst, false);
     Tekster(Skema, {{0, "Placering"}, {1, "Bonus"}, {2, "Kvint"}});
     // Room for the 13 characters the name dialog allows; the figures need less.
@@ -280,7 +281,7 @@ void Tmainform::ByggVindue() {
     topFemKnap2->setCursor(Qt::PointingHandCursor);
     topFemKnap2->installEventFilter(this);
     TopSkema = new TSkema(data);
-    TopSkema->setGeometry(2, 154, 228, 128);
+    TopSkema->setGeometry(2, 154, 230, 128);
     Opsaet(TopSkema, {2, 6, TXRamme::TRetning::reVandret, TKlikType::ktIngen}, PointTekst, false);
     Tekster(TopSkema, {{0, "Navn"}, {1, " Point"}});
     auto* sidste = new QLabel(QStringLiteral("Spillernes sidste kast"), data);
@@ -336,9 +337,9 @@ void Tmainform::ByggVindue() {
         SaetHint(k, QString::fromUtf8("Viser om spillerens egenskaber er ændret"));
     }
     ResLabel = new QLabel(QStringLiteral("Resultat"), info);
-    ResLabel->setGeometry(6, 372, 220, 18);
+    ResLabel->setGeometry(6, 360, 220, 18);
     konSkema = new TSkema(info);
-    konSkema->setGeometry(2, 390, 228, 116);
+    konSkema->setGeometry(2, 378, 230, 116);
     Opsaet(konSkema, {2, 5, TXRamme::TRetning::reVandret, TKlikType::ktIngen}, PointTekst, false);
     Tekster(konSkema, {{0, "Placering"}, {1, "Point"}});
     spilBog->addTab(info, QStringLiteral("info"));
@@ -349,11 +350,17 @@ void Tmainform::ByggVindue() {
     spilBog->addTab(side1, QStringLiteral("1"));
     spilBog->addTab(side2, QStringLiteral("2"));
 
-    // The user may narrow the window down to the score sheet; the height is fixed.
-    const int hojde = KlientHojde + menuBar()->sizeHint().height();
+    resize(KlientBredde, KlientHojde);
+}
+
+void Tmainform::SaetHojde() {
+    // The user may narrow the window down to the score sheet; the height is fixed: the panels,
+    // and the menu and the status bar as high as the style makes them.
+    const int hojde = menuBar()->sizeHint().height() + centralWidget()->minimumHeight() +
+                      statusBar()->sizeHint().height();
     setMinimumSize(SmalBredde, hojde);
     setMaximumSize(KlientBredde, hojde);
-    resize(KlientBredde, hojde);
+    resize(width(), hojde);
 }
 
 void Tmainform::ByggMenu() {

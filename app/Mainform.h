@@ -192,6 +192,7 @@ private:
     void ByggMapper();
     void ByggVindue();
     void ByggMenu();
+    void SaetHojde();
     void ByggHandlinger();
     void ByggIndstillinger(QWidget* side1, QWidget* side2);
     // A typed name is used only as a plain file name inside its folder.

@@ -150,6 +150,14 @@ void TPropVar::MusHover(int x, int y) {
     FyrMusOver(RapportNr(n));
 }
 
+void TPropVar::MusUde() {
+    if (KnapNede || OverNr < 0 || !MusOver()) return;
+    if (KnapLinje()) HoverTimer(false);
+    FeltOver(OverNr, false);
+    OverNr = -1;
+    overCurs_ = false;
+}
+
 void TPropVar::TagFokus() {
     if (Linje() == TLinje::Strimmel || !TabStop()) return;
     // Qt delivers the focus change at once; nothing else may run before the press is recorded.

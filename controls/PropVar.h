@@ -107,6 +107,8 @@ protected:
     int Naviger(int fra, std::uint16_t key) const;
 
     void MusHover(int x, int y);
+    // The pointer has left the control: no cell stays highlighted under it.
+    void MusUde();
     void MusNed(TMouseButton knap, int x, int y);
     void MusFlytNede(int x, int y);
     void MusOp(TMouseButton knap, int x, int y);
@@ -116,6 +118,7 @@ protected:
     void FokusUd();
 
     std::optional<QCursor> CursorAt(int x, int y) override;
+    void MouseLeave() override { MusUde(); }
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 

@@ -168,3 +168,7 @@ void TCustomControl::keyPressEvent(QKeyEvent* e) {
     else
         QWidget::keyPressEvent(e);
 }
+
+void TCustomControl::leaveEvent(QEvent*) {
+    MouseLeave();
+}

@@ -53,6 +53,8 @@ protected:
     virtual std::optional<QCursor> CursorAt(int, int) { return std::nullopt; }
     // Called after the image has been given the new size, before it is painted.
     virtual void Resized() {}
+    // The pointer has left the control.
+    virtual void MouseLeave() {}
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -60,6 +62,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void EnsureImage();

@@ -247,6 +247,9 @@ TEST(Mainform, ClientWidthsAndTheHiddenPanel) {
     EXPECT_EQ(m.maximumWidth(), Tmainform::KlientBredde);
     EXPECT_EQ(m.minimumHeight(), m.maximumHeight()) << "only the width can change";
     EXPECT_FALSE(m.statusBar()->isSizeGripEnabled());
+    EXPECT_GE(m.statusBar()->geometry().top(), m.centralWidget()->geometry().bottom())
+        << "the status bar below the panels, not over them";
+    EXPECT_EQ(m.statusBar()->height(), m.statusBar()->sizeHint().height());
     EXPECT_LE(hoejreKant(m.spilBog), m.width());
     EXPECT_GE(hoejreKant(m.spilBog), m.width() - 6) << "no empty strip at the right";
     m.VisSkjul();

@@ -304,3 +304,15 @@ TEST(Interaktion, APressLeavesNoGhostTextOnTheStrip) {
             forskellige += v.c.Image().pixel(a.Left + x, y) != v.c.Image().pixel(b.Left + x, y);
     EXPECT_EQ(forskellige, 0) << "the pressed cell looks like the untouched one";
 }
+
+TEST(Interaktion, LeavingTheControlTakesTheHighlightAlong) {
+    Vist<TKnabber> v(3, 1, 300, 60);
+    v.Flyt(v.Midt(1));
+    ASSERT_EQ(v.c.Tilstand(1), Sit::Over);
+    QEvent ud(QEvent::Leave);
+    QCoreApplication::sendEvent(&v.c, &ud);
+    EXPECT_EQ(v.c.Tilstand(1), Sit::Normal);
+    EXPECT_EQ(v.c.GetOverNr(), -1);
+    v.Flyt(v.Midt(2));
+    EXPECT_EQ(v.c.Tilstand(2), Sit::Over) << "and back when it returns";
+}

@@ -1,11 +1,13 @@
 // libFuzzer harness for every file the program reads: the first byte picks the reader, the rest is
 // the file's content. Built with -DKVINT_FUZZ=ON and clang; see the README.
 #include "BilForm.h"
+#include "ImagePic.h"
 #include "Infoform.h"
 #include "KvintCompo.h"
 #include "Mainform.h"
 #include "ModalForm.h"
 #include "Panel.h"
+#include "Struktur.h"
 #include "Urlform.h"
 #include "Vinduer.h"
 
@@ -22,6 +24,10 @@ struct Miljoe {
     QTemporaryDir data;
     QApplication* app = nullptr;
     TKvint* kvint = nullptr;
+    TImagePic* billede = nullptr;
+    TStruktur* struktur = nullptr;
+    // KVINT_FUZZ_LESER=N gives every input to reader N, so that one reader can be run alone.
+    int leser = -1;
 
     Miljoe() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -34,6 +40,15 @@ struct Miljoe {
         OpretVinduer();
         kvint = new TKvint;
         kvint->resize(300, 60);
+        // As the picture chooser places it, but with a smaller largest side: pictures of the
+        // full size would only make each run slow, not reach other code.
+        billede = new TImagePic;
+        billede->SetAutoDim(true);
+        billede->SetMaksSide(1024);
+        struktur = new TStruktur;
+        bool ok = false;
+        const int n = qEnvironmentVariableIntValue("KVINT_FUZZ_LESER", &ok);
+        if (ok) leser = n;
     }
 };
 
@@ -60,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1) return 0;
     Miljoe& m = M();
     Tmainform& hoved = *Vinduer().mainform;
-    const std::uint8_t hvem = data[0] % 8;
+    const int hvem = m.leser >= 0 ? m.leser : data[0] % 13;
     ++data;
     --size;
     switch (hvem) {
@@ -99,6 +114,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 7: { // a game loaded by the main window, with the panel of the same name
         const QString fil = hoved.spilDir + "fuzz.kvi";
         if (Skriv(fil, data, size)) hoved.LoadSpil(fil);
+        break;
+    }
+    case 8:
+    case 9:
+    case 10: { // a picture for the picture chooser: JPEG, BMP, icon
+        const char* endelse[] = {"jpg", "bmp", "ico"};
+        const QString fil = m.data.path() + "/billede." + endelse[hvem - 8];
+        if (Skriv(fil, data, size) && m.billede->LoadBitmap(fil)) {
+            m.billede->SelectAlt();
+            m.billede->grab();
+        }
+        break;
+    }
+    case 11: { // the help's structure file
+        TStruktur& s = *m.struktur;
+        s.Strukturfile = m.data.path() + "/struktur.txt";
+        s.DataOn = false;
+        if (Skriv(s.Strukturfile, data, size)) s.HentStruktur();
+        break;
+    }
+    case 12: { // the help's data file beside a structure of every shape
+        TStruktur& s = *m.struktur;
+        s.Strukturfile = m.data.path() + "/struktur.txt";
+        s.Datafile = m.data.path() + "/data.txt";
+        s.DataOn = true;
+        const char fast[] = "Velkommen\n Regler\n\tTur\n\t\tKast\n Spil\nHjælp\n\tURL\n";
+        if (Skriv(s.Strukturfile, reinterpret_cast<const std::uint8_t*>(fast), sizeof fast - 1) &&
+            Skriv(s.Datafile, data, size) && s.HentStruktur())
+            for (const QTreeWidgetItem* node : s.DybdeFoerst()) (void)TStruktur::Side(node);
         break;
     }
     }

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Makes a seed corpus for kvint-fuzz from the files a real session writes: the first byte of each
-# seed picks the reader, as in KvintFuzz.cpp. Usage: fuzz/korpus.sh DATA_HOME KORPUS
+# Makes a seed corpus for kvint-fuzz from the files a real session writes, small pictures and the
+# shipped help files: the first byte of each seed picks the reader, as in KvintFuzz.cpp.
+# Usage: fuzz/korpus.sh DATA_HOME KORPUS
 set -eu
 data="$1/Kvintmappe"
 ud="$2"
@@ -16,4 +17,17 @@ for f in "$data"/*/Egenskaber/billede.txt; do seed 4 "$f"; done
 printf '\0031\n200\n200\n1\n0\n' > "$ud/seed-3-mainegenskaber"
 printf '\005100\n200\n900\n600\n250\n' > "$ud/seed-5-information"
 printf '\006360\n300\n' > "$ud/seed-6-urlboks"
+hjaelp="$(dirname "$0")/../resources/Struktur/Kvint"
+seed 11 "$hjaelp/struktur.txt"
+seed 12 "$hjaelp/data.txt"
+# Pictures of each kind, when ImageMagick is there to make them.
+if command -v convert >/dev/null; then
+    tmp=$(mktemp -d)
+    convert -size 40x30 gradient:red-blue "$tmp/a.jpg"
+    convert -size 16x12 gradient:gray "$tmp/g.jpg" && convert "$tmp/g.jpg" -colorspace Gray "$tmp/g.jpg"
+    convert -size 24x20 plasma:fractal -type truecolor "BMP3:$tmp/b.bmp"
+    convert -size 32x32 xc:yellow -fill black -draw "circle 16,16 16,4" "$tmp/i.ico"
+    seed 8 "$tmp/a.jpg"; seed 8 "$tmp/g.jpg"; seed 9 "$tmp/b.bmp"; seed 10 "$tmp/i.ico"
+    rm -r "$tmp"
+fi
 ls "$ud" | wc -l

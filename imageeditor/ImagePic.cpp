@@ -3,6 +3,7 @@
 #include "Jpeg.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -52,17 +53,91 @@ void TImageFocus::FjernFokus() {
     fSelected_ = false;
 }
 
+namespace {
+
+// Qt's readers refuse on their own what would need more memory than this, in megabytes: a
+// picture of the largest sides taken, at four bytes a pixel.
+constexpr int kGraenseMB = MaksBilledSide / 1000 * MaksBilledSide / 1000 * 4 + 16;
+
+bool ForStor(const QSize& s, int maksSide) {
+    return s.width() > maksSide || s.height() > maksSide;
+}
+
+std::uint32_t Le32(const QByteArray& b, qsizetype i) {
+    if (i < 0 || i + 4 > b.size()) return 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(b.constData() + i);
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+std::uint32_t Be32(const QByteArray& b, qsizetype i) {
+    if (i < 0 || i + 4 > b.size()) return 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(b.constData() + i);
+    return static_cast<std::uint32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+}
+
+// Whether a BMP information header at `i` claims more than `maksSide` on a side. In an icon the
+// height counts the mask as well.
+bool BmpForStort(const QByteArray& b, qsizetype i, bool ikon, int maksSide) {
+    const auto w = static_cast<std::int32_t>(Le32(b, i + 4));
+    auto h = static_cast<std::int64_t>(static_cast<std::int32_t>(Le32(b, i + 8)));
+    if (h < 0) h = -h; // top-down rows
+    if (ikon) h /= 2;
+    return w > maksSide || h > maksSide;
+}
+
+// The size a picture file's own headers claim, read before any reader allocates for it: a BMP's
+// header, or in an icon (whose directory says at most 256) each picture's BMP or PNG header.
+bool HovedForStort(const QString& sti, bool ikon, int maksSide) {
+    QFile f(sti);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray b = f.read(1 << 20);
+    if (!ikon) return b.startsWith("BM") && BmpForStort(b, 14, false, maksSide);
+    const int antal = b.size() >= 6
+                          ? static_cast<unsigned char>(b[4]) | static_cast<unsigned char>(b[5]) << 8
+                          : 0;
+    for (int i = 0; i < antal; ++i) {
+        const qsizetype start = Le32(b, 6 + 16 * i + 12);
+        if (b.mid(start, 8) == QByteArray("\x89PNG\r\n\x1a\n", 8)) {
+            if (Be32(b, start + 16) > static_cast<std::uint32_t>(maksSide) ||
+                Be32(b, start + 20) > static_cast<std::uint32_t>(maksSide))
+                return true;
+        } else if (BmpForStort(b, start, true, maksSide)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QImage TImageMetoder::LaesMedQt(const QString& sti, const char* format) {
+    QImageReader::setAllocationLimit(kGraenseMB); // Qt's limit is the program's
+    QImageReader r(sti, format);
+    const QSize s = r.size(); // from the header alone
+    if ((s.isValid() && ForStor(s, maksSide_)) ||
+        HovedForStort(sti, qstrcmp(format, "ico") == 0, maksSide_)) {
+        fejl_ = TBilledFejl::ForStort;
+        return {};
+    }
+    const QImage billede = r.read();
+    if (!billede.isNull() && ForStor(billede.size(), maksSide_)) {
+        fejl_ = TBilledFejl::ForStort;
+        return {};
+    }
+    return billede;
+}
+
 QImage TImageMetoder::LaesFil(const QString& sti) {
     const QString endelse = QFileInfo(sti).suffix().toLower();
+    fejl_ = TBilledFejl::Ulaeselig;
     QImage billede;
     if (endelse == QLatin1String("jpg")) {
-        if (!LaesJpeg(sti, billede)) return {};
+        fejl_ = LaesJpeg(sti, billede, maksSide_);
+        if (fejl_ != TBilledFejl::Ingen) return {};
     } else if (endelse == QLatin1String("bmp")) {
-        QImageReader r(sti, "bmp");
-        billede = r.read().convertToFormat(QImage::Format_RGB32);
+        billede = LaesMedQt(sti, "bmp").convertToFormat(QImage::Format_RGB32);
     } else if (endelse == QLatin1String("ico")) {
-        QImageReader r(sti, "ico");
-        QImage ikon = r.read().convertToFormat(QImage::Format_ARGB32);
+        QImage ikon = LaesMedQt(sti, "ico").convertToFormat(QImage::Format_ARGB32);
         // Black under a transparent mask becomes white; the colour bitmap is the picture.
         for (int y = 0; y < ikon.height(); ++y) {
             auto* l = reinterpret_cast<QRgb*>(ikon.scanLine(y));
@@ -76,7 +151,17 @@ QImage TImageMetoder::LaesFil(const QString& sti) {
             for (int x = 0; x < billede.width(); ++x) l[x] = 0xFF000000u | (a[x] & 0xFFFFFFu);
         }
     }
+    if (!billede.isNull()) fejl_ = TBilledFejl::Ingen;
     return billede;
+}
+
+QImage Forhaandsvisning(const QString& sti, const QSize& plads) {
+    QImageReader::setAllocationLimit(kGraenseMB);
+    QImageReader r(sti);
+    const QSize s = r.size();
+    if (!s.isValid() || ForStor(s, MaksBilledSide)) return {};
+    r.setScaledSize(s.scaled(plads, Qt::KeepAspectRatio).boundedTo(s));
+    return r.read();
 }
 
 void TImagePreEdit::Transfer() {
@@ -89,9 +174,13 @@ void TImagePreEdit::Transfer() {
 bool TImageFile::LoadBitmap(const QString& fNavn) {
     picture_ = TBitmap();
     fSelected_ = false;
-    if (!QFileInfo::exists(fNavn)) return false;
-    const QImage billede = LaesFil(fNavn);
-    if (billede.isNull()) return false;
+    fejl_ = TBilledFejl::Ulaeselig;
+    const QImage billede = QFileInfo::exists(fNavn) ? LaesFil(fNavn) : QImage();
+    if (billede.isNull()) {
+        // The control shows what it holds: no picture.
+        Transfer();
+        return false;
+    }
     picture_ = TBitmap(billede);
     filnavn_ = fNavn;
     AutoDimensioner();

@@ -2,6 +2,7 @@
 
 #include "Bitmap.h"
 #include "CustomControl.h"
+#include "Jpeg.h"
 
 #include <QString>
 #include <functional>
@@ -72,11 +73,22 @@ class TImageMetoder : public TImageFocus {
 public:
     explicit TImageMetoder(QWidget* parent = nullptr) : TImageFocus(parent) {}
     const QString& Filnavn() const { return filnavn_; }
+    // Why the last load gave no picture.
+    TBilledFejl Fejl() const { return fejl_; }
+    // The largest picture side taken; a larger picture is refused from its header.
+    int MaksSide() const { return maksSide_; }
+    void SetMaksSide(int v) { maksSide_ = v; }
 
 protected:
-    // The picture of a JPEG, BMP or icon file by its extension; null when it cannot be read.
+    // The picture of a JPEG, BMP or icon file by its extension; null, with the reason in
+    // Fejl(), when it cannot be read or is too large.
     QImage LaesFil(const QString& sti);
     QString filnavn_;
+    TBilledFejl fejl_ = TBilledFejl::Ingen;
+
+private:
+    QImage LaesMedQt(const QString& sti, const char* format);
+    int maksSide_ = MaksBilledSide;
 };
 
 // Showing the picture.
@@ -126,3 +138,7 @@ private:
 
 // The cross of the focus tool.
 QCursor FokusCursor();
+
+// A small picture of a file for a file dialog, no larger than `plads`; null for a file that is
+// no picture or is larger than the editor takes. Never decodes the picture at full size.
+QImage Forhaandsvisning(const QString& sti, const QSize& plads);

@@ -25,11 +25,11 @@ void IngenBesked(j_common_ptr) {}
 
 } // namespace
 
-bool LaesJpeg(const QString& sti, QImage& ud) {
+TBilledFejl LaesJpeg(const QString& sti, QImage& ud, int maksSide) {
     QFile fil(sti);
-    if (!fil.open(QIODevice::ReadOnly)) return false;
+    if (!fil.open(QIODevice::ReadOnly)) return TBilledFejl::Ulaeselig;
     const QByteArray data = fil.readAll();
-    if (data.isEmpty()) return false;
+    if (data.isEmpty()) return TBilledFejl::Ulaeselig;
 
     jpeg_decompress_struct info;
     TFejl fejl;
@@ -41,20 +41,30 @@ bool LaesJpeg(const QString& sti, QImage& ud) {
     std::vector<unsigned char> linje;
     if (setjmp(fejl.tilbage)) {
         jpeg_destroy_decompress(&info);
-        return false;
+        return TBilledFejl::Ulaeselig;
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
         jpeg_destroy_decompress(&info);
-        return false;
+        return TBilledFejl::Ulaeselig;
+    }
+    // The header may claim any size; a few hundred bytes can ask for gigabytes.
+    if (info.image_width > static_cast<JDIMENSION>(maksSide) ||
+        info.image_height > static_cast<JDIMENSION>(maksSide)) {
+        jpeg_destroy_decompress(&info);
+        return TBilledFejl::ForStort;
     }
     info.out_color_space = info.num_components == 1 ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_start_decompress(&info);
     const int w = static_cast<int>(info.output_width), h = static_cast<int>(info.output_height);
     const int kanaler = info.output_components;
     billede = QImage(w, h, QImage::Format_RGB32);
+    if (billede.isNull()) { // the memory could not be had
+        jpeg_destroy_decompress(&info);
+        return TBilledFejl::ForStort;
+    }
     linje.resize(static_cast<std::size_t>(w * kanaler));
     while (info.output_scanline < info.output_height) {
         const int y = static_cast<int>(info.output_scanline);
@@ -69,5 +79,5 @@ bool LaesJpeg(const QString& sti, QImage& ud) {
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     ud = std::move(billede);
-    return true;
+    return TBilledFejl::Ingen;
 }

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
@@ -58,11 +59,10 @@ QString BilledDialog(QWidget* parent, const QString& titel, const QString& mappe
     if (auto* g = qobject_cast<QGridLayout*>(d.layout()))
         g->addWidget(forhaand, 0, g->columnCount(), g->rowCount(), 1);
     QObject::connect(&d, &QFileDialog::currentChanged, forhaand, [forhaand](const QString& sti) {
-        const QImage img(sti);
-        forhaand->setPixmap(img.isNull()
-                                ? QPixmap()
-                                : QPixmap::fromImage(img.scaled(160, 160, Qt::KeepAspectRatio)));
+        forhaand->setPixmap(QPixmap::fromImage(Forhaandsvisning(sti, forhaand->size())));
     });
+    // Room for the list's size and type columns beside the preview.
+    d.resize(d.sizeHint().expandedTo(QSize(860, 480)));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().first();
 }
@@ -187,6 +187,10 @@ bool TBilForm::Hent(const QString& titel, const QString& mappe) {
                 galleri_->VisBesked({QStringLiteral("Fejl: Filen kunne ikke findes!")});
         } else if (Image->LoadBitmap(fil)) {
             BilledHentet = true;
+        } else if (Image->Fejl() == TBilledFejl::ForStort && galleri_ && galleri_->VisBesked) {
+            galleri_->VisBesked({QStringLiteral("Fejl: Billedet er for stort!"),
+                                 QString::fromUtf8("Et billede må højst være %1 x %1 punkter.")
+                                     .arg(QLocale(QLocale::Danish).toString(MaksBilledSide))});
         } else if (galleri_ && galleri_->VisBesked) {
             galleri_->VisBesked(
                 {QStringLiteral("Fejl: Ukendt!"),

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -144,4 +146,96 @@ TEST(ImagePic, ScalingAndSelectAll) {
     EXPECT_EQ(ender, 1);
     EXPECT_EQ(pic.Picture().Image(), foer);
     EXPECT_FALSE(pic.Selected());
+}
+
+namespace {
+
+QByteArray Le(std::uint32_t v, int n) {
+    QByteArray b;
+    for (int i = 0; i < n; ++i) b.append(static_cast<char>(v >> (8 * i) & 0xFF));
+    return b;
+}
+
+// The header of a 24-bit BMP picture of w x h with no pixels after it.
+QByteArray BmpHoved(std::uint32_t w, std::uint32_t h) {
+    return "BM" + Le(54, 4) + Le(0, 4) + Le(54, 4) + Le(40, 4) + Le(w, 4) + Le(h, 4) + Le(1, 2) +
+           Le(24, 2) + Le(0, 4 * 6);
+}
+
+// An icon whose one picture's BMP header claims w x h.
+QByteArray IkonMedHoved(std::uint32_t w, std::uint32_t h) {
+    const QByteArray hoved =
+        Le(40, 4) + Le(w, 4) + Le(2 * h, 4) + Le(1, 2) + Le(32, 2) + Le(0, 4 * 6);
+    return Le(0, 2) + Le(1, 2) + Le(1, 2) + QByteArray(4, '\0') + Le(1, 2) + Le(32, 2) +
+           Le(static_cast<std::uint32_t>(hoved.size()), 4) + Le(22, 4) + hoved;
+}
+
+long MaksRssKb() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
+} // namespace
+
+TEST(ImagePic, PicturesLargerThanTheEditorTakesAreRefusedFromTheirHeaders) {
+    Fixtur f;
+    const auto skriv = [&f](const QString& navn, const QByteArray& indhold) {
+        QFile ud(f.Sti(navn));
+        EXPECT_TRUE(ud.open(QIODevice::WriteOnly));
+        ud.write(indhold);
+        return f.Sti(navn);
+    };
+    // A small JPEG whose frame header is made to claim another size.
+    QFile lille(f.Billede("lille.jpg", 16, 16, "JPG"));
+    ASSERT_TRUE(lille.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = lille.readAll();
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(sof, 0);
+    const auto jpegMed = [&](int w, int h) {
+        QByteArray b = jpeg;
+        b[sof + 5] = static_cast<char>(h >> 8);
+        b[sof + 6] = static_cast<char>(h & 0xFF);
+        b[sof + 7] = static_cast<char>(w >> 8);
+        b[sof + 8] = static_cast<char>(w & 0xFF);
+        return b;
+    };
+    TImagePic pic;
+    pic.SetAutoDim(true);
+    const long foer = MaksRssKb();
+    for (const auto& [navn, indhold] :
+         {std::pair{"stor.jpg", jpegMed(13000, 13000)},
+          std::pair{"kaempe.jpg", jpegMed(60000, 60000)}, std::pair{"bred.jpg", jpegMed(12001, 8)},
+          std::pair{"stor.bmp", BmpHoved(60000, 60000)}, std::pair{"hoej.bmp", BmpHoved(8, 13000)},
+          std::pair{"stor.ico", IkonMedHoved(60000, 60000)}}) {
+        EXPECT_FALSE(pic.LoadBitmap(skriv(navn, indhold))) << navn;
+        EXPECT_EQ(pic.Fejl(), TBilledFejl::ForStort) << navn;
+        EXPECT_TRUE(pic.Picture().Empty());
+        EXPECT_TRUE(Forhaandsvisning(f.Sti(navn), QSize(160, 160)).isNull()) << navn;
+    }
+    EXPECT_LT(MaksRssKb() - foer, 64 * 1024) << "nothing of their claimed size was allocated";
+
+    // At the limit the picture is taken; a broken file is no size question.
+    EXPECT_TRUE(pic.LoadBitmap(skriv("smal.jpg", jpegMed(MaksBilledSide, 4))));
+    EXPECT_EQ(pic.Fejl(), TBilledFejl::Ingen);
+    EXPECT_EQ(pic.Picture().Width(), MaksBilledSide);
+    EXPECT_FALSE(pic.LoadBitmap(skriv("tekst.bmp", "ikke et billede")));
+    EXPECT_EQ(pic.Fejl(), TBilledFejl::Ulaeselig);
+}
+
+TEST(ImagePic, AFailedLoadShowsThatNothingIsHeld) {
+    Fixtur f;
+    TImagePic pic;
+    pic.SetAutoDim(true);
+    pic.SetColor(Colors::clWhite);
+    ASSERT_TRUE(pic.LoadBitmap(f.Billede("rød.bmp", 60, 40, "BMP")));
+    ASSERT_EQ(QColor(pic.Image().pixel(30, 20)), QColor(200, 30, 30));
+    QFile ud(f.Sti("brudt.jpg"));
+    ASSERT_TRUE(ud.open(QIODevice::WriteOnly));
+    ud.write("\xFF\xD8\xFF\xE0 brudt");
+    ud.close();
+    EXPECT_FALSE(pic.LoadBitmap(f.Sti("brudt.jpg")));
+    EXPECT_TRUE(pic.Picture().Empty());
+    EXPECT_EQ(QColor(pic.Image().pixel(30, 20)), QColor(Qt::white))
+        << "the old picture is no longer shown";
 }

@@ -1,5 +1,6 @@
 // Kvint: a Danish five-dice category game.
 #include "Mainform.h"
+#include "Sprog.h"
 #include "Stil.h"
 #include "Vinduer.h"
 
@@ -8,6 +9,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Kvint"));
+    IndlaesDansk(app);
     AnvendStil(QStringLiteral("Sky"));
     OpretVinduer();
     // A game's own style, as its options name it.

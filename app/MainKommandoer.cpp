@@ -8,6 +8,7 @@
 #include "Infform.h"
 #include "Infoform.h"
 #include "MeldForm.h"
+#include "ModalForm.h"
 #include "NavnForm.h"
 #include "Spform.h"
 #include "SpillerForm.h"
@@ -114,11 +115,7 @@ void Tmainform::ByggHandlinger() {
     });
     ALogin = spil("Box...", "Ctrl+B", "Opstartsboks: Ctrl+B", [this] { ShowLogin(); });
     ANavn = spil("Skift navn...", "", "Dkift til andet navn", [this] { SkiftNavn(); });
-    AHelp = ny("Kvint information...", "F1", "", [] {
-        Tinfoform& i = *Vinduer().infoform;
-        i.show();
-        i.raise();
-    });
+    AHelp = ny("Kvint information...", "F1", "", [] { VisForrest(*Vinduer().infoform); });
     AMeld = ny("Meldings vejledning...", "Ctrl+M", "", [] {
         Vinduer().MeldForm->show();
         Vinduer().MeldForm->Centrer();
@@ -134,17 +131,11 @@ void Tmainform::ByggHandlinger() {
         optGemt = true;
     });
     for (QPushButton* b : gemKnap_) connect(b, &QPushButton::clicked, aGemOpt, &QAction::trigger);
-    // A tool button strips "..." from its action's text; these buttons show the caption whole.
-    const auto bind = [](QToolButton* b, QAction* a) {
-        b->setDefaultAction(a);
-        b->setText(a->text());
-        connect(a, &QAction::changed, b, [b, a] { b->setText(a->text()); });
-    };
     for (int i = 0; i < 3; ++i) {
-        bind(kommandoKnap_[static_cast<std::size_t>(i)],
-             std::array{ASpilVid, AGemSpil, ANytSpil}[static_cast<std::size_t>(i)]);
-        bind(dataKnap_[static_cast<std::size_t>(i)],
-             std::array{AGaleri, ALogin, AHentSpil}[static_cast<std::size_t>(i)]);
+        BindHandling(kommandoKnap_[static_cast<std::size_t>(i)],
+                     std::array{ASpilVid, AGemSpil, ANytSpil}[static_cast<std::size_t>(i)]);
+        BindHandling(dataKnap_[static_cast<std::size_t>(i)],
+                     std::array{AGaleri, ALogin, AHentSpil}[static_cast<std::size_t>(i)]);
     }
     connect(VisSkjulButton, &QPushButton::clicked, this, [this] { VisSkjul(); });
     OpdaterHandlinger();
@@ -409,9 +400,10 @@ void Tmainform::SkiftNavn() {
 }
 
 void Tmainform::Information(const QString& s) {
+    // Above the window that asks, and usable while a modal one is open.
     Tinfoform& i = *Vinduer().infoform;
+    VisForrest(i);
     i.goToInfo(s);
-    i.raise();
 }
 
 void Tmainform::SaetHoejrePanel(int ikon, int bredde, const QString& hint) {

@@ -33,6 +33,7 @@ void ForbindGalleri(TVinduer& v) {
     const auto information = [](const QString& side) { Vinduer().mainform->Information(side); };
     g.Information = information;
     v.BilForm->Information = information;
+    g.KvintBonus = [] { return Vinduer().mainform->Kvi->BonusKvi(); };
     g.GenkaldPanel = [] {
         const Tmainform& m = *Vinduer().mainform;
         Vinduer().SpillerForm->Genkald(m.KviDel, m.BilListe);

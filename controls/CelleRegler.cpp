@@ -186,7 +186,9 @@ void TPropVar::TrykTool(int n) {
     if (alleOppe_ && n == OldNr) {
         knabDown_ = Sit::ErAktiv(Tilstand(n));
     } else if (n == OldNr) {
-        return; // the selected cell again: nothing happens
+        // The selected cell again changes nothing, but whoever listens may still want to know.
+        FyrGentagetKlik(RapportNr(n));
+        return;
     } else {
         FeltAktiv(OldNr, false);
     }

@@ -91,6 +91,8 @@ protected:
     virtual int RapportNr(int i) const { return i; }
     virtual void FyrMus(TMouseButton, int) {}
     virtual void FyrMusOver(int) {}
+    // A press on the cell that is already selected, which selects nothing and fires no click.
+    virtual void FyrGentagetKlik(int) {}
     virtual void HoverTimer(bool) {}
     // Runs the cell's action; false when it has none.
     virtual bool UdfoerAction(int) { return false; }

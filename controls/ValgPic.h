@@ -9,9 +9,14 @@ public:
 
     // Selects or releases a cell from code.
     void AktivFelt(int feltNr, bool aktiv);
+    // A press on the selected cell (which fires no OnMus).
+    TMusOverEvent OnGentagetKlik;
 
 protected:
     TLinje Linje() const override { return TLinje::ValgBoks; }
+    void FyrGentagetKlik(int nr) override {
+        if (OnGentagetKlik) OnGentagetKlik(this, nr);
+    }
     void MouseDown(TMouseButton knap, TShiftState, int x, int y) override { MusNed(knap, x, y); }
     void MouseUp(TMouseButton knap, TShiftState, int x, int y) override { MusOp(knap, x, y); }
 };

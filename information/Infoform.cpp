@@ -6,14 +6,15 @@
 #include "Urlform.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -151,14 +152,19 @@ Tinfoform::Tinfoform(Turlform* url, const QString& strukturDir, const QString& o
     connect(Adresse, &QLineEdit::returnPressed, this, [this] { Gaa(); });
     connect(Adresse, &QLineEdit::textChanged, this, [this] { Opdater(); });
     connect(Aurl, &QAction::triggered, this, [this] {
-        urlform->show();
+        VisForrest(*urlform);
         urlform->Centrer();
-        urlform->raise();
     });
     connect(Struktur, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* node) { AabenNode(node); });
     connect(Struktur, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* node) { AabenNode(node); });
+    // Space opens the node as Enter does; the tree itself only selects with it.
+    auto* mellemrum =
+        new QShortcut(QKeySequence(Qt::Key_Space), Struktur, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(mellemrum, &QShortcut::activated, this, [this] {
+        if (QTreeWidgetItem* node = Struktur->currentItem()) AabenNode(node);
+    });
     connect(Visning, &THtmlVisning::Navigerer, this, [this] { globalUrl.clear(); });
     connect(Visning, &THtmlVisning::Indlaest, this,
             [this](const QString& fil) { SideIndlaest(fil); });
@@ -301,9 +307,10 @@ void Tinfoform::showEvent(QShowEvent* e) {
     goToInfo(QStringLiteral("Velkommen"));
 }
 
-void Tinfoform::closeEvent(QCloseEvent* e) {
-    GemOpt();
-    TModalForm::closeEvent(e);
+void Tinfoform::hideEvent(QHideEvent* e) {
+    // Every way of closing (the frame's button, Escape, the program ending) keeps the settings.
+    if (!e->spontaneous()) GemOpt();
+    TModalForm::hideEvent(e);
 }
 
 bool Tinfoform::event(QEvent* e) {

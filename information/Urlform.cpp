@@ -4,8 +4,8 @@
 #include "StatusHint.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QFile>
+#include <QHideEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -100,12 +100,16 @@ int Turlform::RensDobbelt() {
         status->showMessage(QString::fromUtf8("Der blev slettet 1 dobbeltgænger"));
     else
         status->showMessage(QString::fromUtf8("Der blev slettet %1 dobbeltgængere").arg(dobbelte));
+    if (info) info->Opdater(); // the help window's navigation follows the new position
     return dobbelte;
 }
 
 void Turlform::SletAlle() {
     urlListe->clear();
-    if (info) info->urlIndex = -1;
+    if (info) {
+        info->urlIndex = -1;
+        info->Opdater();
+    }
 }
 
 void Turlform::hentOpt() {
@@ -125,9 +129,10 @@ void Turlform::gemOpt() const {
     ud << width() << "\r\n" << height() << "\r\n";
 }
 
-void Turlform::closeEvent(QCloseEvent* e) {
-    gemOpt();
-    TModalForm::closeEvent(e);
+void Turlform::hideEvent(QHideEvent* e) {
+    // Every way of closing (the button, the frame's button, Escape) keeps the settings.
+    if (!e->spontaneous()) gemOpt();
+    TModalForm::hideEvent(e);
 }
 
 bool Turlform::event(QEvent* e) {

@@ -28,6 +28,6 @@ public:
     void Opdater();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     bool event(QEvent* e) override;
 };

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -63,7 +64,7 @@ QString BilledDialog(QWidget* parent, const QString& titel, const QString& mappe
     });
     // Room for the list's size and type columns beside the preview.
     d.resize(d.sizeHint().expandedTo(QSize(860, 480)));
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    if (KoerModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().first();
 }
 
@@ -112,6 +113,8 @@ TBilForm::TBilForm(TSpillerForm* galleri, const QString& optDir, QWidget* parent
         if (Information) Information(QString::fromUtf8("Vælg deltagere"));
     });
     connect(navnEdit, &QLineEdit::textChanged, this, [this] { Opdater(); });
+    // Ctrl+A is the window's "Vælg alt", also while the name field has the focus.
+    navnEdit->installEventFilter(this);
 
     auto* menu = new QMenu(colButton);
     for (int i = 0; i < static_cast<int>(Farver.size()); ++i) {
@@ -169,6 +172,15 @@ TBilForm::TBilForm(TSpillerForm* galleri, const QString& optDir, QWidget* parent
     hoved->addLayout(bar);
     HentOpt();
     Opdater();
+}
+
+bool TBilForm::eventFilter(QObject* o, QEvent* e) {
+    if (o == navnEdit && e->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(e)->matches(QKeySequence::SelectAll)) {
+        e->ignore(); // not the field's: the shortcut goes to the action
+        return true;
+    }
+    return TModalForm::eventFilter(o, e);
 }
 
 void TBilForm::Opdater() {

@@ -58,6 +58,9 @@ public:
 
     static const std::array<std::pair<const char*, TColor>, 20> Farver;
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     bool Hent(const QString& titel, const QString& mappe);
     TSpillerForm* galleri_;

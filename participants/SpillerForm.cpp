@@ -1,5 +1,7 @@
 #include "SpillerForm.h"
 
+#include "Knapper.h"
+
 #include "BilForm.h"
 #include "Billeder.h"
 #include "FastePaneler.h"
@@ -147,7 +149,7 @@ TValgPic* Boks(QWidget* parent, TImageList& liste, int vandret, int lodret, QSiz
 
 QToolButton* Knap(QWidget* parent, QAction* a) {
     auto* k = new QToolButton(parent);
-    k->setDefaultAction(a);
+    BindHandling(k, a);
     k->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return k;
 }
@@ -214,7 +216,7 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
             } else if (f >= 1 && f <= 3) {
                 const int idx = p.comp[static_cast<std::size_t>(f - 1)];
                 SkemaPaneler->TekstFelt(4, GetCompNavn(idx));
-                TestRes(idx, 100, g, b, kv);
+                TestRes(idx, Bonus(), g, b, kv);
             }
             SkemaPaneler->TekstFelt(5, QString::fromStdString(g));
             SkemaPaneler->TekstFelt(6, QString::fromStdString(b));
@@ -236,12 +238,15 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
                 {QString::fromUtf8("Vælg \"Nyt panel\" for at oprette et nyt spillerpanel.")});
     }));
     lm->addWidget(new QLabel(QString::fromUtf8("Information angående valgte spiller:"), midt));
-    auto* modiRaekke = new QHBoxLayout;
-    sTypeEdit = new QLineEdit(midt);
-    sTypeEdit->setReadOnly(true);
-    sTypeEdit->setToolTip(QStringLiteral("Viser spillertype"));
+    // The sheet's two cells lie in its right part; the participant's type in its left.
     ModiSkema = new TSkema(midt);
-    ModiSkema->setFixedSize(150, 26);
+    ModiSkema->setFixedSize(300, 32);
+    ModiSkema->GrundRamme().SetAfstandVandret(2);
+    ModiSkema->GrundRamme().SetEkstraVenstre(146);
+    sTypeEdit = new QLineEdit(ModiSkema);
+    sTypeEdit->setReadOnly(true);
+    sTypeEdit->setGeometry(5, 4, 140, 24);
+    SaetHint(sTypeEdit, QStringLiteral("Viser spillertype"));
     ModiSkema->SetAntalVandret(2);
     ModiSkema->SetAntalLodret(1);
     ModiSkema->SetAntalFelter(2);
@@ -252,9 +257,7 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     ModiSkema->SetSkemaFont(PixelFont(13));
     ModiSkema->setToolTip(QString::fromUtf8("Viser om spillerens egenskaber er ændret"));
     ModiSkema->TekstFelt(0, QStringLiteral("Modificeret"));
-    modiRaekke->addWidget(sTypeEdit);
-    modiRaekke->addWidget(ModiSkema);
-    lm->addLayout(modiRaekke);
+    lm->addWidget(ModiSkema);
     DataSkema = DataArk(midt, stil_, QString::fromUtf8("100.000 spils testdata"));
     lm->addWidget(DataSkema);
     DelBox = Boks(midt, DelListe, 4, 1, QSize(300, 120),
@@ -383,6 +386,11 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     CompBox->OnMus = [this](QObject*, TMouseButton, int f) { TilfoejComputer(f); };
     CompBox->OnMusOver = [this](QObject*, int f) { UdskrivRes(f); };
     DelBox->OnMus = [this](QObject*, TMouseButton, int f) { VaelgDeltager(f); };
+    // A second click on the same picture selects nothing new, but the user is answered all
+    // the same: the panel's rules tell again, the slot is shown again.
+    SpilBox->OnGentagetKlik = [this](QObject*, int f) { TilfoejPerson(f); };
+    CompBox->OnGentagetKlik = [this](QObject*, int f) { TilfoejComputer(f); };
+    DelBox->OnGentagetKlik = [this](QObject*, int f) { VaelgDeltager(f); };
     connect(aNytNavn, &QAction::triggered, this, [this] { NytNavn(); });
     connect(NavnEdit, &QLineEdit::textChanged, this, [this] { Opdater(); });
     connect(NavnEdit, &QLineEdit::returnPressed, this, [this] {
@@ -438,6 +446,20 @@ void TSpillerForm::SetBoxVal() {
     SaetFelter(DelBox, Del.DelAntal);
     for (int i = 1; i <= Del.DelAntal; ++i) SetDelBillede(i);
     DelBox->Repaint();
+    VisValgtePlads();
+}
+
+void TSpillerForm::VisValgtePlads() {
+    // The slot picked in the participant box is the one shown, as long as the panel has it.
+    const int valgt = DelBox->GetAktivNr();
+    if (valgt >= 0 && valgt < Del.DelAntal) {
+        DelNr = valgt + 1;
+        SetEgenskaber();
+    } else {
+        DelBox->FjernAktiv();
+        DelNr = 0;
+    }
+    Opdater();
 }
 
 void TSpillerForm::Genkald(const TDelParty& del, const TImageList& liste) {
@@ -458,7 +480,7 @@ void TSpillerForm::NytPanel() {
     }
     Del.DelAntal = 0;
     DelBox->Repaint();
-    Opdater();
+    VisValgtePlads();
 }
 
 // Room in the panel, and not the same participant twice: a person with an own picture is another
@@ -597,15 +619,19 @@ void TSpillerForm::SetEgenskaber() {
     Del.Modificeret[k] = Del.Egenskaber[k] != standard;
     ModiSkema->TekstFelt(1, Del.Modificeret[k] ? QStringLiteral("Ja") : QStringLiteral("Nej"));
     std::string g = "???", b = "???", kv = "???";
-    if (Del.CompSpiller[k] && !Del.Modificeret[k]) TestRes(Del.Index[k], 100, g, b, kv);
+    if (Del.CompSpiller[k] && !Del.Modificeret[k]) TestRes(Del.Index[k], Bonus(), g, b, kv);
     DataSkema->TekstFelt(5, QString::fromStdString(g));
     DataSkema->TekstFelt(6, QString::fromStdString(b));
     DataSkema->TekstFelt(7, QString::fromStdString(kv));
 }
 
+int TSpillerForm::Bonus() const {
+    return KvintBonus ? KvintBonus() : 100;
+}
+
 void TSpillerForm::UdskrivRes(int index) {
     std::string g, b, kv;
-    TestRes(index, 100, g, b, kv);
+    TestRes(index, Bonus(), g, b, kv);
     SkemaData->TekstFelt(4, GetCompNavn(index));
     SkemaData->TekstFelt(5, QString::fromStdString(g));
     SkemaData->TekstFelt(6, QString::fromStdString(b));
@@ -695,7 +721,6 @@ void TSpillerForm::LoadParty() {
     if (navn.isNull() || navn.trimmed().isEmpty()) return;
     if (HentParty(navn.trimmed() + QStringLiteral(".par"))) {
         SetBoxVal();
-        DelBox->Repaint();
     } else if (VisBesked) {
         VisBesked({QStringLiteral("Filen blev ikke fundet!")});
     }

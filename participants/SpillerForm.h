@@ -41,12 +41,16 @@ public:
     std::function<QString(const QString& titel, int mode)> VaelgFil;
     // "Gendan foregående": back to the main window's panel.
     std::function<void()> GenkaldPanel;
+    // The game's points for a Kvint (50 or 100), which the test results are given for.
+    std::function<int()> KvintBonus;
     // The picture chooser for slot DelNr.
     TBilForm* bilForm = nullptr;
 
     // Puts slot delNr's picture into DelListe: its own picture, else its stock picture.
     void SetDelBillede(int delNr);
     void SetBoxVal();
+    // Takes the slot picked in the participant box as the shown one, or none.
+    void VisValgtePlads();
     // Back to the panel in play.
     void Genkald(const TDelParty& del, const TImageList& liste);
     void NytPanel();
@@ -55,6 +59,8 @@ public:
     // Shows slot DelNr in the data sheet and the style controls.
     void SetEgenskaber();
     void UdskrivRes(int index);
+    // The Kvint points the test results are shown for.
+    int Bonus() const;
     void TilfoejPerson(int f);
     void TilfoejComputer(int f);
     void FastPanel(int nr);

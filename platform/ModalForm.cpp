@@ -2,18 +2,15 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStatusTipEvent>
+#include <QVariant>
 
 std::function<int(TModalForm*)> TModalForm::Svar;
 std::function<void(const QString&)> TModalForm::HintVisning;
-
-void SaetHint(QWidget* w, const QString& hint) {
-    w->setToolTip(hint);
-    w->setStatusTip(hint);
-}
 
 bool TModalForm::event(QEvent* e) {
     if (e->type() == QEvent::StatusTip && HintVisning) {
@@ -33,16 +30,88 @@ void TModalForm::Centrer() {
     move(omraade.center() - QPoint(width() / 2, height() / 2));
 }
 
-int TModalForm::Vis() {
-    if (Svar) {
-        QShowEvent vist;
-        showEvent(&vist);
-        const int svar = Svar(this);
-        done(svar);
-        return svar;
+namespace {
+
+// The window in front that `w` is opened from: the open modal window, else the active one.
+QWidget* Aabner(const QWidget& w) {
+    QWidget* a = QApplication::activeModalWidget();
+    if (!a) a = QApplication::activeWindow();
+    if (!a || a == &w || w.isAncestorOf(a)) return nullptr;
+    return a;
+}
+
+// For as long as it lives, `w` belongs to `ejer`, with its stays-on-top flag.
+class TLaantEjer {
+public:
+    TLaantEjer(QWidget& w, QWidget* ejer) : w_(w), foer_(w.parentWidget()), flag_(w.windowFlags()) {
+        if (!ejer || ejer == foer_) return;
+        Qt::WindowFlags f = flag_;
+        if (ejer->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) f |= Qt::WindowStaysOnTopHint;
+        w.setParent(ejer, f);
+        laant_ = true;
     }
-    Centrer();
-    return exec();
+    ~TLaantEjer() {
+        if (laant_) w_.setParent(foer_, flag_);
+    }
+    TLaantEjer(const TLaantEjer&) = delete;
+    TLaantEjer& operator=(const TLaantEjer&) = delete;
+
+private:
+    QWidget& w_;
+    QWidget* foer_;
+    Qt::WindowFlags flag_;
+    bool laant_ = false;
+};
+
+} // namespace
+
+int KoerModal(QDialog& d) {
+    const TLaantEjer over(d, Aabner(d));
+    if (auto* f = dynamic_cast<TModalForm*>(&d)) {
+        if (TModalForm::Svar) {
+            QShowEvent vist;
+            QCoreApplication::sendEvent(f, &vist);
+            const int svar = TModalForm::Svar(f);
+            f->done(svar);
+            return svar;
+        }
+        f->Centrer();
+    }
+    return d.exec();
+}
+
+int TModalForm::Vis() {
+    return KoerModal(*this);
+}
+
+void TModalForm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!isVisible()) return;
+    raise();
+    activateWindow();
+}
+
+void VisForrest(QWidget& w) {
+    static const char* const kHjem = "kvintHjem";
+    static const char* const kFlag = "kvintHjemFlag";
+    if (!w.property(kHjem).isValid()) {
+        w.setProperty(kHjem, QVariant::fromValue(static_cast<QObject*>(w.parentWidget())));
+        w.setProperty(kFlag, static_cast<int>(w.windowFlags()));
+    }
+    auto* hjem = qobject_cast<QWidget*>(w.property(kHjem).value<QObject*>());
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* ejer = modal && modal != &w && !w.isAncestorOf(modal) ? modal : hjem;
+    if (ejer != w.parentWidget()) {
+        const QRect sted = w.geometry();
+        auto f = Qt::WindowFlags::fromInt(w.property(kFlag).toInt());
+        if (ejer != hjem && ejer->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            f |= Qt::WindowStaysOnTopHint;
+        w.setParent(ejer, f);
+        w.setGeometry(sted);
+    }
+    w.show();
+    w.raise();
+    w.activateWindow();
 }
 
 QRect PaaSkaermen(int x, int y, int w, int h) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Knapper.h"
+
 #include <QDialog>
 #include <QRect>
 #include <functional>
@@ -16,16 +18,26 @@ public:
     // own are shown (the main window's status bar).
     static std::function<void(const QString&)> HintVisning;
 
+    // Shows the window modally above the window that opened it (see KoerModal).
     int Vis();
-    // Centres the window on its parent (the main window) or the screen.
+    // Centres the window on its parent or the screen.
     void Centrer();
 
 protected:
     bool event(QEvent* e) override;
+    // A window that opens takes the focus, above the others.
+    void showEvent(QShowEvent* e) override;
 };
 
-// A control's hint: shown as a tooltip and in the status bar.
-void SaetHint(QWidget* w, const QString& hint);
+// Runs a modal dialog above the window that opened it, even when that one stays on top: for
+// the time it is shown the dialog belongs to the window in front, so that a window manager
+// stacks it above, and takes its stays-on-top flag.
+int KoerModal(QDialog& d);
+
+// Shows a window that is not modal in front and usable: while a modal window is open, a window
+// that does not belong to it is blocked, so for that time it belongs to the modal window. Its
+// home is the parent it was created with.
+void VisForrest(QWidget& w);
 
 // A window rectangle from a settings file, no larger than the screen and placed so that the
 // user can reach it: a foreign or damaged file must not lose a window or make it huge.

@@ -16,6 +16,7 @@
 #include "Random.h"
 #include "Skema.h"
 #include "SpillerForm.h"
+#include "Sprog.h"
 #include "Stil.h"
 #include "Tegninger.h"
 #include "Urlform.h"
@@ -68,6 +69,7 @@ QString Foto(const QString& mappe) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    IndlaesDansk(app);
     if (argc < 2) {
         std::fprintf(stderr, "usage: kvint-screenshots FOLDER\n");
         return 2;

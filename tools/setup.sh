@@ -2,7 +2,7 @@
 # builds into build/. Sourced, not run.
 
 KVINT_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev fonts-liberation
-                googletest libgtest-dev libgmock-dev)
+                qt6-translations-l10n googletest libgtest-dev libgmock-dev)
 
 kvint_install_missing() {
     local missing=() p

@@ -1,9 +1,13 @@
 #include "BilForm.h"
 #include "Billeder.h"
+#include "FastePaneler.h"
+#include "HtmlVisning.h"
 #include "ImagePic.h"
+#include "Infoform.h"
 #include "Katalog.h"
 #include "Program.h"
 #include "Skema.h"
+#include "Struktur.h"
 #include "ValgPic.h"
 
 #include <QAction>
@@ -13,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QToolButton>
 
 namespace {
 
@@ -324,4 +329,177 @@ TEST(Galleri, PictureSettingsFile) {
     EXPECT_EQ(efter[1], "15");
     EXPECT_EQ(efter[2], "593");
     EXPECT_EQ(efter[3], "Vis højre panel");
+}
+
+TEST(Galleri, TheChooserOpensAboveTheGalleryAndHelpStaysUsable) {
+    Galleri p;
+    // The gallery open as the user has it: modal, staying on top.
+    p.g.setWindowModality(Qt::ApplicationModal);
+    p.g.show();
+    p.g.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.g));
+    ASSERT_EQ(QApplication::activeModalWidget(), &p.g);
+    QWidget* ejer = nullptr;
+    bool oeverst = false;
+    TModalForm::Svar = [&](TModalForm* f) {
+        if (f == &p.bil) {
+            ejer = f->parentWidget();
+            oeverst = f->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        }
+        return int(QDialog::Rejected);
+    };
+    p.bil.Vis();
+    EXPECT_EQ(ejer, &p.g) << "opened from the gallery, it belongs to it while shown";
+    EXPECT_TRUE(oeverst) << "and stays on top as the gallery does";
+    EXPECT_EQ(p.bil.parentWidget(), &p.m()) << "home again afterwards";
+    EXPECT_FALSE(p.bil.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    // Help from the gallery: in front, and its tree answers the pointer.
+    Tinfoform& i = *Vinduer().infoform;
+    i.strukturdir = QStringLiteral(KVINT_HJAELP);
+    i.LoadStruktur();
+    p.m().Information(QStringLiteral("Spiller egenskaber"));
+    ASSERT_TRUE(i.isVisible());
+    EXPECT_EQ(i.parentWidget(), &p.g);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&i));
+    QTreeWidgetItem* velkommen = i.Struktur->topLevelItem(0);
+    ASSERT_NE(velkommen, nullptr);
+    const QString foer = i.Visning->Fil();
+    const QRect r = i.Struktur->visualItemRect(velkommen);
+    QTest::mouseClick(i.Struktur->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    EXPECT_NE(i.Visning->Fil(), foer) << "a click on the tree is not blocked by the gallery";
+    EXPECT_TRUE(i.Visning->Fil().endsWith("Velkommen.html"));
+    i.close();
+    p.g.hide();
+    p.g.setWindowModality(Qt::NonModal);
+    p.m().Information(QStringLiteral("Velkommen"));
+    EXPECT_EQ(i.parentWidget(), &p.m()) << "opened from the main window it belongs there";
+    i.close();
+}
+
+TEST(Galleri, TestResultsAreForTheGamesKvintPoints) {
+    Galleri p;
+    p.m().RadioGroupBonus->button(0)->setChecked(true); // 50 points
+    ASSERT_EQ(p.m().Kvi->BonusKvi(), 50);
+    p.g.UdskrivRes(0); // Anders, hovered among the computer players
+    EXPECT_EQ(p.Celle(p.g.SkemaData, 5), "258");
+    p.g.TilfoejComputer(0);
+    p.g.VaelgDeltager(0);
+    EXPECT_EQ(p.Celle(p.g.DataSkema, 5), "258") << "the selected participant's sheet";
+    p.g.ValgPic[1]->OnMus(p.g.ValgPic[1], TMouseButton::mbLeft, 1);
+    std::string point, bonus, kvint;
+    TestRes(kFastePaneler[0].comp[0], 50, point, bonus, kvint);
+    EXPECT_EQ(p.Celle(p.g.SkemaPaneler, 5).toStdString(), point) << "the fixed panels' sheet";
+    p.m().RadioGroupBonus->button(1)->setChecked(true);
+    p.g.UdskrivRes(0);
+    EXPECT_EQ(p.Celle(p.g.SkemaData, 5), "281");
+}
+
+TEST(Galleri, TheModifiedSheetShowsItsTextsBesideTheType) {
+    Galleri p;
+    p.g.TilfoejComputer(3);
+    p.g.VaelgDeltager(0);
+    EXPECT_EQ(p.Celle(p.g.ModiSkema, 0), "Modificeret");
+    EXPECT_EQ(p.Celle(p.g.ModiSkema, 1), "Nej");
+    p.g.ModiSkema->Repaint();
+    const auto blaek = [&p](int c) {
+        const TRect r = p.g.ModiSkema->CelleIR(c);
+        const QRgb bund = p.g.ModiSkema->Image().pixel(r.Left + 1, r.Top + 1);
+        int n = 0;
+        for (int y = r.Top; y <= r.Bottom; ++y)
+            for (int x = r.Left; x <= r.Right; ++x) n += p.g.ModiSkema->Image().pixel(x, y) != bund;
+        return n;
+    };
+    EXPECT_GT(blaek(0), 20) << "the text is drawn, not only kept";
+    EXPECT_GT(blaek(1), 20);
+    EXPECT_EQ(p.g.sTypeEdit->parentWidget(), p.g.ModiSkema) << "inside the sheet's left part";
+    EXPECT_LE(p.g.sTypeEdit->geometry().right(), p.g.ModiSkema->CelleIR(0).Left);
+    p.g.FleksibelBox->setChecked(!p.g.FleksibelBox->isChecked());
+    p.g.ModificerEgenskaber();
+    EXPECT_EQ(p.Celle(p.g.ModiSkema, 1), "Ja");
+}
+
+TEST(Galleri, CommandsFollowTheSlotSelectedInTheBox) {
+    Galleri p;
+    p.g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.g));
+    const auto klik = [](TValgPic* b, int c) {
+        const TRect r = b->CelleIR(c);
+        const QPoint midt((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        QTest::mouseMove(b, midt);
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, midt);
+    };
+    p.g.TilfoejPerson(1);
+    p.g.TilfoejComputer(2);
+    klik(p.g.DelBox, 0);
+    ASSERT_EQ(p.g.DelNr, 1);
+    EXPECT_TRUE(p.g.aNytBillede->isEnabled());
+    p.g.NytPanel();
+    EXPECT_FALSE(p.g.aNytBillede->isEnabled()) << "no slot after a new panel";
+    p.g.TilfoejPerson(1);
+    p.g.TilfoejComputer(2);
+    klik(p.g.DelBox, 0);
+    EXPECT_EQ(p.g.DelNr, 1);
+    EXPECT_TRUE(p.g.aNytBillede->isEnabled()) << "the first picture picked again";
+    p.g.NavnEdit->setText("Karen");
+    EXPECT_TRUE(p.g.aNytNavn->isEnabled());
+    klik(p.g.DelBox, 0); // the picture already selected
+    EXPECT_TRUE(p.g.aNytBillede->isEnabled());
+
+    // A panel loaded from a file keeps the picked slot shown and usable.
+    ASSERT_TRUE(p.g.GemParty("to.par"));
+    p.g.NytPanel();
+    p.g.VaelgFil = [](const QString&, int) { return QStringLiteral("to"); };
+    p.g.LoadParty();
+    EXPECT_EQ(p.g.Del.DelAntal, 2);
+    klik(p.g.DelBox, 1);
+    EXPECT_EQ(p.g.DelNr, 2);
+    EXPECT_TRUE(p.g.aNytBillede->isEnabled());
+    p.g.LoadParty();
+    EXPECT_EQ(p.g.DelNr, 2) << "the box's pick survives the load";
+    EXPECT_TRUE(p.g.aNytBillede->isEnabled());
+    EXPECT_EQ(p.g.sTypeEdit->text(), "2. Computerspiller");
+
+    // Every click on a participant already in the panel is answered.
+    p.g.NytPanel();
+    p.beskeder.clear();
+    klik(p.g.SpilBox, 2);
+    klik(p.g.SpilBox, 2);
+    klik(p.g.SpilBox, 2);
+    EXPECT_EQ(p.g.Del.DelAntal, 1);
+    EXPECT_EQ(p.beskeder.size(), 2);
+    for (const QString& b : p.beskeder) EXPECT_TRUE(b.contains("allerede med"));
+    p.g.hide();
+}
+
+TEST(Galleri, CaptionsKeepTheirDotsAndCtrlAChoosesAll) {
+    Galleri p;
+    bool fundet = false;
+    for (const QToolButton* b : p.g.findChildren<QToolButton*>())
+        if (b->defaultAction() == p.g.aNytBillede) {
+            EXPECT_EQ(b->text(), "Skift billede...");
+            fundet = true;
+        }
+    EXPECT_TRUE(fundet);
+
+    TBitmap b;
+    b.SetSize(80, 60, Colors::clBlue);
+    p.bil.Image->SetPicture(b);
+    p.bil.BilledHentet = true;
+    p.bil.BilledTilpasset = false;
+    p.bil.Opdater();
+    ASSERT_TRUE(p.bil.aSelBil->isEnabled());
+    p.bil.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.bil));
+    p.bil.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&p] { return QApplication::activeWindow() == &p.bil; }));
+    p.bil.navnEdit->setText("Ida");
+    p.bil.navnEdit->setFocus();
+    int valgt = 0;
+    QObject::connect(p.bil.aSelBil, &QAction::triggered, [&valgt] { ++valgt; });
+    QTest::keyClick(p.bil.navnEdit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(valgt, 1) << "the window's \"Vælg alt\"";
+    EXPECT_TRUE(p.bil.navnEdit->selectedText().isEmpty());
+    EXPECT_TRUE(p.bil.FokusOprettet);
+    p.bil.hide();
 }

@@ -272,6 +272,48 @@ TEST(Urlboks, RensListeKeepsFirstOccurrences) {
     EXPECT_EQ(h.info->urlIndex, -1);
 }
 
+TEST(Urlboks, CleaningAndDeletingUpdateTheHelpWindowsNavigation) {
+    Hjaelp h;
+    h.Bogstaver();
+    for (const char* s : {"A", "B", "A", "C", "A"}) ASSERT_TRUE(h.info->goToInfo(s));
+    h.info->Afirst->trigger();
+    h.info->Aforward->trigger();
+    ASSERT_EQ(h.info->urlIndex, 1); // B
+    ASSERT_TRUE(h.info->Aback->isEnabled());
+    h.url->urlListe->item(0)->setText("B.html"); // so B's first occurrence is at 0
+    h.url->ArensDobbelt->trigger();
+    ASSERT_EQ(h.info->urlIndex, 0);
+    EXPECT_FALSE(h.info->Aback->isEnabled());
+    EXPECT_FALSE(h.info->Afirst->isEnabled());
+    EXPECT_TRUE(h.info->Aforward->isEnabled());
+    h.url->AsletAlle->trigger();
+    for (const QAction* a : {h.info->Afirst, h.info->Aback, h.info->Aforward, h.info->Alast})
+        EXPECT_FALSE(a->isEnabled()) << a->toolTip().toStdString() << " with an empty list";
+}
+
+TEST(Information, SpaceOpensTheNodeAndEscapeKeepsTheSettings) {
+    Hjaelp h;
+    h.Bogstaver();
+    h.info->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.info.get()));
+    h.info->Struktur->setFocus();
+    h.info->Struktur->setCurrentItem(h.info->Struktur->topLevelItem(2)); // B
+    QTest::keyClick(h.info->Struktur, Qt::Key_Space);
+    EXPECT_EQ(h.Vist(), "B.html");
+
+    const QString infoFil = h.dir.path() + "/information.txt";
+    const QString urlFil = h.dir.path() + "/urlboks.txt";
+    QFile::remove(infoFil);
+    QFile::remove(urlFil);
+    h.url->show();
+    QTest::keyClick(h.url.get(), Qt::Key_Escape);
+    EXPECT_FALSE(h.url->isVisible());
+    EXPECT_TRUE(QFile::exists(urlFil)) << "closed by Escape, written all the same";
+    QTest::keyClick(h.info.get(), Qt::Key_Escape);
+    EXPECT_FALSE(h.info->isVisible());
+    EXPECT_TRUE(QFile::exists(infoFil));
+}
+
 TEST(Urlboks, SizeIsKeptButNotTheList) {
     Hjaelp h;
     h.Bogstaver();

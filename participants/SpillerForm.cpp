@@ -242,10 +242,11 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     ModiSkema = new TSkema(midt);
     ModiSkema->setFixedSize(300, 32);
     ModiSkema->GrundRamme().SetAfstandVandret(2);
-    ModiSkema->GrundRamme().SetEkstraVenstre(146);
+    ModiSkema->GrundRamme().SetEkstraVenstre(130);
+    ModiSkema->SkemaRamme().SetFeltBredde(98); // "Modificeret" whole
     sTypeEdit = new QLineEdit(ModiSkema);
     sTypeEdit->setReadOnly(true);
-    sTypeEdit->setGeometry(5, 4, 140, 24);
+    sTypeEdit->setGeometry(5, 4, 124, 24);
     SaetHint(sTypeEdit, QStringLiteral("Viser spillertype"));
     ModiSkema->SetAntalVandret(2);
     ModiSkema->SetAntalLodret(1);

@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -411,6 +412,9 @@ TEST(Galleri, TheModifiedSheetShowsItsTextsBesideTheType) {
         return n;
     };
     EXPECT_GT(blaek(0), 20) << "the text is drawn, not only kept";
+    const TRect r0 = p.g.ModiSkema->CelleIR(0);
+    EXPECT_GE(r0.Right - r0.Left - 8, QFontMetrics(PixelFont(13).Font).horizontalAdvance("Modificeret"))
+        << "and whole";
     EXPECT_GT(blaek(1), 20);
     EXPECT_EQ(p.g.sTypeEdit->parentWidget(), p.g.ModiSkema) << "inside the sheet's left part";
     EXPECT_LE(p.g.sTypeEdit->geometry().right(), p.g.ModiSkema->CelleIR(0).Left);

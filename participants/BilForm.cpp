@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QScrollArea>
 #include <QTextStream>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 const std::array<std::pair<const char*, TColor>, 20> TBilForm::Farver = {{
@@ -62,8 +64,13 @@ QString BilledDialog(QWidget* parent, const QString& titel, const QString& mappe
     QObject::connect(&d, &QFileDialog::currentChanged, forhaand, [forhaand](const QString& sti) {
         forhaand->setPixmap(QPixmap::fromImage(Forhaandsvisning(sti, forhaand->size())));
     });
-    // Room for the list's size and type columns beside the preview.
-    d.resize(d.sizeHint().expandedTo(QSize(860, 480)));
+    // Room for the list's size, type and date columns beside the preview: each as wide as its
+    // contents, the names taking the rest.
+    d.resize(d.sizeHint().expandedTo(QSize(900, 500)));
+    if (auto* liste = d.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        liste->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        liste->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     if (KoerModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().first();
 }
@@ -193,23 +200,29 @@ void TBilForm::Opdater() {
 bool TBilForm::Hent(const QString& titel, const QString& mappe) {
     BilledHentet = false;
     const QString fil = AabenFil ? AabenFil(titel, mappe) : QString();
-    if (!fil.isEmpty()) {
-        if (!QFileInfo::exists(fil)) {
-            if (galleri_ && galleri_->VisBesked)
-                galleri_->VisBesked({QStringLiteral("Fejl: Filen kunne ikke findes!")});
-        } else if (Image->LoadBitmap(fil)) {
-            BilledHentet = true;
-        } else if (Image->Fejl() == TBilledFejl::ForStort && galleri_ && galleri_->VisBesked) {
-            galleri_->VisBesked({QStringLiteral("Fejl: Billedet er for stort!"),
-                                 QString::fromUtf8("Et billede må højst være %1 x %1 punkter.")
-                                     .arg(QLocale(QLocale::Danish).toString(MaksBilledSide))});
-        } else if (galleri_ && galleri_->VisBesked) {
-            galleri_->VisBesked(
-                {QStringLiteral("Fejl: Ukendt!"),
-                 QStringLiteral("Eventuelt er filefternavnet ikke jpg, bmp eller ico!")});
-        }
+    if (fil.isEmpty()) return false;
+    if (!QFileInfo::exists(fil)) {
+        Besked({QStringLiteral("Fejl: Filen kunne ikke findes!")});
+        return false;
     }
-    return BilledHentet;
+    if (Image->LoadBitmap(fil)) {
+        BilledHentet = true;
+        return true;
+    }
+    // The editor holds no picture now, so there is no focus to fit either.
+    FokusOprettet = false;
+    if (Image->Fejl() == TBilledFejl::ForStort)
+        Besked({QStringLiteral("Fejl: Billedet er for stort!"),
+                QString::fromUtf8("Et billede må højst være %1 x %1 punkter.")
+                    .arg(QLocale(QLocale::Danish).toString(MaksBilledSide))});
+    else
+        Besked({QStringLiteral("Fejl: Ukendt!"),
+                QStringLiteral("Eventuelt er filefternavnet ikke jpg, bmp eller ico!")});
+    return false;
+}
+
+void TBilForm::Besked(const QStringList& linjer) const {
+    if (galleri_ && galleri_->VisBesked) galleri_->VisBesked(linjer);
 }
 
 void TBilForm::HentBillede() {

@@ -63,6 +63,7 @@ protected:
 
 private:
     bool Hent(const QString& titel, const QString& mappe);
+    void Besked(const QStringList& linjer) const;
     TSpillerForm* galleri_;
 };
 

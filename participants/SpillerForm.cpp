@@ -459,6 +459,10 @@ void TSpillerForm::VisValgtePlads() {
     } else {
         DelBox->FjernAktiv();
         DelNr = 0;
+        // Nothing of a participant who is no longer there stays on show.
+        sTypeEdit->clear();
+        for (int c = 4; c <= 7; ++c) DataSkema->TekstFelt(c, QString());
+        ModiSkema->TekstFelt(1, QString());
     }
     Opdater();
 }

@@ -309,6 +309,27 @@ TEST(Galleri, BrokenOrCancelledLoads) {
     p.bil.HentBillede();
     EXPECT_FALSE(p.bil.aSelBil->isEnabled()) << "a cancelled load";
     EXPECT_FALSE(p.bil.Image->Picture().Empty()) << "the picture is still shown";
+
+    // A failed load after a chosen focus leaves nothing to fit, and says why when it is the size.
+    p.bil.AabenFil = [&](const QString&, const QString&) { return foto; };
+    p.bil.HentBillede();
+    p.bil.VaelgAlt();
+    ASSERT_TRUE(p.bil.aTilpasBil->isEnabled());
+    QByteArray stor = "BM" + QByteArray(8, '\0');
+    QFile b(p.data.path() + "/stor.bmp");
+    ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+    const unsigned char hoved[] = {54, 0, 0,    0,    40, 0, 0, 0, 0x60, 0xEA,
+                                   0,  0, 0x60, 0xEA, 0,  0, 1, 0, 24,   0};
+    b.write(stor + QByteArray(reinterpret_cast<const char*>(hoved), sizeof hoved) +
+            QByteArray(24, '\0'));
+    b.close();
+    p.bil.AabenFil = [&](const QString&, const QString&) { return b.fileName(); };
+    p.bil.HentBillede();
+    EXPECT_EQ(p.beskeder.last(),
+              QString::fromUtf8("Fejl: Billedet er for stort!\nEt billede må højst være 12.000 x "
+                                "12.000 punkter."));
+    EXPECT_FALSE(p.bil.aTilpasBil->isEnabled()) << "no focus on an empty editor";
+    EXPECT_FALSE(p.bil.aSelBil->isEnabled());
 }
 
 TEST(Galleri, PictureSettingsFile) {
@@ -413,7 +434,8 @@ TEST(Galleri, TheModifiedSheetShowsItsTextsBesideTheType) {
     };
     EXPECT_GT(blaek(0), 20) << "the text is drawn, not only kept";
     const TRect r0 = p.g.ModiSkema->CelleIR(0);
-    EXPECT_GE(r0.Right - r0.Left - 8, QFontMetrics(PixelFont(13).Font).horizontalAdvance("Modificeret"))
+    EXPECT_GE(r0.Right - r0.Left - 8,
+              QFontMetrics(PixelFont(13).Font).horizontalAdvance("Modificeret"))
         << "and whole";
     EXPECT_GT(blaek(1), 20);
     EXPECT_EQ(p.g.sTypeEdit->parentWidget(), p.g.ModiSkema) << "inside the sheet's left part";
@@ -440,6 +462,8 @@ TEST(Galleri, CommandsFollowTheSlotSelectedInTheBox) {
     EXPECT_TRUE(p.g.aNytBillede->isEnabled());
     p.g.NytPanel();
     EXPECT_FALSE(p.g.aNytBillede->isEnabled()) << "no slot after a new panel";
+    EXPECT_TRUE(p.g.sTypeEdit->text().isEmpty()) << "and nothing of the old one shown";
+    EXPECT_TRUE(p.Celle(p.g.DataSkema, 4).isEmpty());
     p.g.TilfoejPerson(1);
     p.g.TilfoejComputer(2);
     klik(p.g.DelBox, 0);

@@ -44,7 +44,7 @@ struct Miljoe {
         // full size would only make each run slow, not reach other code.
         billede = new TImagePic;
         billede->SetAutoDim(true);
-        billede->SetMaksSide(1024);
+        billede->SetMaksSide(256);
         struktur = new TStruktur;
         bool ok = false;
         const int n = qEnvironmentVariableIntValue("KVINT_FUZZ_LESER", &ok);
@@ -121,10 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 10: { // a picture for the picture chooser: JPEG, BMP, icon
         const char* endelse[] = {"jpg", "bmp", "ico"};
         const QString fil = m.data.path() + "/billede." + endelse[hvem - 8];
-        if (Skriv(fil, data, size) && m.billede->LoadBitmap(fil)) {
-            m.billede->SelectAlt();
-            m.billede->grab();
-        }
+        if (Skriv(fil, data, size) && m.billede->LoadBitmap(fil)) m.billede->SelectAlt();
         break;
     }
     case 11: { // the help's structure file

@@ -87,21 +87,27 @@ bool BmpForStort(const QByteArray& b, qsizetype i, bool ikon, int maksSide) {
 
 // The size a picture file's own headers claim, read before any reader allocates for it: a BMP's
 // header, or in an icon (whose directory says at most 256) each picture's BMP or PNG header.
+// Reads only the headers, however large the file.
 bool HovedForStort(const QString& sti, bool ikon, int maksSide) {
     QFile f(sti);
     if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray b = f.read(1 << 20);
-    if (!ikon) return b.startsWith("BM") && BmpForStort(b, 14, false, maksSide);
-    const int antal = b.size() >= 6
-                          ? static_cast<unsigned char>(b[4]) | static_cast<unsigned char>(b[5]) << 8
-                          : 0;
-    for (int i = 0; i < antal; ++i) {
-        const qsizetype start = Le32(b, 6 + 16 * i + 12);
-        if (b.mid(start, 8) == QByteArray("\x89PNG\r\n\x1a\n", 8)) {
-            if (Be32(b, start + 16) > static_cast<std::uint32_t>(maksSide) ||
-                Be32(b, start + 20) > static_cast<std::uint32_t>(maksSide))
+    if (!ikon) {
+        const QByteArray b = f.read(26);
+        return b.startsWith("BM") && BmpForStort(b, 14, false, maksSide);
+    }
+    const QByteArray dir = f.read(6);
+    const int antal = dir.size() == 6 ? static_cast<unsigned char>(dir[4]) |
+                                            static_cast<unsigned char>(dir[5]) << 8
+                                      : 0;
+    const QByteArray indgange = f.read(16 * static_cast<qint64>(antal));
+    for (int i = 0; i < antal && 16 * (i + 1) <= indgange.size(); ++i) {
+        if (!f.seek(Le32(indgange, 16 * i + 12))) continue;
+        const QByteArray b = f.read(24);
+        if (b.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8))) {
+            if (Be32(b, 16) > static_cast<std::uint32_t>(maksSide) ||
+                Be32(b, 20) > static_cast<std::uint32_t>(maksSide))
                 return true;
-        } else if (BmpForStort(b, start, true, maksSide)) {
+        } else if (BmpForStort(b, 0, true, maksSide)) {
             return true;
         }
     }

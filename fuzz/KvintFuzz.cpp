@@ -129,6 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         s.Strukturfile = m.data.path() + "/struktur.txt";
         s.DataOn = false;
         if (Skriv(s.Strukturfile, data, size)) s.HentStruktur();
+        // The view's deferred work would pile up with no event loop to run it.
+        QCoreApplication::processEvents();
         break;
     }
     case 12: { // the help's data file beside a structure of every shape
@@ -140,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (Skriv(s.Strukturfile, reinterpret_cast<const std::uint8_t*>(fast), sizeof fast - 1) &&
             Skriv(s.Datafile, data, size) && s.HentStruktur())
             for (const QTreeWidgetItem* node : s.DybdeFoerst()) (void)TStruktur::Side(node);
+        QCoreApplication::processEvents();
         break;
     }
     }

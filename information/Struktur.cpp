@@ -30,6 +30,9 @@ TStruktur::TStruktur(QWidget* parent) : QTreeWidget(parent) {
     setHeaderHidden(true);
     setColumnCount(1);
     setRootIsDecorated(true);
+    // A long title scrolls into view rather than being cut short.
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
 }
 
 bool TStruktur::HentStruktur() {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -365,6 +366,21 @@ TEST(Hjaelpesider, EveryPageLinkAndPictureResolves) {
         }
     }
     EXPECT_GE(sider, 9);
+}
+
+TEST(Hjaelpesider, LongTitlesAreNotCutShort) {
+    TStruktur t;
+    t.resize(120, 200);
+    t.Strukturfile = QStringLiteral(KVINT_HJAELP "/Kvint/struktur.txt");
+    t.DataOn = false;
+    ASSERT_TRUE(t.HentStruktur());
+    t.expandAll();
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    const QFontMetrics fm(t.font());
+    EXPECT_GE(t.header()->sectionSize(0),
+              fm.horizontalAdvance(QString::fromUtf8("Serier, konkurrencer og autospil")))
+        << "the column is as wide as its longest title, scrolled when the tree is narrower";
 }
 
 TEST(Hjaelpesider, TheGalleryPagesOpenInTheWindow) {

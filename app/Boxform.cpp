@@ -4,14 +4,11 @@
 #include "FastePaneler.h"
 #include "Filform.h"
 #include "Katalog.h"
-#include "Mainform.h"
 #include "Skema.h"
-#include "Spform.h"
 #include "SpillerForm.h"
 #include "Stile.h"
 #include "Tegninger.h"
 #include "ValgPic.h"
-#include "Vinduer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -129,9 +126,8 @@ Tboxform::Tboxform(QWidget* parent)
     bund->addWidget(HentKnap);
     g->addLayout(bund, 6, 0, 1, 2);
 
-    Tmainform* m = Vinduer().mainform;
-    connect(spil, &QPushButton::clicked, this, [this, m] { makeStruktur(m->spilDir, 1); });
-    connect(paneler, &QPushButton::clicked, this, [this, m] { makeStruktur(m->partyDir, 2); });
+    connect(spil, &QPushButton::clicked, this, [this] { makeStruktur(SpilDir(), 1); });
+    connect(paneler, &QPushButton::clicked, this, [this] { makeStruktur(PartyDir(), 2); });
     connect(filbox, &QListWidget::currentRowChanged, this, [this](int r) {
         filnavn = r >= 0 && r < SL.size() ? SL.at(r) : QString();
         EditFilnavn->setText(filnavn);
@@ -155,7 +151,7 @@ void Tboxform::makeStruktur(const QString& folder, int kind) {
     SL.clear();
     if (!QDir(folder).exists()) return;
     mappe_ = folder;
-    const QIcon ikon = Ikon(Vinduer().mainform->Toolliste, kind == 1 ? 3 : 4);
+    const QIcon ikon = Ikon(kind == 1 ? 3 : 4);
     HentKnap->setIcon(ikon);
     SpilPanel = kind - 1;
     HentKnap->setText(kind == 1 ? QStringLiteral("Hent spil") : QStringLiteral("Hent panel"));
@@ -179,10 +175,9 @@ void Tboxform::Vaelg(int raekke) {
     filnavn = SL.at(raekke);
     EditFilnavn->setText(filnavn);
     if (filnavn.isEmpty()) return;
-    Tmainform& m = *Vinduer().mainform;
     const QString panel = filnavn + QStringLiteral(".par");
-    if (SpilPanel == 0 && !QFileInfo::exists(m.partyDir + panel)) return;
-    TSpillerForm& g = *Vinduer().SpillerForm;
+    if (SpilPanel == 0 && !QFileInfo::exists(PartyDir() + panel)) return;
+    TSpillerForm& g = *galleri;
     if (g.HentParty(panel)) {
         QApplication::processEvents();
         for (int i = 1; i <= g.Del.DelAntal; ++i) g.SetDelBillede(i);
@@ -196,7 +191,7 @@ void Tboxform::Vaelg(int raekke) {
 }
 
 void Tboxform::VisDeltager(int felt) {
-    TSpillerForm& g = *Vinduer().SpillerForm;
+    TSpillerForm& g = *galleri;
     const TDelParty& d = g.Del;
     const int n = felt + 1;
     if (n < 1 || n > MaxSA) return;
@@ -205,7 +200,7 @@ void Tboxform::VisDeltager(int felt) {
     DataSkemaet->TekstFelt(4, FromAnsi(d.Navn[k]));
     std::string point = "???", bonus = "???", kvint = "???";
     if (d.CompSpiller[k] && !d.Modificeret[k])
-        TestRes(d.Index[k], Vinduer().mainform->Kvi->BonusKvi(), point, bonus, kvint);
+        TestRes(d.Index[k], KvintBonus(), point, bonus, kvint);
     DataSkemaet->TekstFelt(5, QString::fromStdString(point));
     DataSkemaet->TekstFelt(6, QString::fromStdString(bonus));
     DataSkemaet->TekstFelt(7, QString::fromStdString(kvint));
@@ -220,10 +215,9 @@ void Tboxform::Slet() {
     if (n.isEmpty()) return;
     const QString foerst =
         SpilPanel == 1 ? QStringLiteral("Skal panelet \"") : QStringLiteral("Skal spillet ");
-    if (!Vinduer().spform->Spoerg(foerst + n + QStringLiteral("\" slettes?"))) return;
-    Tmainform& m = *Vinduer().mainform;
-    if (SpilPanel == 0) TilPapirkurv(m.spilDir + n + QStringLiteral(".kvi"));
-    TilPapirkurv(m.partyDir + n + QStringLiteral(".par"));
+    if (!Spoerg(foerst + n + QStringLiteral("\" slettes?"))) return;
+    if (SpilPanel == 0) TilPapirkurv(SpilDir() + n + QStringLiteral(".kvi"));
+    TilPapirkurv(PartyDir() + n + QStringLiteral(".par"));
     makeStruktur(mappe_, SpilPanel + 1);
 }
 
@@ -235,14 +229,13 @@ void Tboxform::StandardPanelet() {
 }
 
 void Tboxform::NytStandardSpil() {
-    Tmainform& m = *Vinduer().mainform;
-    if (!m.SpilGemt) {
-        if (!Vinduer().spform->Spoerg(
+    if (!SpilGemt()) {
+        if (!Spoerg(
                 QStringLiteral("Der er et spil i gang!\rSkal der startes et ny spil alligevel?"))) {
             reject();
             return;
         }
-        m.Kvi->KillTheGame = true;
+        StopSpil();
     }
     SpilPanel = 2;
     reject();

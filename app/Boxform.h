@@ -6,8 +6,10 @@
 
 #include <QStringList>
 #include <array>
+#include <functional>
 
 class TSkema;
+class TSpillerForm;
 class TValgPic;
 class QCheckBox;
 class QLineEdit;
@@ -20,6 +22,17 @@ class QPushButton;
 class Tboxform : public TModalForm {
 public:
     explicit Tboxform(QWidget* parent = nullptr);
+
+    // What the box asks of the rest of the program, wired by the window registry.
+    std::function<QString()> SpilDir, PartyDir;
+    std::function<QIcon(int nr)> Ikon;
+    std::function<std::int32_t()> KvintBonus;
+    std::function<bool(const QString& tekst)> Spoerg;
+    // The game in the main window is saved, or has nothing to lose.
+    std::function<bool()> SpilGemt;
+    // Asks a computer turn in progress to stop.
+    std::function<void()> StopSpil;
+    TSpillerForm* galleri = nullptr;
 
     QStringList SL;
     QString filnavn;

@@ -8,7 +8,6 @@
 #include "Random.h"
 #include "Skema.h"
 #include "Tegninger.h"
-#include "Vinduer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -124,8 +123,8 @@ void Tmainform::KastKnap(int k) {
         }
     }
     TurSkift = false;
-    if (visIkoner) SaetKastIkon(k, 16 + Random(3));
-    Vinduer().MeldForm->VejledningKnap->setEnabled(true);
+    if (visIkoner) SaetKastIkon(k, SkiftendeKastIkon());
+    dialoger_.MeldForm->VejledningKnap->setEnabled(true);
     OpdaterHandlinger();
 }
 
@@ -135,21 +134,21 @@ void Tmainform::MeldSkemaMus(int celle) {
     std::uint8_t t[5];
     Kvi->SpillerKast(static_cast<std::uint8_t>(p), t[0], t[1], t[2], t[3], t[4]);
     if (t[0] == 0) std::fill(std::begin(t), std::end(t), BlankTern);
-    TKastForm& k = *Vinduer().KastForm;
+    TKastForm& k = *dialoger_.KastForm;
     k.setWindowTitle(Navn(p) + QStringLiteral("'s sidste kast"));
     k.VisKast(*Kvi, Navn(p), t[0], t[1], t[2], t[3], t[4]);
     k.Vis();
 }
 
 void Tmainform::KviHentInfo(std::uint8_t meldNr, std::int32_t point) {
-    TMeldForm& g = *Vinduer().MeldForm;
+    TMeldForm& g = *dialoger_.MeldForm;
     if (!g.isVisible()) return;
     g.Skema->TekstFelt(2 * meldNr + 1, point == -1 ? QStringLiteral("Meldt") : Tal(point));
 }
 
 void Tmainform::SkemaKlik(int celle, int forskydning) {
     if (autospilKoerer_) return;
-    TMeldForm& guide = *Vinduer().MeldForm;
+    TMeldForm& guide = *dialoger_.MeldForm;
     if (guide.isVisible() && Kvi->SpillerTyp() == Menneske) guide.Skema->FjernAktiv();
     const int kategori = celle / 5 + forskydning;
     if (kategori < 1 || kategori > AntalMeld) return;
@@ -186,7 +185,7 @@ void Tmainform::KviKast(std::uint8_t kastNr) {
     if (Kvi->SpillerNr() == 1 && kastNr == 1)
         for (int c : {1, 2, 4, 5, 7, 8, 10, 11}) MeldSkema->TekstFelt(c, QString());
     Info(QStringLiteral("Kast: %1").arg(kastNr));
-    if (visIkoner && kastNr >= 1 && kastNr <= 3) SaetKastIkon(kastNr, 16 + Random(3));
+    if (visIkoner && kastNr >= 1 && kastNr <= 3) SaetKastIkon(kastNr, SkiftendeKastIkon());
     Vent();
 }
 
@@ -211,51 +210,15 @@ void Tmainform::KviBeforeMeld(std::uint8_t, std::int32_t point) {
 
 void Tmainform::KviMelding(std::uint8_t tur, std::uint8_t melding, std::int32_t point,
                            std::int32_t sum6, std::int32_t bonus, std::int32_t sum, bool bonusTid) {
-    if (melding >= 1 && melding <= 6) {
-        Skema1->TekstFelt(5 * melding + tur, Tal(point));
-        Skema2->TekstFelt(tur, Tal(sum6));
-        if (bonusTid) Skema2->TekstFelt(tur + 5, Tal(bonus));
-    } else if (melding >= 7 && melding <= 16) {
-        Skema3->TekstFelt(5 * (melding - 7) + tur, Tal(point));
-    }
-    Skema4->TekstFelt(tur, Tal(sum));
+    tavle_->Meldt(tur, melding, point, sum6, bonus, sum, bonusTid);
     if (Kvi->GetRundeNr() == AntalRunder && !Kvi->SpilHentes()) Slutsummer(tur, sum);
 }
 
-void Tmainform::Placer(const std::array<std::int32_t, MaxSA + 1>& point, int antal,
-                       std::array<std::int32_t, MaxSA + 1>& plads) {
-    std::array<bool, MaxSA + 1> har{};
-    for (int rang = 1; rang <= antal; ++rang) {
-        int bedst = 0;
-        for (int i = 1; i <= antal; ++i) {
-            if (har[static_cast<std::size_t>(i)]) continue;
-            if (bedst == 0 ||
-                point[static_cast<std::size_t>(i)] >= point[static_cast<std::size_t>(bedst)])
-                bedst = i;
-        }
-        har[static_cast<std::size_t>(bedst)] = true;
-        plads[static_cast<std::size_t>(bedst)] = rang;
-    }
-}
-
 void Tmainform::Slutsummer(std::uint8_t tur, std::int32_t sum) {
-    // Top 5: a new entry never overtakes an older one with the same points.
-    if (sum > Topt[5].Point) {
-        Topt[5] = TTopRekord{Navn(tur).left(16), sum};
-        for (int i = 5; i >= 2; --i) {
-            if (Topt[static_cast<std::size_t>(i - 1)].Point >=
-                Topt[static_cast<std::size_t>(i)].Point)
-                break;
-            std::swap(Topt[static_cast<std::size_t>(i - 1)], Topt[static_cast<std::size_t>(i)]);
-        }
-    }
-    for (int i = 1; i <= 5 && Topt[static_cast<std::size_t>(i)].Point > 0; ++i) {
-        TopSkema->TekstFelt(2 * i, Topt[static_cast<std::size_t>(i)].Navn);
-        TopSkema->TekstFelt(2 * i + 1, Tal(Topt[static_cast<std::size_t>(i)].Point));
-    }
+    tavle_->NyTop(Topt, Navn(tur), sum);
     spilSum[tur] = sum;
     if (tur != KviDel.DelAntal) return;
-    Placer(spilSum, KviDel.DelAntal, sumPos);
+    TPointTavle::Placer(spilSum, KviDel.DelAntal, sumPos);
     for (int i = 1; i <= KviDel.DelAntal; ++i) {
         const int r = sumPos[static_cast<std::size_t>(i)];
         if (r >= 1 && r <= 4)
@@ -273,7 +236,7 @@ void Tmainform::KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint8_t
     Skema1->FjernOver();
     Skema3->FjernOver();
     SelKnap->setEnabled(false);
-    if (Vinduer().MeldForm->isVisible()) Vinduer().MeldForm->VejledningKnap->setEnabled(false);
+    if (dialoger_.MeldForm->isVisible()) dialoger_.MeldForm->VejledningKnap->setEnabled(false);
     if (sidsteTur != 0) {
         const QString m = FromAnsi(melding);
         MeldSkema->TekstFelt(3 * sidsteTur - 2, m);
@@ -342,7 +305,7 @@ void Tmainform::KviSpilSlut(std::uint8_t spillerNr, std::int32_t pointIalt, doub
     std::array<std::int32_t, MaxSA + 1> t{};
     for (int i = 1; i <= n; ++i)
         t[static_cast<std::size_t>(i)] = Kvi->SamletPoint(static_cast<std::uint8_t>(i));
-    Placer(t, n, delPos);
+    TPointTavle::Placer(t, n, delPos);
     Kvi->HentStatistik();
     if (Kvi->SpilHentes() || !Kvi->KonUpdate()) return;
     for (int i = 1; i <= n; ++i) {
@@ -358,7 +321,7 @@ void Tmainform::KviSpilSlut(std::uint8_t spillerNr, std::int32_t pointIalt, doub
         tekst = QStringLiteral("Konkurrencen er forbi!\rSe infosiden for placering.");
         ResLabel->setText(QStringLiteral("Konkurrence: Resultat"));
     }
-    Vinduer().infform->Vis(tekst);
+    dialoger_.infform->Vis(tekst);
     spilBog->setCurrentIndex(1);
 }
 

@@ -14,7 +14,6 @@
 #include "SpillerForm.h"
 #include "Tegninger.h"
 #include "Versionform.h"
-#include "Vinduer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,14 +36,15 @@ void Vent() {
     QApplication::processEvents();
 }
 
-bool Spoerg(const QString& tekst) {
-    return Vinduer().spform->Spoerg(tekst);
-}
-void Besked(const QString& tekst) {
-    Vinduer().infform->Vis(tekst);
+} // namespace
+
+bool Tmainform::Spoerg(const QString& tekst) const {
+    return dialoger_.spform->Spoerg(tekst);
 }
 
-} // namespace
+void Tmainform::Besked(const QString& tekst) const {
+    dialoger_.infform->Vis(tekst);
+}
 
 void Tmainform::ByggHandlinger() {
     const auto ny = [this](const char* tekst, const char* genvej, const char* hint, auto udfoer) {
@@ -104,7 +104,7 @@ void Tmainform::ByggHandlinger() {
         AfbrydAutoSpil = true;
     });
     AGaleri = spil("Vælg deltagere...", "Ctrl+D", "", [this] {
-        TSpillerForm& g = *Vinduer().SpillerForm;
+        TSpillerForm& g = *dialoger_.SpillerForm;
         g.Del = KviDel;
         if (g.Vis() == QDialog::Accepted) {
             DelToSpil();
@@ -115,12 +115,12 @@ void Tmainform::ByggHandlinger() {
     });
     ALogin = spil("Box...", "Ctrl+B", "Opstartsboks: Ctrl+B", [this] { ShowLogin(); });
     ANavn = spil("Skift navn...", "", "Dkift til andet navn", [this] { SkiftNavn(); });
-    AHelp = ny("Kvint information...", "F1", "", [] { VisForrest(*Vinduer().infoform); });
-    AMeld = ny("Meldings vejledning...", "Ctrl+M", "", [] {
-        Vinduer().MeldForm->show();
-        Vinduer().MeldForm->Centrer();
+    AHelp = ny("Kvint information...", "F1", "", [this] { VisForrest(*dialoger_.infoform); });
+    AMeld = ny("Meldings vejledning...", "Ctrl+M", "", [this] {
+        dialoger_.MeldForm->show();
+        dialoger_.MeldForm->Centrer();
     });
-    AVer = ny("Version...", "", "", [] { Vinduer().versionform->Vis(); });
+    AVer = ny("Version...", "", "", [this] { dialoger_.versionform->Vis(); });
     aGemOpt = ny("Gem", "", "Gem alle egenskaberne som standardegenskaber", [this] {
         Kvi->SetAnvendFarveSelect(selectBox->checkedId() == 1);
         if (!Kvi->GemOptions(optDir)) {
@@ -161,7 +161,7 @@ void Tmainform::OpdaterHandlinger() {
     ABreak->setEnabled(autospil);
     AGaleri->setEnabled(person);
     ALogin->setEnabled(person);
-    AMeld->setEnabled(!Vinduer().MeldForm || !Vinduer().MeldForm->isVisible());
+    AMeld->setEnabled(!dialoger_.MeldForm || !dialoger_.MeldForm->isVisible());
     aGemOpt->setEnabled(!optGemt);
     for (QPushButton* b : gemKnap_) b->setEnabled(!optGemt);
 }
@@ -191,7 +191,7 @@ void Tmainform::GemSpil() {
     SpilGemt = true;
     if (NavnForandret) {
         NavnForandret = false;
-        TSpillerForm& g = *Vinduer().SpillerForm;
+        TSpillerForm& g = *dialoger_.SpillerForm;
         g.Del = KviDel;
         // The name comes from a game file that may have been made elsewhere: only its file part
         // counts.
@@ -202,7 +202,7 @@ void Tmainform::GemSpil() {
 }
 
 void Tmainform::GemSpilSom() {
-    Tfilform& f = *Vinduer().filform;
+    Tfilform& f = *dialoger_.filform;
     f.setWindowTitle(QStringLiteral("Gem spil"));
     f.makeStruktur(spilDir, Ikon(Toolliste, 3), 0);
     if (f.Vis() != QDialog::Accepted) return;
@@ -227,7 +227,7 @@ void Tmainform::GemSpilSom() {
         Vent();
     }
     Kvi->SetFilnavn(ToAnsi(panel));
-    TSpillerForm& g = *Vinduer().SpillerForm;
+    TSpillerForm& g = *dialoger_.SpillerForm;
     g.Del = KviDel;
     if (!g.GemParty(panel)) Besked(QStringLiteral("Panelet kunne ikke gemmes."));
     SpilnavnEdit->setText(n);
@@ -245,7 +245,7 @@ void Tmainform::HentSpil() {
                                "tabt!\rSkal der hentes et andet spil alligevel?")))
         return;
     Vent();
-    Tfilform& f = *Vinduer().filform;
+    Tfilform& f = *dialoger_.filform;
     f.setWindowTitle(QStringLiteral("Hent spil"));
     f.makeStruktur(spilDir, Ikon(Toolliste, 3), 1);
     if (f.Vis() == QDialog::Accepted) {
@@ -263,7 +263,7 @@ void Tmainform::HentSpil() {
 
 bool Tmainform::LoadSpil(const QString& sti) {
     if (autospilKoerer_) return false;
-    TSpillerForm& g = *Vinduer().SpillerForm;
+    TSpillerForm& g = *dialoger_.SpillerForm;
     if (g.HentParty(QFileInfo(sti).completeBaseName() + QStringLiteral(".par"))) DelToSpil();
     if (!Kvi->HentSpil(sti)) {
         Besked(QString::fromUtf8(
@@ -361,8 +361,8 @@ void Tmainform::KviAutoSpil(std::int32_t antal) {
 }
 
 void Tmainform::ShowLogin() {
-    Tboxform& b = *Vinduer().boxform;
-    TSpillerForm& g = *Vinduer().SpillerForm;
+    Tboxform& b = *dialoger_.boxform;
+    TSpillerForm& g = *dialoger_.SpillerForm;
     b.makeStruktur(partyDir, 2);
     if (b.Vis() != QDialog::Accepted) {
         if (b.SpilPanel == 2) {
@@ -387,7 +387,7 @@ void Tmainform::ShowLogin() {
 }
 
 void Tmainform::SkiftNavn() {
-    TNavnForm& n = *Vinduer().NavnForm;
+    TNavnForm& n = *dialoger_.NavnForm;
     const int nr = Kvi->SpillerNr();
     if (nr < 1 || nr > MaxSA) return;
     n.NavnEdit->setText(Navn(nr));
@@ -401,7 +401,7 @@ void Tmainform::SkiftNavn() {
 
 void Tmainform::Information(const QString& s) {
     // Above the window that asks, and usable while a modal one is open.
-    Tinfoform& i = *Vinduer().infoform;
+    Tinfoform& i = *dialoger_.infoform;
     VisForrest(i);
     i.goToInfo(s);
 }

@@ -5,13 +5,13 @@
 #include "Ansi.h"
 #include "BilForm.h"
 #include "Billeder.h"
+#include "Indstillinger.h"
 #include "Infform.h"
 #include "Katalog.h"
 #include "ModalForm.h"
 #include "Spform.h"
 #include "SpillerForm.h"
 #include "Tegninger.h"
-#include "Vinduer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,11 +22,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <QTextStream>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -87,26 +85,18 @@ void Tmainform::ByggMapper() {
 }
 
 void Tmainform::LaesEgenskaber() {
-    QFile fil(optFilnavn);
+    const TIndstillinger fil = TIndstillinger::Laes(optFilnavn);
     int side = 1, top = 200, venstre = 200;
     bool ikoner = true;
-    if (fil.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QStringList linjer;
-        QTextStream ind(&fil);
-        while (!ind.atEnd()) linjer << ind.readLine();
+    if (fil.Fandtes()) {
         // A line that is no number keeps that line's default; the start goes on.
-        const auto tal = [&](int i, int standard) {
-            bool ok = false;
-            const int v = linjer.at(i).trimmed().toInt(&ok);
-            return ok ? v : standard;
-        };
-        if (linjer.size() > 3) {
-            side = std::clamp(tal(0, 1), 0, 2);
-            top = tal(1, 200);
-            venstre = tal(2, 200);
-            ikoner = tal(3, 1) != 0;
+        if (fil.Antal() > 3) {
+            side = std::clamp(fil.Tal(0, 1), 0, 2);
+            top = fil.Tal(1, 200);
+            venstre = fil.Tal(2, 200);
+            ikoner = fil.Tal(3, 1) != 0;
         }
-        if (linjer.size() == 5) CheckBoxAutoGem->setChecked(tal(4, 0) == 1);
+        if (fil.Antal() == 5) CheckBoxAutoGem->setChecked(fil.Tal(4, 0) == 1);
     } else {
         Kvi->SetAnvendFarveSelect(true);
         ternBar->setValue(7);
@@ -120,16 +110,11 @@ void Tmainform::LaesEgenskaber() {
 }
 
 void Tmainform::GemEgenskaber() const {
-    QSaveFile fil(optFilnavn);
-    if (!fil.open(QIODevice::WriteOnly | QIODevice::Text)) return;
-    QTextStream ud(&fil);
-    ud << dataBog->currentIndex() << '\n'
-       << y() << '\n'
-       << x() << '\n'
-       << (visIkoner ? 1 : 0) << '\n'
-       << (CheckBoxAutoGem->isChecked() ? 1 : 0) << '\n';
-    ud.flush();
-    fil.commit();
+    TIndstillinger fil;
+    fil << dataBog->currentIndex() << y() << x() << (visIkoner ? 1 : 0)
+        << (CheckBoxAutoGem->isChecked() ? 1 : 0);
+    // Written as the window closes: there is nobody left to tell of a failure.
+    (void)fil.Gem(optFilnavn, TIndstillinger::TLinjeslut::Lf);
 }
 
 void Tmainform::showEvent(QShowEvent* e) {
@@ -143,7 +128,7 @@ void Tmainform::showEvent(QShowEvent* e) {
 }
 
 void Tmainform::SetStandardPanel() {
-    TSpillerForm& g = *Vinduer().SpillerForm;
+    TSpillerForm& g = *dialoger_.SpillerForm;
     TDelParty& d = g.Del;
     d = TDelParty{};
     d.DelAntal = 4;
@@ -163,7 +148,7 @@ void Tmainform::SetStandardPanel() {
 }
 
 void Tmainform::DelToSpil() {
-    TSpillerForm& g = *Vinduer().SpillerForm;
+    TSpillerForm& g = *dialoger_.SpillerForm;
     const int n = g.Del.DelAntal;
     for (int i = 1; i <= n; ++i) g.SetDelBillede(i);
     BilListe = g.DelListe;
@@ -242,7 +227,7 @@ void Tmainform::HeltNytSpil(bool plain) {
             const QString spoergsmaal =
                 AlleComputere(navne) +
                 QStringLiteral("\rSkal der startes på et helt nyt spil straks?");
-            if (!Vinduer().spform->Spoerg(spoergsmaal)) {
+            if (!dialoger_.spform->Spoerg(spoergsmaal)) {
                 if (Kvi->GameOn()) Kvi->KillTheGame = true;
                 Kvi->SetSpillerTyp(CompSpiller);
                 Kvi->Kvi.SpilNr = 0;
@@ -275,6 +260,10 @@ void Tmainform::HeltNytSpil(bool plain) {
 void Tmainform::SaetKastIkon(int k, int ikon) {
     const QIcon i = Ikon(Toolliste, ikon);
     Kastknap[static_cast<std::size_t>(k)]->setIcon(i);
+}
+
+int Tmainform::SkiftendeKastIkon() {
+    return 16 + static_cast<int>(ikonValg_.Below(3));
 }
 
 void Tmainform::InaktiverKK() {
@@ -378,11 +367,11 @@ void Tmainform::closeEvent(QCloseEvent* e) {
     if (Kvi->AutoSpil || (alleComputere && Kvi->GameOn())) {
         Kvi->KillTheGame = true;
     } else if (!SpilGemt) {
-        if (Vinduer().spform->Spoerg(QStringLiteral("Der er et spil i gang! Skal det gemmes?")))
+        if (dialoger_.spform->Spoerg(QStringLiteral("Der er et spil i gang! Skal det gemmes?")))
             GemSpil();
     }
     QApplication::processEvents();
-    if (TBilForm* bil = Vinduer().BilForm) {
+    if (TBilForm* bil = dialoger_.BilForm) {
         const bool hel = width() == KlientBredde;
         bil->hoejreBredde = hel ? YdreBredde : YdreSmalBredde;
         bil->hoejreIkon = hel ? 14 : 15;

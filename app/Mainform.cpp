@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,7 @@ void Tekster(TSkema* s, std::initializer_list<std::pair<int, const char*>> tekst
 } // namespace
 
 Tmainform::Tmainform() {
+    ikonValg_.Seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
     setWindowTitle(QStringLiteral("Kvint"));
     setWindowIcon(ProgramIkon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -68,15 +70,10 @@ Tmainform::Tmainform() {
     SaetSkemaTekst(SkemaTekst);
     SaetPointTekst(PointTekst);
     SaetNytTekst(NytTekst);
-    SaetNytTekst(infoTekst);
-    infoTekst.SetAlignVandret(TAlignVandret::tvVenstre);
-    infoTekst.SetAlignLodret(TAlignLodret::tlNede);
-    SaetNytTekst(LeftTekst);
-    LeftTekst.SetAlignVandret(TAlignVandret::tvVenstre);
-    LeftTekst.SetAlignLodret(TAlignLodret::tlNede);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ByggVindue();
+    tavle_ = std::make_unique<TPointTavle>(Skema1, Skema2, Skema3, Skema4, TopSkema);
     ByggHandlinger();
     ByggMenu();
     SaetHojde();
@@ -420,6 +417,10 @@ QString Tmainform::getAntalSpilS(const QString& antal) {
     bool ok = false;
     const long long v = antal.toLongLong(&ok);
     return ok ? getFormatedS(v) : antal;
+}
+
+QIcon Tmainform::ToolIkon(int nr) const {
+    return Ikon(Toolliste, nr);
 }
 
 QString Tmainform::Navn(int i) const {

@@ -5,6 +5,8 @@
 #include "DelParty.h"
 #include "Knabber.h"
 #include "KvintCompo.h"
+#include "PointTavle.h"
+#include "Random.h"
 #include "Skema.h"
 #include "SpilPic.h"
 
@@ -23,13 +25,79 @@ class QComboBox;
 class QSlider;
 class QToolButton;
 
-struct TTopRekord {
-    QString Navn; // at most 16 characters
-    std::int32_t Point = 0;
+class TKastForm;
+class TSpillerForm;
+class TMeldForm;
+class TNavnForm;
+class Tfilform;
+class Tboxform;
+class Tversionform;
+class TBilForm;
+class Tinfoform;
+class Tinfform;
+class Tspform;
+
+// The other windows the main window opens, handed to it once they are made.
+struct TDialoger {
+    TKastForm* KastForm = nullptr;
+    TSpillerForm* SpillerForm = nullptr;
+    TMeldForm* MeldForm = nullptr;
+    TNavnForm* NavnForm = nullptr;
+    Tfilform* filform = nullptr;
+    Tboxform* boxform = nullptr;
+    Tversionform* versionform = nullptr;
+    TBilForm* BilForm = nullptr;
+    Tinfoform* infoform = nullptr;
+    Tinfform* infform = nullptr;
+    Tspform* spform = nullptr;
+};
+
+// The main window's controls, image lists and text styles. Its own code reaches them as members;
+// tests and tools reach them through TMainformProbe.
+struct TMainKontroller {
+    TSpilPic* Bil = nullptr;
+    TKnabber* SelKnap = nullptr;
+    std::array<QPushButton*, 4> Kastknap{}; // 1..3
+    TSkema *Skema1 = nullptr, *Skema2 = nullptr, *Skema3 = nullptr, *Skema4 = nullptr;
+    TSkema *SkemaStatus = nullptr, *PointSkema = nullptr, *Skema = nullptr, *TopSkema = nullptr,
+           *MeldSkema = nullptr;
+    TSkema *infoSpilSkema1 = nullptr, *infoKlokkenSkema1 = nullptr, *infoSpilSkema2 = nullptr,
+           *infoKlokkenSkema2 = nullptr, *konSkema = nullptr;
+    QLabel *meldLabel = nullptr, *spillerLabel = nullptr, *infoLabel = nullptr, *sdLabel = nullptr;
+    std::array<QLabel*, 5> sdLabels{}; // sdLabel1..sdLabel4
+    QLabel *spilInfoLabel = nullptr, *spilStatistikLabel = nullptr, *ResLabel = nullptr;
+    QLineEdit* SpilnavnEdit = nullptr;
+    QTabWidget *dataBog = nullptr, *spilBog = nullptr;
+    QProgressBar* StepBar = nullptr;
+    QPushButton* VisSkjulButton = nullptr;
+    QCheckBox* ikonCheck = nullptr;
+    QCheckBox* CheckBoxAutoGem = nullptr;
+
+    // Settings pages "1" and "2".
+    QSlider* pausetidBar = nullptr;
+    QCheckBox* CheckBoxAutokast = nullptr;
+    QButtonGroup* RadioGroupBonus = nullptr;
+    QButtonGroup* AntalKonSpil = nullptr;
+    QButtonGroup* selectBox = nullptr;
+    QSlider* ternBar = nullptr;
+    QComboBox* designBox = nullptr;
+    QLabel* topFemKnap2 = nullptr;
+
+    // The commands, bound to menu items and buttons.
+    QAction *ANytSpil = nullptr, *AKonSpil = nullptr, *ASpilVid = nullptr, *AGemSpil = nullptr,
+            *AGemSpilSom = nullptr, *AHentSpil = nullptr, *ABreak = nullptr, *AGaleri = nullptr,
+            *ALogin = nullptr, *ANavn = nullptr, *AHelp = nullptr, *AMeld = nullptr,
+            *AVer = nullptr, *aGemOpt = nullptr;
+    std::array<QAction*, 8> AAuto{}; // 1..7
+
+    TImageList BilListe{70, 100};
+    TImageList Toolliste;
+    TImageList TernListe;
+    TCompoTekst SkemaTekst, PointTekst, NytTekst;
 };
 
 // The main window: dice, score sheet, throw buttons and everything around a game.
-class Tmainform : public QMainWindow {
+class Tmainform : public QMainWindow, private TMainKontroller {
 public:
     // Client widths: everything, and the left and middle panels without the right page control.
     static constexpr int VenstreBredde = 313, MidtBredde = 265;
@@ -42,6 +110,30 @@ public:
 
     Tmainform();
     ~Tmainform() override;
+
+    // The other windows, once they are made.
+    void SaetDialoger(const TDialoger& d) { dialoger_ = d; }
+
+    // The game component.
+    TKvint* Kvi;
+
+    // Folders of the data tree and the settings file.
+    QString Dir, programDir, userDir, spilDir, partyDir, optDir, billedDir, strukturDir, optFilnavn;
+
+    TTopFem Topt{}; // 1..5
+    bool Opstart = true;
+    bool visIkoner = true;
+    bool StartStraks = false;
+    bool AfbrydAutoSpil = false;
+    bool TurSkift = false;
+    std::int32_t sidstePoint = 0;
+    TPladser spilSum{};
+    TPladser delPos{};
+    TPladser sumPos{};
+    bool optGemt = false;
+    TDelParty KviDel;
+    bool SpilGemt = true;
+    bool NavnForandret = false;
 
     // Shows a text in the status bar; an empty text clears it.
     void Info(const QString& s);
@@ -72,97 +164,68 @@ public:
     void ClearVidere();
     void ClearAlt();
 
-    // A click on a throw button, as the user gives it.
-    void KastKnap(int k);
-
-    // Folders of the data tree and the settings file.
-    QString Dir, programDir, userDir, spilDir, partyDir, optDir, billedDir, strukturDir, optFilnavn;
-
-    std::array<TTopRekord, 6> Topt{}; // 1..5
-    bool Opstart = true;
-    bool visIkoner = true;
-    bool StartStraks = false;
-    bool AfbrydAutoSpil = false;
-    bool TurSkift = false;
-    std::int32_t sidstePoint = 0;
-    std::array<std::int32_t, MaxSA + 1> spilSum{};
-    std::array<std::int32_t, MaxSA + 1> delPos{};
-    std::array<std::int32_t, MaxSA + 1> sumPos{};
-    bool optGemt = false;
-    TDelParty KviDel;
-    bool SpilGemt = true;
-    bool NavnForandret = false;
-
-    TKvint* Kvi;
-    TSpilPic* Bil;
-    TKnabber* SelKnap;
-    std::array<QPushButton*, 4> Kastknap{}; // 1..3
-    TSkema *Skema1, *Skema2, *Skema3, *Skema4;
-    TSkema *SkemaStatus, *PointSkema, *Skema, *TopSkema, *MeldSkema;
-    TSkema *infoSpilSkema1, *infoKlokkenSkema1, *infoSpilSkema2, *infoKlokkenSkema2, *konSkema;
-    QLabel *meldLabel, *spillerLabel, *infoLabel, *sdLabel;
-    std::array<QLabel*, 5> sdLabels{}; // sdLabel1..sdLabel4
-    QLabel *spilInfoLabel, *spilStatistikLabel, *ResLabel;
-    QLineEdit* SpilnavnEdit;
-    QTabWidget *dataBog, *spilBog;
-    QProgressBar* StepBar;
-    QPushButton* VisSkjulButton;
-    QCheckBox* ikonCheck;
-    QCheckBox* CheckBoxAutoGem;
-
-    // Settings pages "1" and "2".
-    QSlider* pausetidBar;
-    QCheckBox* CheckBoxAutokast;
-    QButtonGroup* RadioGroupBonus;
-    QButtonGroup* AntalKonSpil;
-    QButtonGroup* selectBox;
-    QSlider* ternBar;
-    QComboBox* designBox;
-    QLabel* topFemKnap2;
-
-    // The commands, bound to menu items and buttons.
-    QAction *ANytSpil, *AKonSpil, *ASpilVid, *AGemSpil, *AGemSpilSom, *AHentSpil, *ABreak, *AGaleri,
-        *ALogin, *ANavn, *AHelp, *AMeld, *AVer, *aGemOpt;
-    std::array<QAction*, 8> AAuto{}; // 1..7
-
-    // Command steps other windows and tests use.
+    // Command steps.
     void GemSpil();
     void GemSpilSom();
     void HentSpil();
     bool LoadSpil(const QString& sti);
     void Autospil(int antal);
     void NytKonSpil();
-    void SpilVidere();
     void ShowLogin();
-    void SkiftNavn();
-    void VisSkjul();
-    // The right panel shown or hidden, as the picture chooser's settings file keeps it.
-    void SaetHoejrePanel(int ikon, int bredde, const QString& hint);
     // Opens the help page titled s.
     void Information(const QString& s);
-    void TopFem();
-    // Runs the enabling rules of every command.
-    void OpdaterHandlinger();
-    // True from the start of an auto-play command until it has ended.
-    bool AutospilKoerer() const { return autospilKoerer_; }
 
     // Settings.
     void SetEgenskaber();
     void SetDefaultEgenskaber();
     void loadDesign();
     void newDesign();
+
+    // What the window registry wires to the other windows.
+    // The right panel shown or hidden, as the picture chooser's settings file keeps it.
+    void SaetHoejrePanel(int ikon, int bredde, const QString& hint);
+    // Runs the enabling rules of every command.
+    void OpdaterHandlinger();
+    // A typed name is used only as a plain file name inside its folder.
+    bool GyldigtFilnavn(const QString& navn);
+    // Icon `nr` of the program's tool pictures.
+    QIcon ToolIkon(int nr) const;
+    // The participants' pictures as the picture panel shows them.
+    const TImageList& Deltagerbilleder() const { return BilListe; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    // Keys reach the window before its controls.
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    friend class TMainformProbe;
+
+    void ByggMapper();
+    void ByggVindue();
+    void ByggMenu();
+    void SaetHojde();
+    void ByggHandlinger();
+    void ByggIndstillinger(QWidget* side1, QWidget* side2);
+    void InitialiserNavne();
+    void ForbindKvi();
+
+    // A click on a throw button, as the user gives it.
+    void KastKnap(int k);
+    void SpilVidere();
+    void SkiftNavn();
+    void VisSkjul();
+    void TopFem();
+    // True from the start of an auto-play command until it has ended.
+    bool AutospilKoerer() const { return autospilKoerer_; }
     void SaetTernDesign(int position);
     // The last entries: participant p's last throw in the small window.
     void MeldSkemaMus(int celle);
-    void KviAutoSpil(std::int32_t antal);
-    void KviHentInfo(std::uint8_t meldNr, std::int32_t point);
-
-    TImageList BilListe{70, 100};
-    TImageList Toolliste;
-    TImageList TernListe;
-    TCompoTekst SkemaTekst, PointTekst, NytTekst, infoTekst, LeftTekst;
 
     // Event handlers of the game component.
+    void KviAutoSpil(std::int32_t antal);
+    void KviHentInfo(std::uint8_t meldNr, std::int32_t point);
     void KviKast(std::uint8_t kastNr);
     void KviEfterKast(std::int32_t tur, std::int32_t funktionsNr);
     void KviBeforeMeld(std::uint8_t nr, std::int32_t point);
@@ -182,37 +245,25 @@ public:
     void LaesEgenskaber();
     void GemEgenskaber() const;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    // Keys reach the window before its controls.
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    void ByggMapper();
-    void ByggVindue();
-    void ByggMenu();
-    void SaetHojde();
-    void ByggHandlinger();
-    void ByggIndstillinger(QWidget* side1, QWidget* side2);
-    // A typed name is used only as a plain file name inside its folder.
-public:
-    bool GyldigtFilnavn(const QString& navn);
-
-private:
-    void InitialiserNavne();
-    bool opdateringVenter_ = false;
-    bool autospilKoerer_ = false;
-    std::array<QToolButton*, 3> kommandoKnap_{}; // "Spil videre", "Gem", "Nyt spil"
-    std::array<QToolButton*, 3> dataKnap_{};     // "Vælg deltagere...", "Box...", "Hent spil..."
-    std::array<QPushButton*, 2> gemKnap_{}, hentKnap_{}; // the settings pages' "Gem" and "Hent"
-    void ForbindKvi();
+    // Asks or tells through the program's own dialogs.
+    bool Spoerg(const QString& tekst) const;
+    void Besked(const QString& tekst) const;
     void SaetKastIkon(int k, int ikon);
+    // One of the three changing throw-button icons.
+    int SkiftendeKastIkon();
     void SkemaKlik(int celle, int forskydning);
     void SkemaOver(const TSkema* skema, int celle, int forskydning);
     void Slutsummer(std::uint8_t tur, std::int32_t sum);
-    // Ranks 1.. by points, the higher participant number first on equal points.
-    static void Placer(const std::array<std::int32_t, MaxSA + 1>& point, int antal,
-                       std::array<std::int32_t, MaxSA + 1>& plads);
     QString Navn(int i) const;
+
+    TDialoger dialoger_;
+    std::unique_ptr<TPointTavle> tavle_;
+    bool opdateringVenter_ = false;
+    bool autospilKoerer_ = false;
+    // Cosmetic choices draw from their own generator, so a seeded game's dice do not depend on
+    // them.
+    TRandom ikonValg_;
+    std::array<QToolButton*, 3> kommandoKnap_{}; // "Spil videre", "Gem", "Nyt spil"
+    std::array<QToolButton*, 3> dataKnap_{};     // "Vælg deltagere...", "Box...", "Hent spil..."
+    std::array<QPushButton*, 2> gemKnap_{}, hentKnap_{}; // the settings pages' "Gem" and "Hent"
 };

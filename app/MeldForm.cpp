@@ -1,9 +1,8 @@
 #include "MeldForm.h"
 
-#include "Mainform.h"
+#include "KvintCompo.h"
 #include "Skema.h"
 #include "Stile.h"
-#include "Vinduer.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -52,24 +51,21 @@ TMeldForm::TMeldForm(QWidget* parent)
 
 void TMeldForm::showEvent(QShowEvent* e) {
     if (e) TModalForm::showEvent(e);
-    const TKvint& kvi = *Vinduer().mainform->Kvi;
-    VejledningKnap->setEnabled(kvi.KastNummer() > 0 && kvi.SpillerTyp() == Menneske);
-    Vinduer().mainform->OpdaterHandlinger();
+    VejledningKnap->setEnabled(kvi && kvi->KastNummer() > 0 && kvi->SpillerTyp() == Menneske);
+    if (OpdaterHandlinger) OpdaterHandlinger();
 }
 
 void TMeldForm::hideEvent(QHideEvent* e) {
     TModalForm::hideEvent(e);
-    if (Vinduer().mainform) Vinduer().mainform->OpdaterHandlinger();
+    if (OpdaterHandlinger) OpdaterHandlinger();
 }
 
 void TMeldForm::Vejledning() {
-    Tmainform& m = *Vinduer().mainform;
-    TKvint& kvi = *m.Kvi;
-    if (kvi.SpillerTyp() == CompSpiller) return;
-    kvi.HentMeldInfo();
-    const int r = kvi.VurderSelect();
+    if (!kvi || kvi->SpillerTyp() == CompSpiller) return;
+    kvi->HentMeldInfo();
+    const int r = kvi->VurderSelect();
     if (r != 0) {
-        if (kvi.KastNummer() == 2) kvi.DeselectAlle();
+        if (kvi->KastNummer() == 2) kvi->DeselectAlle();
         Skema->AktivFelt(2 * r, true);
     }
     VejledningKnap->setEnabled(false);

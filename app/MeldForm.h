@@ -3,6 +3,9 @@
 #include "CompoTekst.h"
 #include "ModalForm.h"
 
+#include <functional>
+
+class TKvint;
 class TSkema;
 class QPushButton;
 
@@ -11,6 +14,11 @@ class QPushButton;
 class TMeldForm : public TModalForm {
 public:
     explicit TMeldForm(QWidget* parent = nullptr);
+
+    // The game the guide advises on, and who to tell when it opens or closes; wired by the
+    // window registry.
+    TKvint* kvi = nullptr;
+    std::function<void()> OpdaterHandlinger;
 
     TSkema* Skema;
     QPushButton* VejledningKnap;

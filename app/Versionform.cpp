@@ -1,10 +1,7 @@
 #include "Versionform.h"
 
-#include "Infform.h"
 #include "Knabber.h"
-#include "Mainform.h"
 #include "Stile.h"
-#include "Vinduer.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,8 +19,8 @@ Tversionform::Tversionform(QWidget* parent)
     NavnKnap->SetCompoTekst(&nytTekst_);
     NavnKnap->SetFont(PixelFont(32, Colors::clSkyBlue, true));
     NavnKnap->SetTekstListe({QStringLiteral("Kvint")});
-    NavnKnap->OnMus = [](QObject*, TMouseButton, int) {
-        Vinduer().infform->Vis(QStringLiteral("God fornøjelse med spillet!"));
+    NavnKnap->OnMus = [this](QObject*, TMouseButton, int) {
+        if (VisBesked) VisBesked(QStringLiteral("God fornøjelse med spillet!"));
     };
     LukKnap->setMinimumHeight(110);
     LukKnap->setIconSize(QSize(70, 100));
@@ -37,7 +34,7 @@ Tversionform::Tversionform(QWidget* parent)
 
 void Tversionform::showEvent(QShowEvent* e) {
     // The first participant's picture on the close button.
-    const QImage billede = Vinduer().mainform ? Vinduer().mainform->BilListe.Get(0) : QImage();
+    const QImage billede = Billede ? Billede() : QImage();
     if (!billede.isNull()) LukKnap->setIcon(QIcon(QPixmap::fromImage(billede)));
     if (e) TModalForm::showEvent(e);
 }

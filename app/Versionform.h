@@ -3,6 +3,9 @@
 #include "CompoTekst.h"
 #include "ModalForm.h"
 
+#include <QImage>
+#include <functional>
+
 class TKnabber;
 class QPushButton;
 
@@ -10,6 +13,10 @@ class QPushButton;
 class Tversionform : public TModalForm {
 public:
     explicit Tversionform(QWidget* parent = nullptr);
+
+    // Wired by the window registry: a message box, and the picture for the close button.
+    std::function<void(const QString& tekst)> VisBesked;
+    std::function<QImage()> Billede;
 
     TKnabber* NavnKnap;
     QPushButton* LukKnap;

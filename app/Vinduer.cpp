@@ -11,7 +11,6 @@
 #include "NavnForm.h"
 #include "Spform.h"
 #include "SpillerForm.h"
-#include "Tegninger.h"
 #include "Urlform.h"
 #include "Versionform.h"
 
@@ -36,18 +35,42 @@ void ForbindGalleri(TVinduer& v) {
     g.KvintBonus = [] { return Vinduer().mainform->Kvi->BonusKvi(); };
     g.GenkaldPanel = [] {
         const Tmainform& m = *Vinduer().mainform;
-        Vinduer().SpillerForm->Genkald(m.KviDel, m.BilListe);
+        Vinduer().SpillerForm->Genkald(m.KviDel, m.Deltagerbilleder());
     };
     g.VaelgFil = [](const QString& titel, int mode) {
         Tfilform& f = *Vinduer().filform;
         f.setWindowTitle(titel);
-        f.makeStruktur(Vinduer().mainform->partyDir, Ikon(Vinduer().mainform->Toolliste, 4), mode);
+        f.makeStruktur(Vinduer().mainform->partyDir, Vinduer().mainform->ToolIkon(4), mode);
         if (f.Vis() != QDialog::Accepted) return QString();
         const QString navn = f.filnavn.trimmed();
         // A name that would leave the panel folder counts as cancelled, after saying why.
         if (!navn.isEmpty() && !Vinduer().mainform->GyldigtFilnavn(navn)) return QString();
         return navn.isNull() ? QStringLiteral("") : navn;
     };
+}
+
+// The main window opens the others; the startup box, the entry guide and the version window ask
+// back through what is wired here.
+void ForbindDialoger(TVinduer& v) {
+    Tmainform& m = *v.mainform;
+    m.SaetDialoger({v.KastForm, v.SpillerForm, v.MeldForm, v.NavnForm, v.filform, v.boxform,
+                    v.versionform, v.BilForm, v.infoform, v.infform, v.spform});
+
+    Tboxform& b = *v.boxform;
+    b.SpilDir = [&m] { return m.spilDir; };
+    b.PartyDir = [&m] { return m.partyDir; };
+    b.Ikon = [&m](int nr) { return m.ToolIkon(nr); };
+    b.KvintBonus = [&m] { return m.Kvi->BonusKvi(); };
+    b.Spoerg = [&v](const QString& tekst) { return v.spform->Spoerg(tekst); };
+    b.SpilGemt = [&m] { return m.SpilGemt; };
+    b.StopSpil = [&m] { m.Kvi->KillTheGame = true; };
+    b.galleri = v.SpillerForm;
+
+    v.MeldForm->kvi = m.Kvi;
+    v.MeldForm->OpdaterHandlinger = [&m] { m.OpdaterHandlinger(); };
+
+    v.versionform->VisBesked = [&v](const QString& tekst) { v.infform->Vis(tekst); };
+    v.versionform->Billede = [&m] { return m.Deltagerbilleder().Get(0); };
 }
 
 } // namespace
@@ -63,7 +86,7 @@ void OpretVinduer() {
     v.MeldForm = new TMeldForm(over);
     v.NavnForm = new TNavnForm(over);
     v.filform = new Tfilform(over);
-    v.filform->tomtIkon = Ikon(v.mainform->Toolliste, 0);
+    v.filform->tomtIkon = v.mainform->ToolIkon(0);
     v.boxform = new Tboxform(over);
     v.urlform = new Turlform(v.mainform->optDir, over);
     v.versionform = new Tversionform(over);
@@ -73,6 +96,7 @@ void OpretVinduer() {
     v.infform = new Tinfform(over);
     v.spform = new Tspform(over);
     ForbindGalleri(v);
+    ForbindDialoger(v);
     v.mainform->SaetHoejrePanel(v.BilForm->hoejreIkon, v.BilForm->hoejreBredde,
                                 v.BilForm->hoejreHint);
 }

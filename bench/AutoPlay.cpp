@@ -1,9 +1,8 @@
 // Plays many games with computer players only and prints the statistics of the series.
 #include "Katalog.h"
-#include "KvintCompo.h"
+#include "KvintSpil.h"
 #include "Random.h"
 
-#include <QApplication>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -90,11 +89,7 @@ int main(int argc, char** argv) {
     TValg valg;
     if (!LaesValg(argc, argv, valg)) return Usage();
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-
-    TKvint kvi;
+    TKvintSpil kvi;
     if (valg.fastSeed) RandSeed(valg.seed);
     kvi.SetBonusKvi(valg.bonus);
     kvi.SetAntalSpillere(static_cast<std::uint8_t>(valg.players.size()));

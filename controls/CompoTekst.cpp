@@ -23,9 +23,65 @@ TCompoTekst::TCompoTekst() {
     for (TCanvasFont* f : {&fontAktiv_, &fontOver_, &fontInAktiv_, &fontDybde_}) *f = PixelFont(11);
 }
 
+TCompoTekst::~TCompoTekst() {
+    for (TStilBinding* b : bindinger_) b->stil_ = nullptr;
+}
+
+TCompoTekst::TCompoTekst(const TCompoTekst& a) {
+    *this = a;
+}
+
+TCompoTekst& TCompoTekst::operator=(const TCompoTekst& a) {
+    if (this == &a) return *this;
+    std::vector<TStilBinding*> egne = std::move(bindinger_);
+    alignVandret_ = a.alignVandret_;
+    alignLodret_ = a.alignLodret_;
+    margenOppe_ = a.margenOppe_;
+    margenNede_ = a.margenNede_;
+    margenVenstre_ = a.margenVenstre_;
+    margenHojre_ = a.margenHojre_;
+    linieAfstand_ = a.linieAfstand_;
+    opdelTekst_ = a.opdelTekst_;
+    aktivVandret_ = a.aktivVandret_;
+    aktivLodret_ = a.aktivLodret_;
+    genkey_ = a.genkey_;
+    lodretTekst_ = a.lodretTekst_;
+    fontAktiv_ = a.fontAktiv_;
+    fontOver_ = a.fontOver_;
+    fontInAktiv_ = a.fontInAktiv_;
+    fontDybde_ = a.fontDybde_;
+    typeTekst_ = a.typeTekst_;
+    type_ = a.type_;
+    dybdeLodret_ = a.dybdeLodret_;
+    dybdeVandret_ = a.dybdeVandret_;
+    hojreStillet_ = a.hojreStillet_;
+    bindinger_ = std::move(egne);
+    Aendret();
+    return *this;
+}
+
+void TCompoTekst::Aendret() const {
+    // By index: a grid told of the change may bind another.
+    for (std::size_t i = 0; i < bindinger_.size(); ++i)
+        if (bindinger_[i]->aendret_) bindinger_[i]->aendret_();
+}
+
 void TCompoTekst::SetAlleTyper(TTekstType v) {
     type_.fill(v);
-    if (OnChange) OnChange(this);
+    Aendret();
+}
+
+void TStilBinding::Bind(TCompoTekst* stil, std::function<void()> aendret) {
+    Slip();
+    aendret_ = std::move(aendret);
+    stil_ = stil;
+    if (stil_) stil_->bindinger_.push_back(this);
+}
+
+void TStilBinding::Slip() {
+    if (!stil_) return;
+    std::erase(stil_->bindinger_, this);
+    stil_ = nullptr;
 }
 
 const TCanvasFont& TCompoTekst::TilstandsFont(std::uint8_t sit, const TCanvasFont& ctFont) const {

@@ -5,20 +5,41 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 enum class TAlignVandret : std::uint8_t { tvCenter, tvVenstre, tvHojre };
 enum class TAlignLodret : std::uint8_t { tlCenter, tlOppe, tlNede };
 enum class TTekstType : std::uint8_t { ttNormal, ttUd, ttInd };
 
+class TCompoTekst;
+
+// A grid's tie to the text style it draws with: told of every change of the style, and undone
+// when either of the two goes first.
+class TStilBinding {
+public:
+    TStilBinding() = default;
+    ~TStilBinding() { Slip(); }
+    TStilBinding(const TStilBinding&) = delete;
+    TStilBinding& operator=(const TStilBinding&) = delete;
+
+    void Bind(TCompoTekst* stil, std::function<void()> aendret);
+    void Slip();
+
+private:
+    friend class TCompoTekst;
+    TCompoTekst* stil_ = nullptr;
+    std::function<void()> aendret_;
+};
+
 // How the text of a cell is drawn, by cell state (0 normal, 1 active, 2 over, 3 over an active
-// cell, 4 inactive). Shared by several grids; the last grid linked is the one told of changes.
+// cell, 4 inactive). Shared by several grids; every grid bound to it is told of changes.
 class TCompoTekst {
 public:
-    using TNotify = std::function<void(TCompoTekst*)>;
-
     TCompoTekst();
-
-    TNotify OnChange;
+    ~TCompoTekst();
+    // A copy is the same style, drawn by no grid yet.
+    TCompoTekst(const TCompoTekst& a);
+    TCompoTekst& operator=(const TCompoTekst& a);
 
     // Draws `tekst` into `rekt`; `ctFont` is the calling control's font, used for state 0. The
     // brush is left solid in the colour it had.
@@ -81,10 +102,13 @@ public:
     void SetHojreStillet(bool v) { hojreStillet_ = v; }
 
 private:
+    friend class TStilBinding;
+
     template <typename T> void Set(T& field, const T& v) {
         field = v;
-        if (OnChange) OnChange(this);
+        Aendret();
     }
+    void Aendret() const;
     const TCanvasFont& TilstandsFont(std::uint8_t sit, const TCanvasFont& ctFont) const;
     // Steps from the margins on; returns the text as drawn (shortened when too wide).
     QString Skriv(TCanvas& can, TRect r, const QString& tekst, std::uint8_t sit,
@@ -114,6 +138,7 @@ private:
     std::uint8_t dybdeLodret_ = 0;
     std::uint8_t dybdeVandret_ = 0;
     bool hojreStillet_ = false;
+    std::vector<TStilBinding*> bindinger_;
 };
 
 // A font of the given pixel size and colour, in the program's face.

@@ -26,7 +26,7 @@ void TXBitmap::TegnCelleIndhold(int i) {
 
 void TXTekst::SetCompoTekst(TCompoTekst* stil) {
     compoTekst_ = stil;
-    if (stil) stil->OnChange = [this](TCompoTekst*) { Invalidate(); };
+    stilBinding_.Bind(stil, [this] { Invalidate(); });
     Invalidate();
 }
 

@@ -67,6 +67,7 @@ protected:
 private:
     QStringList tekstListe_;
     TCompoTekst* compoTekst_ = nullptr;
+    TStilBinding stilBinding_;
     TCanvasFont font_;
     TCanvasFont skemaFont_;
     bool display_ = false;

@@ -2,7 +2,7 @@
 
 void TTekstFelter::SetCompoTekst(TCompoTekst* stil) {
     compoTekst_ = stil;
-    if (stil) stil->OnChange = [this](TCompoTekst*) { Invalidate(); };
+    stilBinding_.Bind(stil, [this] { Invalidate(); });
     Invalidate();
 }
 

@@ -32,5 +32,6 @@ protected:
 private:
     QStringList tekstListe_;
     TCompoTekst* compoTekst_ = nullptr;
+    TStilBinding stilBinding_;
     TCanvasFont font_;
 };

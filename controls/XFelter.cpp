@@ -3,15 +3,29 @@
 TXFelter::TXFelter(QWidget* parent)
     : TPropVar(parent), feltRamme_(std::make_unique<TXFeltRamme>()),
       skemaRamme_(std::make_unique<TXListeRamme>()) {
-    // A frame change repaints; the cells move only when their layout is recomputed.
+    // A frame change moves the cells, so their layout and click areas are worked out again.
     feltRamme_->OnChange = [this](TXRamme* r) {
         if (r->Omrids()) brugOmrids_ = false;
+        FelterBeregnet = false;
         Invalidate();
     };
-    skemaRamme_->OnChange = [this](TXRamme*) { Invalidate(); };
+    skemaRamme_->OnChange = [this](TXRamme*) {
+        FelterBeregnet = false;
+        Invalidate();
+    };
 }
 
 TXFelter::~TXFelter() = default;
+
+TXFelter::TFordeling TXFelter::Fordel(int plads, int antal, int mellem, int fast) {
+    const int fri = plads - (antal - 1) * mellem;
+    if (fast <= 0) return {fri / antal, (fri % antal) / 2};
+    // A lone fixed cell has nobody to share the rest with: it keeps its size, centred.
+    const int andre = antal - 1;
+    const int rest = fri - fast;
+    const int side = andre > 0 ? rest / andre : fast;
+    return {side, (rest - side * andre) / 2};
+}
 
 void TXFelter::SetBrugAktivFarve(bool v) {
     brugAktivFarve_ = v;
@@ -101,26 +115,11 @@ void TXFelter::BeregnFelter() {
     const int w = c.Right - c.Left, h = c.Bottom - c.Top;
     const int fastB = sr.FeltBredde(), fastH = sr.FeltHojde();
     if (AutoDim()) {
-        int bredde = 0, hojde = 0;
-        const int gv = (av - 1) * fr.AfstandLodret();
-        if (fastB > 0) {
-            const int rest = w - fastB - gv;
-            bredde = rest / (av - 1);
-            x0 += (rest - bredde * (av - 1)) / 2;
-        } else {
-            bredde = (w - gv) / av;
-            x0 += ((w - gv) % av) / 2;
-        }
-        const int gl = (al - 1) * fr.AfstandVandret();
-        if (fastH > 0) {
-            const int rest = h - fastH - gl;
-            hojde = rest / (al - 1);
-            y0 += (rest - hojde * (al - 1)) / 2;
-        } else {
-            hojde = (h - gl) / al;
-            y0 += ((h - gl) % al) / 2;
-        }
-        LayoutStoerrelse(bredde, hojde);
+        const TFordeling vandret = Fordel(w, av, fr.AfstandLodret(), fastB);
+        const TFordeling lodret = Fordel(h, al, fr.AfstandVandret(), fastH);
+        x0 += vandret.forskydning;
+        y0 += lodret.forskydning;
+        LayoutStoerrelse(vandret.side, lodret.side);
     }
 
     using R = TXRamme::TRetning;

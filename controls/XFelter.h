@@ -67,6 +67,14 @@ protected:
     std::vector<TXFelt> felt_;
 
 private:
+    struct TFordeling {
+        int side;
+        int forskydning;
+    };
+    // Splits `plads` over `antal` cells `mellem` apart; a fixed first cell (`fast` > 0) keeps its
+    // size and the others share the rest. The offset centres the whole.
+    static TFordeling Fordel(int plads, int antal, int mellem, int fast);
+
     std::unique_ptr<TXFeltRamme> feltRamme_;
     std::unique_ptr<TXListeRamme> skemaRamme_;
     bool brugAktivFarve_ = false;

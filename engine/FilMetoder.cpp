@@ -3,10 +3,7 @@
 #include "Ansi.h"
 #include "Filer.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-
-TFilMetoder::TFilMetoder(QWidget* parent) : TSelectElement(parent) {}
 
 std::string TFilMetoder::MeldingS(std::uint8_t nr) {
     if (nr > AntalMeld) return {};
@@ -54,8 +51,8 @@ bool TFilMetoder::HentSpil(const QString& fnavn) {
     Kvi = std::move(rec);
 
     spilHentes_ = true;
-    if (OnHentStart) OnHentStart(this);
-    QCoreApplication::processEvents();
+    if (OnHentStart) OnHentStart(Afsender());
+    if (TKvintTegning* t = Tegning()) t->Afvikl();
 
     designName = Kvi.designName;
     SetGHFilnavn(FilnavnDel(fnavn));
@@ -72,10 +69,10 @@ bool TFilMetoder::HentSpil(const QString& fnavn) {
         const auto sp = static_cast<std::uint8_t>(p);
         for (int c = 1; c <= AntalMeld; ++c)
             if (Kvi.YMBrugt[p][c] && OnMelding)
-                OnMelding(this, sp, static_cast<std::uint8_t>(c), Kvi.YMPoint[p][c], Kvi.Sum6[p],
-                          Kvi.Bonus[p], Kvi.SUM[p], Kvi.BonusBeregnet[p]);
+                OnMelding(Afsender(), sp, static_cast<std::uint8_t>(c), Kvi.YMPoint[p][c],
+                          Kvi.Sum6[p], Kvi.Bonus[p], Kvi.SUM[p], Kvi.BonusBeregnet[p]);
         if (Kvi.Gennemsnit[p] > 0 && OnSpilSlut)
-            OnSpilSlut(this, sp, Kvi.SamletPoint[p], Kvi.Gennemsnit[p]);
+            OnSpilSlut(Afsender(), sp, Kvi.SamletPoint[p], Kvi.Gennemsnit[p]);
     }
 
     spillerNr_ = Kvi.Tur;
@@ -84,8 +81,8 @@ bool TFilMetoder::HentSpil(const QString& fnavn) {
     kastNummer_ = Kvi.KastNr;
     spillerTyp_ = Kvi.SpillerType[Kvi.Tur];
 
-    if (OnHentSlut) OnHentSlut(this, Kvi.SpilNr, Kvi.RundeNr, Kvi.Tur);
-    QCoreApplication::processEvents();
+    if (OnHentSlut) OnHentSlut(Afsender(), Kvi.SpilNr, Kvi.RundeNr, Kvi.Tur);
+    if (TKvintTegning* t = Tegning()) t->Afvikl();
 
     for (int i = 1; i <= AntalTern; ++i) {
         Kvi.TernSelect[i] = false;

@@ -11,8 +11,6 @@
 // accessors the windows use.
 class TFilMetoder : public TSelectElement {
 public:
-    explicit TFilMetoder(QWidget* parent = nullptr);
-
     static std::string MeldingS(std::uint8_t nr);
     std::string GetMelding(std::uint8_t spillerNr) const;
 

@@ -8,8 +8,6 @@
 // one face three times, so the ascending and descending scans find the same triple.
 class TKastFunk : public TPointVurder {
 public:
-    explicit TKastFunk(QWidget* parent = nullptr) : TPointVurder(parent) {}
-
     std::int32_t TT1 = 0;
     std::int32_t TT2 = 0;
 

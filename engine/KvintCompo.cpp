@@ -1,148 +1,260 @@
 #include "KvintCompo.h"
 
 #include <QCoreApplication>
-#include <QLocale>
+#include <initializer_list>
 
-namespace {
-
-// Fixed point with two decimals and the user's decimal separator, no grouping.
-std::string Decimal(double v) {
-    QLocale loc;
-    loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    return loc.toString(v, 'f', 2).toStdString();
+TKvint::TKvint(QWidget* parent)
+    : TCustomControl(parent), ramme_(std::make_unique<TRamme>()),
+      rammeTern_(std::make_unique<TRamme>()), tern3D_(std::make_unique<TRamme>()) {
+    SetColor(Colors::clBlack);
+    ramme_->SetBredde(2);
+    ramme_->SetArt(TRammeType::rtInd);
+    ramme_->OnChange = [this](TRamme*) { Invalidate(); };
+    rammeTern_->SetBredde(2);
+    rammeTern_->SetFarve(Colors::clOlive);
+    rammeTern_->OnChange = [this](TRamme*) { Invalidate(); };
+    tern3D_->SetArt(TRammeType::rtUd);
+    tern3D_->SetBredde(dim3Dybde_);
+    SetTegning(this, this);
 }
 
-std::string Tal(std::int32_t v) {
-    return std::to_string(v);
-}
-
-} // namespace
-
-TKvint::TKvint(QWidget* parent) : TSpilGang(parent) {
-    SetAntalSpillere(MaxSA);
-    for (int p = 1; p <= MaxSA; ++p) {
-        Kvi.SpillerType[p] = Menneske;
-        Kvi.SidsteKast[p].fill(0);
-    }
+TKvint::~TKvint() {
+    SetTegning(nullptr, nullptr);
 }
 
 void TKvint::Paint() {
-    TSpilGang::Paint();
+    TCustomControl::Paint();
+    ramme_->MakeRamme(Canvas(), Rect(0, 0, width() - 1, height() - 1));
+    BeregnLayout();
+    if (!bitmapGrund_.Empty()) Canvas().StretchDraw(grundRekt_, bitmapGrund_.Image());
+    if (bitmapListe_.Count() == 0) FordelBitmap();
+    if (!AutoSpil) {
+        // Forget what was drawn so every die frame is drawn again.
+        for (int nr = 1; nr <= AntalTern; ++nr) selected_[nr] = !selected_[nr];
+        PaintTerninger();
+    }
     if (OnPaint) OnPaint(this);
 }
 
-bool TKvint::KonSpil(std::string& s) const {
-    s = Tal(Kvi.Konspil);
-    return Kvi.Konspil != 0;
+void TKvint::VisTerning(int nr, int eye) {
+    TegnTerning(nr, eye);
 }
 
-bool TKvint::KonUpdate() const {
-    if (Kvi.SpillerAntal == 0 || Kvi.RundeNr != 0) return false;
-    return Kvi.Konspil == 0 || Kvi.SpilNr == Kvi.Konspil;
+void TKvint::VisHoldt(int nr, bool held) {
+    if (selected_[static_cast<std::size_t>(nr)] == held) return;
+    TegnHoldt(nr, held);
+    selected_[static_cast<std::size_t>(nr)] = held;
 }
 
-void TKvint::StartAutoSpil() {
-    StartSpil();
-    Kvi.KastNr = 0;
-    Kvi.Tur = 1;
-    SetSpillerNr(1);
-    SetSpillerTyp(Kvi.SpillerType[1]);
-    SetKastNummer(0);
-    Kvi.RundeNr = 1;
-    Kvi.KviNr = 0;
-    SetEgenskaber();
+void TKvint::VisPanel(bool nyeBilleder) {
+    if (nyeBilleder)
+        NulstilBilleder();
+    else
+        Invalidate();
 }
 
-void TKvint::SpilAutoSpil(std::int32_t antal, std::int32_t eventFrekvens) {
-    // A frequency below one would divide by zero; report every game instead.
-    if (eventFrekvens < 1) eventFrekvens = 1;
-    KillTheGame = false;
-    DeselectAlle();
+void TKvint::Afvikl() {
+    QCoreApplication::processEvents();
+}
 
-    const auto typer = Kvi.SpillerType;
-    const bool autoKast = AutoKast();
-    const std::int32_t pauseTid = PauseTid();
-    const auto gendan = [&] {
-        Kvi.SpillerType = typer;
-        SetAutoKast(autoKast);
-        SetPauseTid(pauseTid);
-    };
-    for (int p = 1; p <= MaxSA; ++p) Kvi.SpillerType[p] = CompSpiller;
-    SetAutoKast(true);
-    SetPauseTid(0);
-    AutoSpil = true;
+void TKvint::NulstilBilleder() {
+    bitmapListe_.Clear();
+    Invalidate();
+}
 
-    for (int p = 1; p <= MaxSA; ++p) {
-        Kvi.SamletPoint[p] = 0;
-        Kvi.KvintAntal[p] = 0;
-        Kvi.BonusAntal[p] = 0;
-        Kvi.PladsPoint[p] = 0;
-        Kvi.Gennemsnit[p] = 0.0;
+void TKvint::SetAfstand(int v) {
+    afstand_ = v;
+    Invalidate();
+}
+
+void TKvint::SetDim3Dybde(int v) {
+    if (v == dim3Dybde_) return;
+    dim3Dybde_ = v;
+    tern3D_->SetBredde(v);
+    NulstilBilleder();
+}
+
+void TKvint::SetBitmapTern(const TBitmap& b) {
+    if (&b != &bitmapTern_) bitmapTern_ = b;
+    NulstilBilleder();
+}
+
+void TKvint::SetBitmapGrund(const TBitmap& b) {
+    if (&b != &bitmapGrund_) bitmapGrund_ = b;
+    Invalidate();
+}
+
+void TKvint::SetTernListe(TImageList* liste) {
+    ternListe_ = liste;
+    if (ternListe_) ternListe_->SetSize(96, 64);
+    NulstilBilleder();
+}
+
+void TKvint::BeregnLayout() {
+    const int b = Ramme().Bredde();
+    const int a = afstand_;
+    const int w = width();
+    const int h = height();
+    const int f = rammeTern_->Bredde();
+    grundRekt_ = Rect(b, b, w - b, h - b);
+
+    const int ts1 = (w - 2 * b - 6 * a) / 5;
+    const int ts2 = h - 2 * b - 2 * a;
+    int afsL = 0;
+    int afsV = 0;
+    if (ts1 < ts2) {
+        ternSide_ = ts1;
+        afsL = a;
+        afsV = (h - 2 * b - ternSide_) / 2;
+    } else {
+        ternSide_ = ts2;
+        afsV = a;
+        afsL = (w - 2 * b - 5 * ternSide_) / 6;
     }
-    Kvi.SpilNr = 0;
-
-    for (std::int32_t i = 1; i <= antal; ++i) {
-        if (KillTheGame) {
-            KillTheGame = false;
-            gendan();
-            ResetKvint();
-            return;
-        }
-        StartAutoSpil();
-        AutoComputer();
-        if (i % eventFrekvens == 0) {
-            if (OnAutoSpil) OnAutoSpil(this, i);
-            QCoreApplication::processEvents();
-        }
-    }
-    gendan();
-    GetPoint();
-    ResetKvint();
-}
-
-void TKvint::ResetKvint() {
-    AutoSpil = false;
-    SetAntalSpil(0);
-}
-
-void TKvint::HentStatistik() {
-    if (Kvi.SpillerAntal == 0) return;
-    std::int32_t spilA = Kvi.SpilNr;
-    if (Kvi.SpilOn && Kvi.RundeNr != 0) --spilA;
-    const std::string s1 = Tal(spilA);
-    for (int p = 1; p <= Kvi.SpillerAntal; ++p) {
-        std::string s2, s3, s4, s5, s6, s7;
-        if (spilA > 0) {
-            const double a = spilA;
-            s2 = Tal(Kvi.BonusAntal[p]);
-            s3 = Tal(Kvi.KvintAntal[p]);
-            s4 = Decimal(Kvi.SamletPoint[p] / a);
-            s5 = Decimal(Kvi.PladsPoint[p] / a);
-            s6 = Decimal(Kvi.BonusAntal[p] / a * 100);
-            s7 = Decimal(Kvi.KvintAntal[p] / a * 100);
-        }
-        if (OnStatistik)
-            OnStatistik(this, static_cast<std::uint8_t>(p), s1, s2, s3, s4, s5, s6, s7);
+    int startX = b + afsL + (w - 2 * b - 5 * ternSide_ - 6 * afsL) / 2;
+    const int startY = b + afsV + (h - 2 * b - ternSide_ - 2 * afsV) / 2;
+    for (int i = 1; i <= AntalTern; ++i) {
+        TTernFelt& t = tf_[static_cast<std::size_t>(i)];
+        t.TernRammeRekt = Rect(startX, startY, startX + ternSide_, startY + ternSide_);
+        t.X1 = t.TernRammeRekt.Left + f;
+        t.Y1 = t.TernRammeRekt.Top + f;
+        t.X2 = t.TernRammeRekt.Right - f + 2;
+        t.Y2 = t.TernRammeRekt.Bottom - f + 2;
+        t.TernRekt = Rect(t.X1, t.Y1, t.X2, t.Y2);
+        startX += ternSide_ + afsL;
     }
 }
 
-void TKvint::GetStatus(std::uint8_t spillerNr, std::string& spilAntal, std::string& point,
-                       std::string& gSnit, std::string& bonusP, std::string& kvintP) const {
-    std::int32_t spilA = Kvi.SpilNr;
-    if (Kvi.RundeNr != 0) --spilA;
-    const std::size_t p = spillerNr <= MaxSA ? spillerNr : 0;
-    if (spilA == 0) {
-        spilAntal = Tal(0);
-        point.clear();
-        gSnit.clear();
-        bonusP.clear();
-        kvintP.clear();
+namespace {
+
+// Pip cells of each face, numbered 1..9 from the top left.
+constexpr std::array<std::initializer_list<int>, 7> kOejne = {
+    {{}, {5}, {1, 9}, {1, 5, 9}, {1, 3, 7, 9}, {1, 3, 5, 7, 9}, {1, 3, 4, 6, 7, 9}}};
+
+} // namespace
+
+TRect TKvint::OejeFelt(int r, int k) const {
+    const int d = dim3Dybde_;
+    const int a = billedSide_ - 2 * d;
+    const int c = a / 7;
+    const int g = a / 20;
+    const int m = (a - 7 * c) / 2 + d;
+    return Rect(m + (2 * k + 1) * c - g, m + (2 * r + 1) * c - g, m + (2 * k + 2) * c + g,
+                m + (2 * r + 2) * c + g);
+}
+
+void TKvint::FordelBitmap() {
+    const int s = ternSide_ - 2 * rammeTern_->Bredde();
+    if (s <= 0) return;
+    ternSide_ = s;
+    billedSide_ = s;
+    bitmapListe_.Clear();
+    bitmapListe_.SetSize(s, s);
+
+    // The design: a picture of 3 x 2 faces, or a plain colour.
+    QImage g(3 * s, 2 * s, QImage::Format_RGB32);
+    g.fill(ToQColor(ColorTern()));
+    if (TernIndex() != -1) {
+        if (ternListe_) {
+            const QImage design = ternListe_->Get(TernIndex());
+            if (!design.isNull())
+                bitmapTern_ = TBitmap(design); // an unknown design leaves plain dice
+        }
+        if (!bitmapTern_.Empty()) {
+            TCanvas gc(&g);
+            gc.StretchDraw(Rect(0, 0, 3 * s, 2 * s), bitmapTern_.Image());
+        }
+    }
+    const QImage blank = g.scaled(s, s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    for (int f = 1; f <= 6; ++f) {
+        QImage face = g.copy(((f - 1) % 3) * s, ((f - 1) / 3) * s, s, s);
+        TCanvas c(&face);
+        if (dim3Dybde_ > 0) tern3D_->MakeRamme(c, Rect(0, 0, s - 1, s - 1));
+        c.Pen.Color = ColorEye();
+        c.Brush.Color = ColorEye();
+        c.Brush.Style = TBrushStyle::bsSolid;
+        for (const int celle : kOejne[static_cast<std::size_t>(f)]) {
+            const TRect r = OejeFelt((celle - 1) / 3, (celle - 1) % 3);
+            c.Ellipse(r.Left, r.Top, r.Right, r.Bottom);
+        }
+        bitmapListe_.Add(face);
+    }
+    bitmapListe_.Add(blank);
+    for (int i = 1; i <= AntalTern; ++i) {
+        TTernFelt& t = tf_[static_cast<std::size_t>(i)];
+        t.TernRekt =
+            Rect(t.TernRekt.Left, t.TernRekt.Top, t.TernRekt.Right - 1, t.TernRekt.Bottom - 1);
+    }
+}
+
+void TKvint::TegnTerning(int nr, int eye) {
+    if (nr < 1 || nr > AntalTern) return;
+    vistOeje_[static_cast<std::size_t>(nr)] = eye;
+    Canvas().StretchDraw(TF(nr).TernRekt, bitmapListe_.Get(eye));
+    update();
+}
+
+void TKvint::TegnHoldt(int nr, bool held) {
+    if (nr < 1 || nr > AntalTern) return;
+    const TRamme& r = *rammeTern_;
+    if (held)
+        r.TempRammeCol(Canvas(), TF(nr).TernRammeRekt, SelectRespons(), ColorSelect());
+    else
+        r.TempRammeCol(Canvas(), TF(nr).TernRammeRekt, r.Art(), r.Farve());
+    update();
+}
+
+int TKvint::TernVed(int x, int y) const {
+    for (int i = 1; i <= AntalTern; ++i) {
+        const TTernFelt& t = TF(i);
+        if (t.X1 < x && x < t.X2 && t.Y1 < y && y < t.Y2) return i;
+    }
+    return 0;
+}
+
+void TKvint::MouseDown(TMouseButton knap, TShiftState, int x, int y) {
+    if (!SelectRet() || knap != TMouseButton::mbLeft) return;
+    const int nr = TernVed(x, y);
+    if (nr == 0) return;
+    musTrykket_ = true;
+    musTernNr_ = static_cast<std::uint8_t>(nr);
+    Select(nr, !Kvi.TernSelect[nr]);
+}
+
+void TKvint::MouseMove(TShiftState, int x, int y) {
+    if (musTrykket_) {
+        // Dice before the one under the pointer in their real state; the pressed one, when under
+        // the pointer, in the state it would get.
+        const int under = TernVed(x, y);
+        for (int i = 1; i <= AntalTern; ++i) {
+            const bool vend = i == under && i == musTernNr_;
+            Select(i, vend ? !Kvi.TernSelect[i] : Kvi.TernSelect[i]);
+            if (i == under) break;
+        }
         return;
     }
-    const double a = spilA;
-    spilAntal = Tal(spilA);
-    point = Tal(Kvi.SamletPoint[p]);
-    gSnit = Decimal(Kvi.SamletPoint[p] / a);
-    bonusP = Decimal(Kvi.BonusAntal[p] / a * 100);
-    kvintP = Decimal(Kvi.KvintAntal[p] / a * 100);
+    if (!musOver_ || !SelectRet()) return;
+    int nr = 0;
+    for (int i = 1; i <= AntalTern && nr == 0; ++i)
+        if (TF(i).TernRekt.Contains(x, y)) nr = i;
+    if (nr == ternOverNr_) return;
+    ternOverNr_ = static_cast<std::uint8_t>(nr);
+    if (OnMusOver) OnMusOver(this, nr);
+}
+
+void TKvint::MouseUp(TMouseButton, TShiftState, int x, int y) {
+    if (!musTrykket_) return;
+    musTrykket_ = false;
+    if (TernVed(x, y) == musTernNr_)
+        SelectTerning(musTernNr_);
+    else
+        Select(musTernNr_, Kvi.TernSelect[musTernNr_]); // the look of the press goes again
+}
+
+std::optional<QCursor> TKvint::CursorAt(int x, int y) {
+    if (!SelectRet()) return std::nullopt;
+    for (int i = 1; i <= AntalTern; ++i)
+        if (TF(i).TernRekt.Contains(x, y)) return QCursor(cursorOver_);
+    return std::nullopt;
 }

@@ -70,5 +70,5 @@ void TPointVurder::SetYMPoint() {
 void TPointVurder::HentMeldInfo() {
     if (!OnHentInfo) return;
     for (int nr = 1; nr <= AntalMeld; ++nr)
-        OnHentInfo(this, static_cast<std::uint8_t>(nr), Kvi.YM[static_cast<std::size_t>(nr)]);
+        OnHentInfo(Afsender(), static_cast<std::uint8_t>(nr), Kvi.YM[static_cast<std::size_t>(nr)]);
 }

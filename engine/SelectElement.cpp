@@ -2,11 +2,10 @@
 
 #include "Random.h"
 
-TSelectElement::TSelectElement(QWidget* parent) : TTerningElement(parent) {
+TSelectElement::TSelectElement() {
     RandomizeOnce();
     for (int i = 1; i <= AntalTern; ++i) {
         Kvi.TernSelect[i] = false;
-        selected_[i] = false;
         Kvi.Tern[i] = static_cast<std::uint8_t>(1 + Random(6));
     }
 }
@@ -91,36 +90,25 @@ void TSelectElement::KastTerninger() {
         Kvi.Tern[nr] = static_cast<std::uint8_t>(gammel + kast * (nye[j] - gammel));
         j += kast;
     }
-    if (!AutoSpil)
+    if (Tegning())
         for (int nr = 1; nr <= AntalTern; ++nr)
             if (!Kvi.TernSelect[nr]) Terning(nr, Kvi.Tern[nr]);
 }
 
-void TSelectElement::Terning(int nr, int eye) {
-    if (AutoSpil) return;
-    TegnTerning(nr, eye);
+void TSelectElement::Terning(int nr, int eye) const {
+    if (TKvintTegning* t = Tegning()) t->VisTerning(nr, eye);
 }
 
-void TSelectElement::Select(int nr, bool sel) {
-    if (AutoSpil || nr < 1 || nr > AntalTern) return;
-    if (selected_[nr] == sel) return;
-    TegnHoldt(nr, sel);
-    selected_[nr] = sel;
+void TSelectElement::Select(int nr, bool sel) const {
+    if (nr < 1 || nr > AntalTern) return;
+    if (TKvintTegning* t = Tegning()) t->VisHoldt(nr, sel);
 }
 
-void TSelectElement::PaintTerninger() {
+void TSelectElement::PaintTerninger() const {
     for (int nr = 1; nr <= AntalTern; ++nr) {
         Terning(nr, Kvi.Tern[nr]);
         Select(nr, Kvi.TernSelect[nr]);
     }
-}
-
-void TSelectElement::Paint() {
-    TTerningElement::Paint();
-    if (AutoSpil) return;
-    // Forget what was drawn so every die frame is drawn again.
-    for (int nr = 1; nr <= AntalTern; ++nr) selected_[nr] = !selected_[nr];
-    PaintTerninger();
 }
 
 void TSelectElement::KeyTrykket(char key) {
@@ -149,58 +137,4 @@ void TSelectElement::KeyTrykket(char key) {
 
 void TSelectElement::KeyNede(std::uint16_t key) {
     if (SelectRet() && key == VK_DELETE) DeselectAlle();
-}
-
-int TSelectElement::TernVed(int x, int y) const {
-    for (int i = 1; i <= AntalTern; ++i) {
-        const TTernFelt& t = TF(i);
-        if (t.X1 < x && x < t.X2 && t.Y1 < y && y < t.Y2) return i;
-    }
-    return 0;
-}
-
-void TSelectElement::MouseDown(TMouseButton knap, TShiftState, int x, int y) {
-    if (!SelectRet() || knap != TMouseButton::mbLeft) return;
-    const int nr = TernVed(x, y);
-    if (nr == 0) return;
-    musTrykket_ = true;
-    musTernNr_ = static_cast<std::uint8_t>(nr);
-    Select(nr, !Kvi.TernSelect[nr]);
-}
-
-void TSelectElement::MouseMove(TShiftState, int x, int y) {
-    if (musTrykket_) {
-        // Dice before the one under the pointer in their real state; the pressed one, when under
-        // the pointer, in the state it would get.
-        const int under = TernVed(x, y);
-        for (int i = 1; i <= AntalTern; ++i) {
-            const bool vend = i == under && i == musTernNr_;
-            Select(i, vend ? !Kvi.TernSelect[i] : Kvi.TernSelect[i]);
-            if (i == under) break;
-        }
-        return;
-    }
-    if (!musOver_ || !SelectRet()) return;
-    int nr = 0;
-    for (int i = 1; i <= AntalTern && nr == 0; ++i)
-        if (TF(i).TernRekt.Contains(x, y)) nr = i;
-    if (nr == ternOverNr_) return;
-    ternOverNr_ = static_cast<std::uint8_t>(nr);
-    if (OnMusOver) OnMusOver(this, nr);
-}
-
-void TSelectElement::MouseUp(TMouseButton, TShiftState, int x, int y) {
-    if (!musTrykket_) return;
-    musTrykket_ = false;
-    if (TernVed(x, y) == musTernNr_)
-        SelectTerning(musTernNr_);
-    else
-        Select(musTernNr_, Kvi.TernSelect[musTernNr_]); // the look of the press goes again
-}
-
-std::optional<QCursor> TSelectElement::CursorAt(int x, int y) {
-    if (!SelectRet()) return std::nullopt;
-    for (int i = 1; i <= AntalTern; ++i)
-        if (TF(i).TernRekt.Contains(x, y)) return QCursor(cursorOver_);
-    return std::nullopt;
 }

@@ -7,8 +7,6 @@
 // Per-turn style set-up of a computer participant and its end-of-turn category choice.
 class TSlutVurdering : public TKastFunk {
 public:
-    explicit TSlutVurdering(QWidget* parent = nullptr) : TKastFunk(parent) {}
-
     TKviEgenskaber KviStil() const { return kviStil_; }
     // Gives every slot the same style set, persons included.
     void SetKviStil(TKviEgenskaber stil);

@@ -38,7 +38,7 @@ void TSpilGang::StartSpil() {
 
 void TSpilGang::NytSpil() {
     StartSpil();
-    if (OnNytSpil) OnNytSpil(this, Kvi.SpilNr);
+    if (OnNytSpil) OnNytSpil(Afsender(), Kvi.SpilNr);
     NySpiller();
 }
 
@@ -76,7 +76,7 @@ void TSpilGang::NySpiller() {
         EndOfSpil();
     }
     if (!AutoSpil && OnTurSkift)
-        OnTurSkift(this, Kvi.RundeNr, Kvi.Tur, sidsteTur, MeldingS(Kvi.KviNr));
+        OnTurSkift(Afsender(), Kvi.RundeNr, Kvi.Tur, sidsteTur, MeldingS(Kvi.KviNr));
     Kvi.KviNr = 0;
     if (!Kvi.SpilOn) return;
     SetEgenskaber();
@@ -98,7 +98,7 @@ void TSpilGang::Meld(std::uint8_t nr) {
     if (nr < 1 || nr > AntalMeld) return;
     const std::uint8_t tur = Kvi.Tur;
     if (Kvi.YMBrugt[tur][nr]) return;
-    if (!AutoSpil && OnBeforeMeld) OnBeforeMeld(this, nr, Kvi.YM[nr]);
+    if (!AutoSpil && OnBeforeMeld) OnBeforeMeld(Afsender(), nr, Kvi.YM[nr]);
     if (Kvi.KastNr < 3) DeselectAlle();
     if (Kvi.SpillerType[tur] == Menneske) Kvi.KviNr = nr;
     if (Kvi.KviNr == mKvint && Kvi.YM[mKvint] > 0) ++Kvi.KvintAntal[tur];
@@ -119,7 +119,7 @@ void TSpilGang::Computer(std::uint8_t nr) {
 
 bool TSpilGang::KastMeldt() {
     if (AutoSpil) return false;
-    if (OnKast) OnKast(this, Kvi.KastNr);
+    if (OnKast) OnKast(Afsender(), Kvi.KastNr);
     if (!KillTheGame) return false;
     KillTheGame = false;
     SetGameOn(false);
@@ -211,7 +211,7 @@ void TSpilGang::BeregnPoint(std::uint8_t nr) {
     }
     Kvi.SUM[tur] += point;
     if (!AutoSpil && OnMelding)
-        OnMelding(this, static_cast<std::uint8_t>(tur), nr, Kvi.YM[nr], Kvi.Sum6[tur],
+        OnMelding(Afsender(), static_cast<std::uint8_t>(tur), nr, Kvi.YM[nr], Kvi.Sum6[tur],
                   Kvi.Bonus[tur], Kvi.SUM[tur], bonusTid);
 }
 
@@ -226,7 +226,8 @@ void TSpilGang::EndOfSpil() {
         Kvi.Gennemsnit[p] =
             Kvi.SpilNr != 0 ? static_cast<double>(Kvi.SamletPoint[p]) / Kvi.SpilNr : 0.0;
         if (!AutoSpil && OnSpilSlut)
-            OnSpilSlut(this, static_cast<std::uint8_t>(p), Kvi.SamletPoint[p], Kvi.Gennemsnit[p]);
+            OnSpilSlut(Afsender(), static_cast<std::uint8_t>(p), Kvi.SamletPoint[p],
+                       Kvi.Gennemsnit[p]);
     }
     SetAntalSpil(Kvi.SpilNr);
 }
@@ -234,5 +235,5 @@ void TSpilGang::EndOfSpil() {
 void TSpilGang::GetPoint() {
     if (!OnSpilSlut) return;
     for (int p = 1; p <= Kvi.SpillerAntal; ++p)
-        OnSpilSlut(this, static_cast<std::uint8_t>(p), Kvi.SamletPoint[p], Kvi.Gennemsnit[p]);
+        OnSpilSlut(Afsender(), static_cast<std::uint8_t>(p), Kvi.SamletPoint[p], Kvi.Gennemsnit[p]);
 }

@@ -9,8 +9,6 @@
 // of a game, and computer participants playing on request or by themselves.
 class TSpilGang : public TVurdering {
 public:
-    explicit TSpilGang(QWidget* parent = nullptr) : TVurdering(parent) {}
-
     TKastEvent OnKast;
     THentInfoEvent OnBeforeMeld;
     TTurEvent OnTurSkift;

@@ -1,200 +1,35 @@
 #include "TerningElement.h"
 
-#include <initializer_list>
-
-TTerningElement::TTerningElement(QWidget* parent)
-    : TGrundElement(parent), rammeTern_(std::make_unique<TRamme>()),
-      tern3D_(std::make_unique<TRamme>()) {
-    rammeTern_->SetBredde(2);
-    rammeTern_->SetFarve(Colors::clOlive);
-    rammeTern_->OnChange = [this](TRamme*) { Changed(); };
-    tern3D_->SetArt(TRammeType::rtUd);
-    tern3D_->SetBredde(dim3Dybde_);
-}
-
-TTerningElement::~TTerningElement() = default;
-
 void TTerningElement::SetAnvendFarveSelect(bool v) {
     if (v == anvendFarveSelect_) return;
     anvendFarveSelect_ = v;
     selectRespons_ = v ? TRammeType::rtIngen : TRammeType::rtUd;
 }
 
-void TTerningElement::NulstilBilleder() {
-    bitmapListe_.Clear();
-    Changed();
-}
-
-void TTerningElement::SetAfstand(int v) {
-    afstand_ = v;
-    Changed();
-}
-
-void TTerningElement::SetDim3Dybde(int v) {
-    if (v == dim3Dybde_) return;
-    dim3Dybde_ = v;
-    tern3D_->SetBredde(v);
-    NulstilBilleder();
+void TTerningElement::NyeBilleder() const {
+    if (TKvintTegning* t = Tegning()) t->VisPanel(true);
 }
 
 void TTerningElement::SetColorTern(TColor v) {
     if (v == colorTern_) return;
     colorTern_ = v;
-    NulstilBilleder();
+    NyeBilleder();
 }
 
 void TTerningElement::SetColorEye(TColor v) {
     if (v == colorEye_) return;
     colorEye_ = v;
-    NulstilBilleder();
+    NyeBilleder();
 }
 
 void TTerningElement::SetColorSelect(TColor v) {
     if (v == colorSelect_) return;
     colorSelect_ = v;
-    Changed();
+    if (TKvintTegning* t = Tegning()) t->VisPanel(false);
 }
 
 void TTerningElement::SetTernIndex(int v) {
     if (v == ternIndex_) return;
     ternIndex_ = v;
-    NulstilBilleder();
-}
-
-void TTerningElement::SetBitmapTern(const TBitmap& b) {
-    if (&b != &bitmapTern_) bitmapTern_ = b;
-    NulstilBilleder();
-}
-
-void TTerningElement::SetBitmapGrund(const TBitmap& b) {
-    if (&b != &bitmapGrund_) bitmapGrund_ = b;
-    Changed();
-}
-
-void TTerningElement::SetTernListe(TImageList* liste) {
-    ternListe_ = liste;
-    if (ternListe_) ternListe_->SetSize(96, 64);
-    NulstilBilleder();
-}
-
-void TTerningElement::BeregnLayout() {
-    const int b = Ramme().Bredde();
-    const int a = afstand_;
-    const int w = width();
-    const int h = height();
-    const int f = rammeTern_->Bredde();
-    grundRekt_ = Rect(b, b, w - b, h - b);
-
-    const int ts1 = (w - 2 * b - 6 * a) / 5;
-    const int ts2 = h - 2 * b - 2 * a;
-    int afsL = 0;
-    int afsV = 0;
-    if (ts1 < ts2) {
-        ternSide_ = ts1;
-        afsL = a;
-        afsV = (h - 2 * b - ternSide_) / 2;
-    } else {
-        ternSide_ = ts2;
-        afsV = a;
-        afsL = (w - 2 * b - 5 * ternSide_) / 6;
-    }
-    int startX = b + afsL + (w - 2 * b - 5 * ternSide_ - 6 * afsL) / 2;
-    const int startY = b + afsV + (h - 2 * b - ternSide_ - 2 * afsV) / 2;
-    for (int i = 1; i <= AntalTern; ++i) {
-        TTernFelt& t = tf_[static_cast<std::size_t>(i)];
-        t.TernRammeRekt = Rect(startX, startY, startX + ternSide_, startY + ternSide_);
-        t.X1 = t.TernRammeRekt.Left + f;
-        t.Y1 = t.TernRammeRekt.Top + f;
-        t.X2 = t.TernRammeRekt.Right - f + 2;
-        t.Y2 = t.TernRammeRekt.Bottom - f + 2;
-        t.TernRekt = Rect(t.X1, t.Y1, t.X2, t.Y2);
-        startX += ternSide_ + afsL;
-    }
-}
-
-void TTerningElement::Paint() {
-    TGrundElement::Paint();
-    BeregnLayout();
-    if (!bitmapGrund_.Empty()) Canvas().StretchDraw(grundRekt_, bitmapGrund_.Image());
-    if (bitmapListe_.Count() == 0) FordelBitmap();
-}
-
-namespace {
-
-// Pip cells of each face, numbered 1..9 from the top left.
-constexpr std::array<std::initializer_list<int>, 7> kOejne = {
-    {{}, {5}, {1, 9}, {1, 5, 9}, {1, 3, 7, 9}, {1, 3, 5, 7, 9}, {1, 3, 4, 6, 7, 9}}};
-
-} // namespace
-
-TRect TTerningElement::OejeFelt(int r, int k) const {
-    const int d = dim3Dybde_;
-    const int a = billedSide_ - 2 * d;
-    const int c = a / 7;
-    const int g = a / 20;
-    const int m = (a - 7 * c) / 2 + d;
-    return Rect(m + (2 * k + 1) * c - g, m + (2 * r + 1) * c - g, m + (2 * k + 2) * c + g,
-                m + (2 * r + 2) * c + g);
-}
-
-void TTerningElement::FordelBitmap() {
-    const int s = ternSide_ - 2 * rammeTern_->Bredde();
-    if (s <= 0) return;
-    ternSide_ = s;
-    billedSide_ = s;
-    bitmapListe_.Clear();
-    bitmapListe_.SetSize(s, s);
-
-    // The design: a picture of 3 x 2 faces, or a plain colour.
-    QImage g(3 * s, 2 * s, QImage::Format_RGB32);
-    g.fill(ToQColor(colorTern_));
-    if (ternIndex_ != -1) {
-        if (ternListe_) {
-            const QImage design = ternListe_->Get(ternIndex_);
-            if (!design.isNull())
-                bitmapTern_ = TBitmap(design); // an unknown design leaves plain dice
-        }
-        if (!bitmapTern_.Empty()) {
-            TCanvas gc(&g);
-            gc.StretchDraw(Rect(0, 0, 3 * s, 2 * s), bitmapTern_.Image());
-        }
-    }
-    const QImage blank = g.scaled(s, s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-
-    for (int f = 1; f <= 6; ++f) {
-        QImage face = g.copy(((f - 1) % 3) * s, ((f - 1) / 3) * s, s, s);
-        TCanvas c(&face);
-        if (dim3Dybde_ > 0) tern3D_->MakeRamme(c, Rect(0, 0, s - 1, s - 1));
-        c.Pen.Color = colorEye_;
-        c.Brush.Color = colorEye_;
-        c.Brush.Style = TBrushStyle::bsSolid;
-        for (const int celle : kOejne[static_cast<std::size_t>(f)]) {
-            const TRect r = OejeFelt((celle - 1) / 3, (celle - 1) % 3);
-            c.Ellipse(r.Left, r.Top, r.Right, r.Bottom);
-        }
-        bitmapListe_.Add(face);
-    }
-    bitmapListe_.Add(blank);
-    for (int i = 1; i <= AntalTern; ++i) {
-        TTernFelt& t = tf_[static_cast<std::size_t>(i)];
-        t.TernRekt =
-            Rect(t.TernRekt.Left, t.TernRekt.Top, t.TernRekt.Right - 1, t.TernRekt.Bottom - 1);
-    }
-}
-
-void TTerningElement::TegnTerning(int nr, int eye) {
-    if (nr < 1 || nr > AntalTern) return;
-    vistOeje_[static_cast<std::size_t>(nr)] = eye;
-    Canvas().StretchDraw(TF(nr).TernRekt, bitmapListe_.Get(eye));
-    update();
-}
-
-void TTerningElement::TegnHoldt(int nr, bool held) {
-    if (nr < 1 || nr > AntalTern) return;
-    const TRamme& r = *rammeTern_;
-    if (held)
-        r.TempRammeCol(Canvas(), TF(nr).TernRammeRekt, selectRespons_, colorSelect_);
-    else
-        r.TempRammeCol(Canvas(), TF(nr).TernRammeRekt, r.Art(), r.Farve());
-    update();
+    NyeBilleder();
 }

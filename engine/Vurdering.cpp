@@ -172,7 +172,7 @@ bool TVurdering::VurderKast(std::uint8_t nr) {
         else if (nr == 3)
             svar = VurderKast3();
     }
-    if (!svar && !AutoSpil && OnEfterKast) OnEfterKast(this, Kvi.Tur, FunkNr);
+    if (!svar && !AutoSpil && OnEfterKast) OnEfterKast(Afsender(), Kvi.Tur, FunkNr);
     return svar;
 }
 

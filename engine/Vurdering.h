@@ -7,8 +7,6 @@
 // Throw evaluation of computer participants: enter a category now, or hold dice and throw again.
 class TVurdering : public TSlutVurdering {
 public:
-    explicit TVurdering(QWidget* parent = nullptr) : TSlutVurdering(parent) {}
-
     // The category the held dice aim at.
     std::int32_t FunkNr = 0;
     TFunktionEvent OnEfterKast;

@@ -5,6 +5,7 @@
 #include "Infoform.h"
 #include "KvintCompo.h"
 #include "Mainform.h"
+#include "MainformProbe.h"
 #include "ModalForm.h"
 #include "Panel.h"
 #include "Struktur.h"
@@ -100,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
     case 3: // the main window's settings
-        if (Skriv(hoved.optFilnavn, data, size)) hoved.LaesEgenskaber();
+        if (Skriv(hoved.optFilnavn, data, size)) Probe(hoved).LaesEgenskaber();
         break;
     case 4: // the picture chooser's settings
         if (Skriv(Vinduer().BilForm->optFilnavn, data, size)) Vinduer().BilForm->HentOpt();

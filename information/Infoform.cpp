@@ -1,13 +1,13 @@
 #include "Infoform.h"
 
 #include "HtmlVisning.h"
+#include "Indstillinger.h"
 #include "StatusHint.h"
 #include "Struktur.h"
 #include "Urlform.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -18,7 +18,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTextStream>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -59,15 +58,13 @@ QIcon StrukturIkon(TIkon art) {
 }
 
 // Five numbers: top, left, width, height, tree width. Null when missing or unreadable.
-std::optional<std::array<int, 5>> LaesTal(const QString& fil) {
-    QFile f(fil);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QStringList linjer = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+std::optional<std::array<int, 5>> LaesTal(const QString& sti) {
+    const TIndstillinger fil = TIndstillinger::Laes(sti);
     std::array<int, 5> tal{};
     for (std::size_t i = 0; i < tal.size(); ++i) {
-        bool ok = false;
-        tal[i] = linjer.value(static_cast<int>(i)).trimmed().toInt(&ok);
-        if (!ok) return std::nullopt;
+        const std::optional<int> v = fil.Tal(static_cast<int>(i));
+        if (!v) return std::nullopt;
+        tal[i] = *v;
     }
     return tal;
 }
@@ -288,14 +285,9 @@ void Tinfoform::HentOpt() {
 }
 
 void Tinfoform::GemOpt() const {
-    QFile f(optFilnavn);
-    if (!f.open(QIODevice::WriteOnly)) return;
-    QTextStream ud(&f);
-    ud << y() << "\r\n"
-       << x() << "\r\n"
-       << width() << "\r\n"
-       << height() << "\r\n"
-       << deler->sizes().value(0) << "\r\n";
+    TIndstillinger fil;
+    fil << y() << x() << width() << height() << deler->sizes().value(0);
+    (void)fil.Gem(optFilnavn);
 }
 
 void Tinfoform::showEvent(QShowEvent* e) {

@@ -1,16 +1,15 @@
 #include "Urlform.h"
 
+#include "Indstillinger.h"
 #include "Infoform.h"
 #include "StatusHint.h"
 
 #include <QAction>
-#include <QFile>
 #include <QHideEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTextStream>
 #include <QVBoxLayout>
 
 Turlform::Turlform(const QString& optDir, QWidget* parent)
@@ -113,20 +112,15 @@ void Turlform::SletAlle() {
 }
 
 void Turlform::hentOpt() {
-    QFile f(optFilnavn);
-    if (!f.open(QIODevice::ReadOnly)) return;
-    const QStringList linjer = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    bool okB = false, okH = false;
-    const int b = linjer.value(0).trimmed().toInt(&okB);
-    const int h = linjer.value(1).trimmed().toInt(&okH);
-    if (okB && okH) resize(PaaSkaermen(0, 0, b, h).size());
+    const TIndstillinger fil = TIndstillinger::Laes(optFilnavn);
+    const std::optional<int> b = fil.Tal(0), h = fil.Tal(1);
+    if (b && h) resize(PaaSkaermen(0, 0, *b, *h).size());
 }
 
 void Turlform::gemOpt() const {
-    QFile f(optFilnavn);
-    if (!f.open(QIODevice::WriteOnly)) return;
-    QTextStream ud(&f);
-    ud << width() << "\r\n" << height() << "\r\n";
+    TIndstillinger fil;
+    fil << width() << height();
+    (void)fil.Gem(optFilnavn);
 }
 
 void Turlform::hideEvent(QHideEvent* e) {

@@ -1,11 +1,11 @@
 #include "BilForm.h"
 
 #include "ImagePic.h"
+#include "Indstillinger.h"
 #include "SpillerForm.h"
 #include "ValgPic.h"
 
 #include <QAction>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
-#include <QTextStream>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -316,31 +315,19 @@ void TBilForm::VaelgFarve(int nr) {
 }
 
 void TBilForm::gemOpt() const {
-    QFile f(optFilnavn);
-    if (!f.open(QIODevice::WriteOnly)) return;
-    QTextStream ud(&f);
-    ud << farveNr << "\r\n"
-       << hoejreIkon << "\r\n"
-       << hoejreBredde << "\r\n"
-       << hoejreHint << "\r\n";
+    TIndstillinger fil;
+    fil << farveNr << hoejreIkon << hoejreBredde << hoejreHint;
+    (void)fil.Gem(optFilnavn);
 }
 
 void TBilForm::HentOpt() {
-    QFile f(optFilnavn);
-    int nr = 0;
-    if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QTextStream ind(&f);
-        QStringList linjer;
-        while (!ind.atEnd()) linjer << ind.readLine();
-        // Missing lines and lines that are no numbers keep their defaults.
-        bool ok = false;
-        if (linjer.size() > 0) nr = linjer[0].trimmed().toInt(&ok);
-        if (!ok) nr = 0;
-        const int ikon = linjer.size() > 1 ? linjer[1].trimmed().toInt(&ok) : 0;
-        if (linjer.size() > 1 && ok && (ikon == 14 || ikon == 15)) hoejreIkon = ikon;
-        const int bredde = linjer.size() > 2 ? linjer[2].trimmed().toInt(&ok) : 0;
-        if (linjer.size() > 2 && ok && (bredde == 838 || bredde == 593)) hoejreBredde = bredde;
-        if (linjer.size() > 3 && !linjer[3].isEmpty()) hoejreHint = linjer[3];
-    }
-    VaelgFarve(nr);
+    // Missing lines and lines that are no numbers keep their defaults.
+    const TIndstillinger fil = TIndstillinger::Laes(optFilnavn);
+    const int ikon = fil.Tal(1, 0);
+    if (ikon == 14 || ikon == 15) hoejreIkon = ikon;
+    const int bredde = fil.Tal(2, 0);
+    if (bredde == 838 || bredde == 593) hoejreBredde = bredde;
+    const QString hint = fil.Tekst(3);
+    if (!hint.isEmpty()) hoejreHint = hint;
+    VaelgFarve(fil.Tal(0, 0));
 }

@@ -151,7 +151,8 @@ void TCanvas::Draw(int x, int y, const QImage& picture) {
 }
 
 void TCanvas::StretchDraw(const TRect& r, const QImage& picture) {
-    if (!image_ || image_->isNull() || picture.isNull() || r.Width() <= 0 || r.Height() <= 0) return;
+    if (!image_ || image_->isNull() || picture.isNull() || r.Width() <= 0 || r.Height() <= 0)
+        return;
     QPainter p(image_);
     p.drawImage(r.ToQRect(), picture);
 }

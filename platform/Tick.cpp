@@ -12,7 +12,7 @@ std::uint32_t GetTickCount() {
 void SleepUntilTick(std::uint32_t target) {
     for (;;) {
         const std::uint32_t now = GetTickCount();
-        if (now >= target) return;
+        if (TickNaaet(now, target)) return;
         const std::uint32_t left = target - now;
         std::this_thread::sleep_for(std::chrono::milliseconds(left < 10 ? left : 10));
     }

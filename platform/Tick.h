@@ -4,5 +4,9 @@
 
 // Milliseconds from a steady clock, wrapping at 32 bits like the system tick counter.
 std::uint32_t GetTickCount();
+// True once `now` has reached `target`, also when the counter wrapped between them.
+constexpr bool TickNaaet(std::uint32_t now, std::uint32_t target) {
+    return static_cast<std::int32_t>(now - target) >= 0;
+}
 // Sleeps in steps of at most 10 ms until the tick counter reaches `target`; handles no events.
 void SleepUntilTick(std::uint32_t target);

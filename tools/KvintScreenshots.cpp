@@ -11,6 +11,7 @@
 #include "ImagePic.h"
 #include "Infoform.h"
 #include "Mainform.h"
+#include "MainformProbe.h"
 #include "MeldForm.h"
 #include "ModalForm.h"
 #include "Random.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     RandSeed(2026);
     OpretVinduer();
     Tmainform& m = *Vinduer().mainform;
+    const TMainformProbe probe(m);
     m.show();
     if (!QTest::qWaitForWindowExposed(&m)) std::fprintf(stderr, "the window was not shown\n");
     m.Kvi->SetPauseTid(0);
@@ -106,22 +108,22 @@ int main(int argc, char** argv) {
     };
     // The person plays the evaluation's advice; the computer players play by themselves.
     while (m.Kvi->Kvi.SpilOn) {
-        m.KastKnap(1);
+        probe.KastKnap(1);
         for (int k = 2; m.Kvi->VurderSelect() == 0; ++k)
-            m.KastKnap(k); // the third throw always decides
+            probe.KastKnap(k); // the third throw always decides
         m.Kvi->Meld(m.Kvi->Kvi.KviNr);
     }
     Gem(&m, mappe + QStringLiteral("/slut.png"));
 
-    m.spilBog->setCurrentIndex(2);
+    probe->spilBog->setCurrentIndex(2);
     Gem(&m, mappe + QStringLiteral("/indstillinger1.png"));
-    m.spilBog->setCurrentIndex(3);
+    probe->spilBog->setCurrentIndex(3);
     Gem(&m, mappe + QStringLiteral("/indstillinger2.png"));
-    m.spilBog->setCurrentIndex(0);
+    probe->spilBog->setCurrentIndex(0);
 
     // A saved game, then the startup box previewing its panel.
-    m.ASpilVid->trigger();
-    m.AGemSpilSom->trigger();
+    probe->ASpilVid->trigger();
+    probe->AGemSpilSom->trigger();
     Tboxform& box = *Vinduer().boxform;
     box.makeStruktur(m.spilDir, 1);
     box.Vaelg(0);
@@ -132,10 +134,10 @@ int main(int argc, char** argv) {
     box.hide();
 
     // The entry guide after the first throw.
-    m.AMeld->trigger();
+    probe->AMeld->trigger();
     TMeldForm& guide = *Vinduer().MeldForm;
     for (int k = 1; k <= 3 && guide.Skema->GetAktivNr() < 0; ++k) {
-        m.KastKnap(k);
+        probe.KastKnap(k);
         guide.Vejledning();
     }
     Gem(&guide, mappe + QStringLiteral("/vejledning.png"));
@@ -146,9 +148,9 @@ int main(int argc, char** argv) {
     const std::array<int, 8> antal = {0, 100, 500, 1000, 10000, 50000, 100000, 1000000};
     for (int i = 1; i <= 7; ++i)
         if (antal[static_cast<std::size_t>(i)] == autoAntal)
-            autospil = m.AAuto[static_cast<std::size_t>(i)];
+            autospil = probe->AAuto[static_cast<std::size_t>(i)];
     if (autospil) {
-        m.ANytSpil->trigger();
+        probe->ANytSpil->trigger();
         m.OpdaterHandlinger();
         QElapsedTimer ur;
         ur.start();
@@ -193,15 +195,15 @@ int main(int argc, char** argv) {
         g->hide();
         return g->result();
     };
-    m.ANytSpil->trigger();
-    m.AGaleri->trigger();
+    probe->ANytSpil->trigger();
+    probe->AGaleri->trigger();
     Gem(&m, mappe + QStringLiteral("/nyt-panel.png"));
 
     // The help pages of the source tree, whatever lies beside this program.
     Tinfoform& hjaelp = *Vinduer().infoform;
     hjaelp.strukturdir = QStringLiteral(KVINT_HJAELP);
     hjaelp.LoadStruktur();
-    m.AHelp->trigger();
+    probe->AHelp->trigger();
     if (!QTest::qWaitForWindowExposed(&hjaelp)) std::fprintf(stderr, "not shown\n");
     Gem(&hjaelp, mappe + QStringLiteral("/hjaelp-velkommen.png"));
     m.Information(QStringLiteral("Spiller egenskaber"));

@@ -4,9 +4,10 @@
 KVINT_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev fonts-liberation
                 qt6-translations-l10n googletest libgtest-dev libgmock-dev)
 
+# Installs KVINT_PACKAGES and any packages named as arguments.
 kvint_install_missing() {
     local missing=() p
-    for p in "${KVINT_PACKAGES[@]}"; do
+    for p in "${KVINT_PACKAGES[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0

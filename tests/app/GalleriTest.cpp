@@ -165,10 +165,10 @@ TEST(Galleri, KeepAndCloseNeedsTwoAndAPerson) {
         g->BevarOgLuk();
         return g->result();
     };
-    p.m().AGaleri->trigger();
+    p.k()->AGaleri->trigger();
     EXPECT_EQ(p.m().KviDel.DelAntal, 3);
-    EXPECT_EQ(p.m().Bil->AntalFelter(), 3);
-    EXPECT_EQ(p.Celle(p.m().MeldSkema, 3), GetCompNavn(7));
+    EXPECT_EQ(p.k()->Bil->AntalFelter(), 3);
+    EXPECT_EQ(p.Celle(p.k()->MeldSkema, 3), GetCompNavn(7));
     EXPECT_TRUE(p.m().NavnForandret);
 }
 
@@ -342,7 +342,7 @@ TEST(Galleri, PictureSettingsFile) {
     EXPECT_EQ(linjer[0], "17");
     EXPECT_EQ(p.bil.BgFarve, 0x0000FFu);
     // the main window's right panel travels through it
-    p.m().VisSkjul();
+    p.k().VisSkjul();
     EXPECT_EQ(p.m().width(), Tmainform::SmalBredde);
     p.m().close();
     QFile g(p.bil.optFilnavn);
@@ -401,7 +401,7 @@ TEST(Galleri, TheChooserOpensAboveTheGalleryAndHelpStaysUsable) {
 
 TEST(Galleri, TestResultsAreForTheGamesKvintPoints) {
     Galleri p;
-    p.m().RadioGroupBonus->button(0)->setChecked(true); // 50 points
+    p.k()->RadioGroupBonus->button(0)->setChecked(true); // 50 points
     ASSERT_EQ(p.m().Kvi->BonusKvi(), 50);
     p.g.UdskrivRes(0); // Anders, hovered among the computer players
     EXPECT_EQ(p.Celle(p.g.SkemaData, 5), "258");
@@ -412,7 +412,7 @@ TEST(Galleri, TestResultsAreForTheGamesKvintPoints) {
     std::string point, bonus, kvint;
     TestRes(kFastePaneler[0].comp[0], 50, point, bonus, kvint);
     EXPECT_EQ(p.Celle(p.g.SkemaPaneler, 5).toStdString(), point) << "the fixed panels' sheet";
-    p.m().RadioGroupBonus->button(1)->setChecked(true);
+    p.k()->RadioGroupBonus->button(1)->setChecked(true);
     p.g.UdskrivRes(0);
     EXPECT_EQ(p.Celle(p.g.SkemaData, 5), "281");
 }

@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -17,6 +17,7 @@ namespace {
 
 struct Aften : Program {
     Tmainform& w = m();
+    const TMainformProbe probe{w};
     int person = 1; // the person's slot
 
     QPoint Midt(const TRect& r) const { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
@@ -26,13 +27,13 @@ struct Aften : Program {
                           QPoint((t.X1 + t.X2) / 2, (t.Y1 + t.Y2) / 2));
     }
     void KlikStrimmel(int celle) {
-        QTest::mouseClick(w.SelKnap, Qt::LeftButton, Qt::NoModifier,
-                          Midt(w.SelKnap->CelleIR(celle)));
+        QTest::mouseClick(probe->SelKnap, Qt::LeftButton, Qt::NoModifier,
+                          Midt(probe->SelKnap->CelleIR(celle)));
     }
     // The sheet and cell of category c in the person's column.
     std::pair<TSkema*, int> Felt(int c, int spiller) const {
-        return c <= 6 ? std::pair{w.Skema1, 5 * c + spiller}
-                      : std::pair{w.Skema3, 5 * (c - 7) + spiller};
+        return c <= 6 ? std::pair{probe->Skema1, 5 * c + spiller}
+                      : std::pair{probe->Skema3, 5 * (c - 7) + spiller};
     }
     // The value most dice show, as the user sees them.
     int Flest() const {
@@ -44,8 +45,8 @@ struct Aften : Program {
     // One turn of the person: holds by mouse, strip or key, then takes the free category with
     // the most points the sheet would give.
     void PersonensTur(int runde) {
-        QTest::mouseClick(w.Kastknap[1], Qt::LeftButton);
-        ASSERT_TRUE(w.Skema3->isEnabled());
+        QTest::mouseClick(probe->Kastknap[1], Qt::LeftButton);
+        ASSERT_TRUE(probe->Skema3->isEnabled());
         const int v = Flest();
         if (runde % 3 == 0) {
             for (int i = 1; i <= 5; ++i)
@@ -56,11 +57,11 @@ struct Aften : Program {
         } else if (runde % 3 == 1) {
             KlikStrimmel(v - 1);
         } else {
-            QTest::keyClick(w.Kastknap[2], static_cast<Qt::Key>(Qt::Key_0 + v));
+            QTest::keyClick(probe->Kastknap[2], static_cast<Qt::Key>(Qt::Key_0 + v));
         }
         for (int k = 2; k <= 3; ++k)
-            if (w.Kastknap[static_cast<std::size_t>(k)]->isEnabled())
-                QTest::mouseClick(w.Kastknap[static_cast<std::size_t>(k)], Qt::LeftButton);
+            if (probe->Kastknap[static_cast<std::size_t>(k)]->isEnabled())
+                QTest::mouseClick(probe->Kastknap[static_cast<std::size_t>(k)], Qt::LeftButton);
         int bedst = 0;
         for (int c = 1; c <= 16; ++c)
             if (!w.Kvi->ErMeldt(static_cast<std::uint8_t>(c)) &&
@@ -96,7 +97,7 @@ TEST(HeleProgrammet, ANewUsersEvening) {
     a.Vis();
     Tmainform& w = a.w;
     EXPECT_EQ(w.windowTitle(), "Kvint");
-    EXPECT_EQ(w.spillerLabel->text(), "Mette");
+    EXPECT_EQ(a.probe->spillerLabel->text(), "Mette");
 
     // One whole game as the person.
     a.HeleSpillet();
@@ -105,58 +106,58 @@ TEST(HeleProgrammet, ANewUsersEvening) {
     EXPECT_EQ(
         std::count_if(mine.begin(), mine.end(), [](const QString& s) { return !s.isEmpty(); }), 16);
     EXPECT_EQ(a.beskeder.last(), "Spillet er forbi!\nSe infosiden.");
-    EXPECT_EQ(w.ResLabel->text(), "Spil: Resultat");
-    EXPECT_TRUE(w.sdLabels[1]->text().contains(": "));
-    EXPECT_FALSE(a.Celle(w.TopSkema, 2).isEmpty()) << "the top 5's first entry";
+    EXPECT_EQ(a.probe->ResLabel->text(), "Spil: Resultat");
+    EXPECT_TRUE(a.probe->sdLabels[1]->text().contains(": "));
+    EXPECT_FALSE(a.Celle(a.probe->TopSkema, 2).isEmpty()) << "the top 5's first entry";
 
     // Saved under a name, a new game, the saved one back.
     const QStringList dorthe = a.Kolonne(4);
     a.filnavn = "Aftenspil";
-    w.AGemSpilSom->trigger();
+    a.probe->AGemSpilSom->trigger();
     EXPECT_TRUE(w.statusBar()->currentMessage().contains("Aftenspil"));
-    w.ANytSpil->trigger();
+    a.probe->ANytSpil->trigger();
     EXPECT_TRUE(a.Kolonne(1).join("").isEmpty()) << "a clean sheet";
-    w.AHentSpil->trigger();
+    a.probe->AHentSpil->trigger();
     EXPECT_EQ(a.Kolonne(1), mine);
     EXPECT_EQ(a.Kolonne(4), dorthe);
 
     // A competition of 10 games with "Spil videre" to the final ranking.
-    w.ANytSpil->trigger();
-    w.AntalKonSpil->button(0)->click();
-    w.AKonSpil->trigger();
+    a.probe->ANytSpil->trigger();
+    a.probe->AntalKonSpil->button(0)->click();
+    a.probe->AKonSpil->trigger();
     EXPECT_EQ(w.windowTitle(), "Kvint: 10 spils konkurrence");
     for (int spil = 1; spil <= 10; ++spil) {
         a.HeleSpillet();
         ASSERT_FALSE(testing::Test::HasFatalFailure());
         w.OpdaterHandlinger();
         if (spil < 10) {
-            ASSERT_TRUE(w.ASpilVid->isEnabled()) << spil;
-            w.ASpilVid->trigger();
+            ASSERT_TRUE(a.probe->ASpilVid->isEnabled()) << spil;
+            a.probe->ASpilVid->trigger();
             EXPECT_EQ(w.Kvi->AntalSpil(), spil + 1);
         }
     }
     EXPECT_EQ(a.beskeder.last(), "Konkurrencen er forbi!\nSe infosiden for placering.");
-    EXPECT_EQ(w.ResLabel->text(), "Konkurrence: Resultat");
+    EXPECT_EQ(a.probe->ResLabel->text(), "Konkurrence: Resultat");
     QStringList rang;
-    for (int r = 1; r <= 4; ++r) rang << a.Celle(w.konSkema, 2 * r);
+    for (int r = 1; r <= 4; ++r) rang << a.Celle(a.probe->konSkema, 2 * r);
     rang.sort();
     EXPECT_EQ(rang, (QStringList{"Anders", "Bente", "Dorthe", "Mette"}));
 
     // Auto-play of 1000 games, then a break in one of 100,000.
-    w.ANytSpil->trigger();
-    w.AAuto[3]->trigger();
-    EXPECT_EQ(a.Celle(w.SkemaStatus, 1), "1.000");
+    a.probe->ANytSpil->trigger();
+    a.probe->AAuto[3]->trigger();
+    EXPECT_EQ(a.Celle(a.probe->SkemaStatus, 1), "1.000");
     int trin = 0;
     const auto trinvis = w.Kvi->OnAutoSpil;
     w.Kvi->OnAutoSpil = [&](QObject* s, std::int32_t n) {
         trinvis(s, n);
-        if (++trin == 3) w.ABreak->trigger();
+        if (++trin == 3) a.probe->ABreak->trigger();
     };
-    w.AAuto[6]->trigger();
+    a.probe->AAuto[6]->trigger();
     w.Kvi->OnAutoSpil = trinvis;
     EXPECT_LT(w.Kvi->Kvi.SpilNr, 100000);
     EXPECT_EQ(a.spoergsmaal.last(), "Der spilles autospil! Skal autospillene afbrydes?");
-    EXPECT_TRUE(w.ANytSpil->isEnabled());
+    EXPECT_TRUE(a.probe->ANytSpil->isEnabled());
 
     // A panel composed in the gallery, then played.
     a.galleri = [](TSpillerForm* g) {
@@ -169,10 +170,10 @@ TEST(HeleProgrammet, ANewUsersEvening) {
         g->BevarOgLuk();
         return g->result();
     };
-    w.AGaleri->trigger();
+    a.probe->AGaleri->trigger();
     EXPECT_EQ(w.KviDel.DelAntal, 2);
-    EXPECT_EQ(a.Celle(w.MeldSkema, 3), "Signe");
-    w.ANytSpil->trigger();
+    EXPECT_EQ(a.Celle(a.probe->MeldSkema, 3), "Signe");
+    a.probe->ANytSpil->trigger();
     // the computer player starts; the person then plays every turn
     a.person = 2;
     a.HeleSpillet();

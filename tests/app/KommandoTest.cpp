@@ -23,9 +23,9 @@ namespace {
 
 // The person plays one turn with the evaluation's advice; the computers follow.
 void Tur(Tmainform& m) {
-    m.KastKnap(1);
+    Probe(m).KastKnap(1);
     for (int k = 2; m.Kvi->VurderSelect() == 0; ++k)
-        m.KastKnap(k); // the third throw always decides
+        Probe(m).KastKnap(k); // the third throw always decides
     m.Kvi->Meld(m.Kvi->Kvi.KviNr);
 }
 
@@ -39,25 +39,26 @@ TEST(Kommando, SaveAsThenLoadRestoresTheGame) {
     Program p;
     p.Vis();
     Tmainform& m = p.m();
+    const TMainformProbe probe(m);
     Tur(m);
     Tur(m);
     ASSERT_EQ(m.Kvi->GetRundeNr(), 3);
-    const QString oevre = p.Celle(m.Skema4, 1), sidste = p.Celle(m.MeldSkema, 4);
+    const QString oevre = p.Celle(probe->Skema4, 1), sidste = p.Celle(probe->MeldSkema, 4);
     ASSERT_FALSE(oevre.isEmpty());
     p.filnavn = "aften";
-    m.AGemSpilSom->trigger();
+    probe->AGemSpilSom->trigger();
     EXPECT_TRUE(QFile::exists(m.spilDir + "aften.kvi"));
     EXPECT_TRUE(QFile::exists(m.partyDir + "aften.par"));
     EXPECT_TRUE(m.SpilGemt);
-    EXPECT_EQ(m.SpilnavnEdit->text(), "aften");
+    EXPECT_EQ(probe->SpilnavnEdit->text(), "aften");
 
-    m.ANytSpil->trigger();
-    EXPECT_TRUE(p.Celle(m.Skema4, 1).isEmpty());
-    m.AHentSpil->trigger();
-    EXPECT_EQ(p.Celle(m.Skema4, 1), oevre);
-    EXPECT_EQ(p.Celle(m.MeldSkema, 4), sidste);
+    probe->ANytSpil->trigger();
+    EXPECT_TRUE(p.Celle(probe->Skema4, 1).isEmpty());
+    probe->AHentSpil->trigger();
+    EXPECT_EQ(p.Celle(probe->Skema4, 1), oevre);
+    EXPECT_EQ(p.Celle(probe->MeldSkema, 4), sidste);
     EXPECT_EQ(m.Kvi->GetRundeNr(), 3);
-    EXPECT_TRUE(m.Kastknap[1]->isEnabled());
+    EXPECT_TRUE(probe->Kastknap[1]->isEnabled());
     EXPECT_EQ(m.windowTitle(), "Kvint");
 }
 
@@ -65,15 +66,15 @@ TEST(Kommando, SaveOnANeverSavedGameAsksForAName) {
     Program p;
     p.Vis();
     Tur(p.m());
-    EXPECT_TRUE(p.m().AGemSpil->isEnabled());
+    EXPECT_TRUE(p.k()->AGemSpil->isEnabled());
     p.filnavn = "foerste";
-    p.m().AGemSpil->trigger();
+    p.k()->AGemSpil->trigger();
     EXPECT_TRUE(QFile::exists(p.m().spilDir + "foerste.kvi"));
-    EXPECT_FALSE(p.m().AGemSpil->isEnabled()) << "saved";
+    EXPECT_FALSE(p.k()->AGemSpil->isEnabled()) << "saved";
     // no name: a message, nothing written
     Tur(p.m());
     p.filnavn = "";
-    p.m().AGemSpilSom->trigger();
+    p.k()->AGemSpilSom->trigger();
     EXPECT_EQ(p.beskeder.last(), "Der mangler et filnavn.");
 }
 
@@ -81,9 +82,10 @@ TEST(Kommando, OverwriteQuestions) {
     Program p;
     p.Vis();
     Tmainform& m = p.m();
+    const TMainformProbe probe(m);
     Tur(m);
     p.filnavn = "spil";
-    m.AGemSpilSom->trigger();
+    probe->AGemSpilSom->trigger();
     const QByteArray foer = [&] {
         QFile f(m.spilDir + "spil.kvi");
         f.open(QIODevice::ReadOnly);
@@ -91,7 +93,7 @@ TEST(Kommando, OverwriteQuestions) {
     }();
     Tur(m);
     p.svar = false;
-    m.AGemSpilSom->trigger();
+    probe->AGemSpilSom->trigger();
     ASSERT_EQ(p.spoergsmaal.size(), 1);
     EXPECT_EQ(p.spoergsmaal[0],
               "Der findes allerede et spil med filnavnet:\nspil\nSkal filen overskrives?");
@@ -103,7 +105,7 @@ TEST(Kommando, OverwriteQuestions) {
     ASSERT_TRUE(panel.open(QIODevice::WriteOnly));
     panel.close();
     p.filnavn = "kun panel";
-    m.AGemSpilSom->trigger();
+    probe->AGemSpilSom->trigger();
     EXPECT_EQ(
         p.spoergsmaal.last(),
         QString::fromUtf8("Der findes allerede et panel med filnavnet:\nkun panel.par\nSkal filen "
@@ -117,7 +119,7 @@ TEST(Kommando, NamesWithPathsAreRefused) {
     Tur(p.m());
     for (const char* navn : {"../ude", "a/b", "c:d", "..", "e\\f"}) {
         p.filnavn = navn;
-        p.m().AGemSpilSom->trigger();
+        p.k()->AGemSpilSom->trigger();
         EXPECT_TRUE(p.beskeder.last().startsWith("Filnavnet")) << navn;
     }
     EXPECT_TRUE(QDir(p.m().spilDir).entryList(QDir::Files).isEmpty());
@@ -128,13 +130,14 @@ TEST(Kommando, PanelNameFromTheGameFileStaysInThePanelFolder) {
     Program p;
     p.Vis();
     Tmainform& m = p.m();
+    const TMainformProbe probe(m);
     Tur(m);
     p.filnavn = "hjemme";
-    m.AGemSpilSom->trigger();
+    probe->AGemSpilSom->trigger();
     m.Kvi->SetFilnavn("../../andetsteds.par");
     m.NavnForandret = true;
     Tur(m);
-    m.AGemSpil->trigger();
+    probe->AGemSpil->trigger();
     EXPECT_TRUE(QFile::exists(m.partyDir + "andetsteds.par"));
     EXPECT_FALSE(QFile::exists(m.programDir + "/andetsteds.par"));
 }
@@ -143,58 +146,62 @@ TEST(Kommando, LoadingWithoutItsPanelShowsTheReadErrorAndLoads) {
     Program p;
     p.Vis();
     Tmainform& m = p.m();
+    const TMainformProbe probe(m);
     Tur(m);
     p.filnavn = "alene";
-    m.AGemSpilSom->trigger();
+    probe->AGemSpilSom->trigger();
     QFile::remove(m.partyDir + "alene.par");
-    m.ANytSpil->trigger();
-    m.AHentSpil->trigger();
+    probe->ANytSpil->trigger();
+    probe->AHentSpil->trigger();
     ASSERT_GE(p.beskeder.size(), 1);
     EXPECT_EQ(
         p.beskeder.first(),
         QString::fromUtf8("Filen kunne ikke læses!\nOpsætningen kan derfor ikke stilles op."));
     EXPECT_EQ(m.Kvi->GetRundeNr(), 2);
-    EXPECT_FALSE(p.Celle(m.Skema4, 1).isEmpty());
+    EXPECT_FALSE(p.Celle(probe->Skema4, 1).isEmpty());
 }
 
 TEST(Kommando, CompetitionOfTwentyGames) {
     Program p;
     p.Vis();
     Tmainform& m = p.m();
-    m.AntalKonSpil->button(1)->setChecked(true);
-    m.AKonSpil->trigger();
+    const TMainformProbe probe(m);
+    probe->AntalKonSpil->button(1)->setChecked(true);
+    probe->AKonSpil->trigger();
     EXPECT_EQ(m.windowTitle(), "Kvint: 20 spils konkurrence");
     EXPECT_EQ(p.beskeder.last(), QString::fromUtf8("Der kan nu begyndes et konkurrencespil, der "
                                                    "strækker sig over 20 spil.\nGod fornøjelse!"));
-    EXPECT_FALSE(m.ASpilVid->isEnabled()) << "a game is on";
+    EXPECT_FALSE(probe->ASpilVid->isEnabled()) << "a game is on";
     HeleSpillet(m);
     m.OpdaterHandlinger();
-    EXPECT_TRUE(m.ASpilVid->isEnabled());
+    EXPECT_TRUE(probe->ASpilVid->isEnabled());
     EXPECT_EQ(m.windowTitle(), "Kvint: 20 spils konkurrence");
     p.filnavn = "kamp";
-    m.ASpilVid->trigger();
+    probe->ASpilVid->trigger();
     EXPECT_EQ(m.Kvi->AntalSpil(), 2);
-    m.AGemSpilSom->trigger();
-    m.ANytSpil->trigger();
+    probe->AGemSpilSom->trigger();
+    probe->ANytSpil->trigger();
     EXPECT_EQ(m.windowTitle(), "Kvint");
-    m.AHentSpil->trigger();
+    probe->AHentSpil->trigger();
     EXPECT_EQ(m.windowTitle(), "Kvint: 20 spils konkurrence");
-    EXPECT_EQ(m.AntalKonSpil->checkedId(), 1);
+    EXPECT_EQ(probe->AntalKonSpil->checkedId(), 1);
 }
 
 TEST(Kommando, AutoPlayFillsTheStatistics) {
     Program p;
     p.Vis();
     Tmainform& m = p.m();
-    m.AAuto[1]->trigger();
-    EXPECT_EQ(p.Celle(m.SkemaStatus, 1), "100");
-    EXPECT_FALSE(p.Celle(m.Skema, 4).isEmpty()) << "statistics rows";
-    EXPECT_FALSE(p.Celle(m.PointSkema, 1).isEmpty());
+    const TMainformProbe probe(m);
+    probe->AAuto[1]->trigger();
+    EXPECT_EQ(p.Celle(probe->SkemaStatus, 1), "100");
+    EXPECT_FALSE(p.Celle(probe->Skema, 4).isEmpty()) << "statistics rows";
+    EXPECT_FALSE(p.Celle(probe->PointSkema, 1).isEmpty());
     EXPECT_EQ(m.windowTitle(), "Kvint");
     EXPECT_FALSE(m.Kvi->AutoSpil);
-    for (int k = 1; k <= 3; ++k) EXPECT_FALSE(m.Kastknap[static_cast<std::size_t>(k)]->isEnabled());
-    EXPECT_FALSE(m.ABreak->isEnabled());
-    EXPECT_TRUE(m.ANytSpil->isEnabled());
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_FALSE(probe->Kastknap[static_cast<std::size_t>(k)]->isEnabled());
+    EXPECT_FALSE(probe->ABreak->isEnabled());
+    EXPECT_TRUE(probe->ANytSpil->isEnabled());
     EXPECT_EQ(m.Kvi->Kvi.SpillerType[1], Menneske) << "types restored";
 }
 
@@ -202,77 +209,81 @@ TEST(Kommando, BrokenAutoPlayShowsNoResult) {
     Program p;
     p.Vis();
     Tmainform& m = p.m();
+    const TMainformProbe probe(m);
     int trin = 0;
     m.Kvi->OnAutoSpil = [&](QObject*, std::int32_t n) {
-        m.KviAutoSpil(n);
-        EXPECT_EQ(m.StepBar->value(), n) << "the progress bar moves";
-        EXPECT_TRUE(m.ABreak->isEnabled());
-        if (++trin == 37) m.ABreak->trigger();
+        probe.KviAutoSpil(n);
+        EXPECT_EQ(probe->StepBar->value(), n) << "the progress bar moves";
+        EXPECT_TRUE(probe->ABreak->isEnabled());
+        if (++trin == 37) probe->ABreak->trigger();
     };
-    m.AAuto[3]->trigger(); // 1000 games
+    probe->AAuto[3]->trigger(); // 1000 games
     EXPECT_EQ(trin, 37);
     EXPECT_EQ(m.Kvi->Kvi.SpilNr, 370) << "stopped before the next game";
-    EXPECT_TRUE(p.Celle(m.SkemaStatus, 1).isEmpty());
+    EXPECT_TRUE(p.Celle(probe->SkemaStatus, 1).isEmpty());
     EXPECT_EQ(p.spoergsmaal.last(), "Der spilles autospil! Skal autospillene afbrydes?");
     EXPECT_FALSE(m.AfbrydAutoSpil);
-    EXPECT_TRUE(p.Celle(m.konSkema, 2).isEmpty());
+    EXPECT_TRUE(p.Celle(probe->konSkema, 2).isEmpty());
 }
 
 TEST(Kommando, NothingChangesTheGameDuringAutoPlay) {
     Program p;
     p.Vis();
     Tmainform& m = p.m();
+    const TMainformProbe probe(m);
     // A click queues the enabling pass, as the menu click that starts the run does.
-    QTest::mouseClick(m.StepBar, Qt::LeftButton);
+    QTest::mouseClick(probe->StepBar, Qt::LeftButton);
     int trin = 0;
     m.Kvi->OnAutoSpil = [&](QObject*, std::int32_t n) {
-        m.KviAutoSpil(n);
+        probe.KviAutoSpil(n);
         QCoreApplication::processEvents();
-        for (QAction* a : {m.ANytSpil, m.ASpilVid, m.AGemSpil, m.AGaleri, m.ALogin, m.AHentSpil})
+        for (QAction* a : {probe->ANytSpil, probe->ASpilVid, probe->AGemSpil, probe->AGaleri,
+                           probe->ALogin, probe->AHentSpil})
             EXPECT_FALSE(a->isEnabled()) << a->text().toStdString() << " at " << n;
         if (++trin == 23) {
-            m.ANytSpil->trigger();
-            m.AKonSpil->trigger();
+            probe->ANytSpil->trigger();
+            probe->AKonSpil->trigger();
             m.HeltNytSpil(true);
-            m.KastKnap(1);
+            probe.KastKnap(1);
             QTest::keyClick(&m, Qt::Key_1);
             EXPECT_EQ(m.Kvi->Kvi.SpilNr, n) << "the series goes on";
             EXPECT_TRUE(m.Kvi->AutoSpil);
         }
     };
-    m.AAuto[4]->trigger(); // 10,000 games
+    probe->AAuto[4]->trigger(); // 10,000 games
     EXPECT_EQ(trin, 100);
     EXPECT_EQ(m.Kvi->Kvi.SpilNr, 10000);
-    EXPECT_EQ(p.Celle(m.SkemaStatus, 1), "10.000") << "the result of the whole run";
-    EXPECT_FALSE(p.Celle(m.PointSkema, 1).isEmpty());
+    EXPECT_EQ(p.Celle(probe->SkemaStatus, 1), "10.000") << "the result of the whole run";
+    EXPECT_FALSE(p.Celle(probe->PointSkema, 1).isEmpty());
     EXPECT_EQ(m.windowTitle(), "Kvint");
-    EXPECT_FALSE(m.AutospilKoerer());
-    EXPECT_TRUE(m.ANytSpil->isEnabled());
+    EXPECT_FALSE(probe.AutospilKoerer());
+    EXPECT_TRUE(probe->ANytSpil->isEnabled());
 }
 
 TEST(Kommando, TopFiveOrdering) {
     Program p;
     p.Vis();
     Tmainform& m = p.m();
+    const TMainformProbe probe(m);
     for (int i = 1; i <= 5; ++i)
         m.Topt[static_cast<std::size_t>(i)] = TTopRekord{QStringLiteral("Gammel%1").arg(i), 300};
     m.KviDel.DelAntal = 4;
     m.Kvi->Kvi.RundeNr = 16;
-    m.KviMelding(2, 16, 0, 0, 0, 300, false);
+    probe.KviMelding(2, 16, 0, 0, 0, 300, false);
     EXPECT_EQ(m.Topt[5].Navn, "Gammel5") << "300 does not enter five 300s";
-    m.KviMelding(3, 16, 0, 0, 0, 301, false);
+    probe.KviMelding(3, 16, 0, 0, 0, 301, false);
     EXPECT_EQ(m.Topt[1].Navn, "Anders");
     EXPECT_EQ(m.Topt[1].Point, 301);
     EXPECT_EQ(m.Topt[5].Navn, "Gammel4") << "the old fifth dropped out";
-    EXPECT_EQ(p.Celle(m.TopSkema, 2), "Anders");
+    EXPECT_EQ(p.Celle(probe->TopSkema, 2), "Anders");
     // the label empties it after asking
-    m.TopFem();
+    probe.TopFem();
     EXPECT_EQ(
         p.spoergsmaal.last(),
         QString::fromUtf8(
             "Hvis der startes en ny Topt 5, går den nuværende tabt.\nSkal der begyndes en ny?"));
     EXPECT_TRUE(m.Topt[1].Navn.isEmpty());
-    m.TopFem();
+    probe.TopFem();
     EXPECT_EQ(p.beskeder.last(),
               QString::fromUtf8("Der er ikke begyndt på en top 5.\nGod fornøjelse med spillet!"));
 }
@@ -283,15 +294,16 @@ TEST(Kommando, SettingsHentAndGem) {
         Program p;
         p.Vis();
         Tmainform& m = p.m();
+        const TMainformProbe probe(m);
         data = p.data.path();
         p.data.setAutoRemove(false);
-        m.pausetidBar->setValue(1200);
-        m.RadioGroupBonus->button(0)->setChecked(true);
-        m.ternBar->setValue(4);
+        probe->pausetidBar->setValue(1200);
+        probe->RadioGroupBonus->button(0)->setChecked(true);
+        probe->ternBar->setValue(4);
         EXPECT_EQ(m.Kvi->ColorEye(), 0x000080u) << "maroon eyes";
-        EXPECT_TRUE(m.aGemOpt->isEnabled());
-        m.aGemOpt->trigger();
-        EXPECT_FALSE(m.aGemOpt->isEnabled());
+        EXPECT_TRUE(probe->aGemOpt->isEnabled());
+        probe->aGemOpt->trigger();
+        EXPECT_FALSE(probe->aGemOpt->isEnabled());
         EXPECT_EQ(p.m().statusBar()->currentMessage(), "Egenskaberne er gemt");
         m.SetDefaultEgenskaber();
         EXPECT_EQ(m.Kvi->PauseTid(), 600);
@@ -305,8 +317,8 @@ TEST(Kommando, SettingsHentAndGem) {
     Tmainform& m = *Vinduer().mainform;
     EXPECT_EQ(m.Kvi->PauseTid(), 1200);
     EXPECT_EQ(m.Kvi->BonusKvi(), 50);
-    EXPECT_EQ(m.pausetidBar->value(), 1200);
-    EXPECT_EQ(m.ternBar->value(), 4);
+    EXPECT_EQ(Probe(m)->pausetidBar->value(), 1200);
+    EXPECT_EQ(Probe(m)->ternBar->value(), 4);
     NedlaegVinduer();
     QDir(data).removeRecursively();
 }
@@ -315,10 +327,11 @@ TEST(Kommando, StartupBoxListsPreviewsAndDeletes) {
     Program p;
     p.Vis();
     Tmainform& m = p.m();
+    const TMainformProbe probe(m);
     Tur(m);
     for (const char* n : {"et", "to"}) {
         p.filnavn = n;
-        m.AGemSpilSom->trigger();
+        probe->AGemSpilSom->trigger();
     }
     Tboxform& b = *Vinduer().boxform;
     b.makeStruktur(m.spilDir, 1);
@@ -360,7 +373,7 @@ TEST(Kommando, StartupBoxListsPreviewsAndDeletes) {
         box->NytStandardSpil();
         return box->result();
     };
-    m.ALogin->trigger();
+    probe->ALogin->trigger();
     EXPECT_EQ(m.KviDel.DelAntal, 4);
     EXPECT_EQ(m.Kvi->GetRundeNr(), 1);
 }
@@ -369,14 +382,15 @@ TEST(Kommando, StripAndKeysOnlyBetweenThrows) {
     Program p;
     p.Vis();
     Tmainform& m = p.m();
-    EXPECT_FALSE(m.SelKnap->isEnabled()) << "before the first throw";
+    const TMainformProbe probe(m);
+    EXPECT_FALSE(probe->SelKnap->isEnabled()) << "before the first throw";
     m.Kvi->KeyTrykket('1');
     for (int i = 1; i <= 5; ++i) EXPECT_FALSE(m.Kvi->TernSelected(static_cast<std::uint8_t>(i)));
-    m.KastKnap(1);
-    EXPECT_TRUE(m.SelKnap->isEnabled());
-    m.KastKnap(2);
-    m.KastKnap(3);
-    EXPECT_FALSE(m.SelKnap->isEnabled()) << "after the third throw";
+    probe.KastKnap(1);
+    EXPECT_TRUE(probe->SelKnap->isEnabled());
+    probe.KastKnap(2);
+    probe.KastKnap(3);
+    EXPECT_FALSE(probe->SelKnap->isEnabled()) << "after the third throw";
     m.Kvi->KeyTrykket(static_cast<char>('0' + m.Kvi->Kvi.Tern[1]));
     EXPECT_FALSE(m.Kvi->TernSelected(1));
 }
@@ -385,12 +399,13 @@ TEST(Kommando, EntryGuideSuggests) {
     Program p;
     p.Vis();
     Tmainform& m = p.m();
-    m.AMeld->trigger();
+    const TMainformProbe probe(m);
+    probe->AMeld->trigger();
     TMeldForm& g = *Vinduer().MeldForm;
     EXPECT_TRUE(g.isVisible());
-    EXPECT_FALSE(m.AMeld->isEnabled());
+    EXPECT_FALSE(probe->AMeld->isEnabled());
     EXPECT_FALSE(g.VejledningKnap->isEnabled()) << "no throw yet";
-    m.KastKnap(1);
+    probe.KastKnap(1);
     EXPECT_TRUE(g.VejledningKnap->isEnabled());
     const auto ym = m.Kvi->Kvi.YM;
     g.Vejledning();
@@ -404,7 +419,7 @@ TEST(Kommando, EntryGuideSuggests) {
     // a scored category shows "Meldt"
     m.Kvi->Meld(mChance);
     for (int i = 0; i < 3 && m.Kvi->SpillerNr() != 1; ++i) QApplication::processEvents();
-    m.KastKnap(1);
+    probe.KastKnap(1);
     g.Vejledning();
     EXPECT_EQ(g.Skema->TekstListe().at(2 * mChance + 1), "Meldt");
     g.hide();
@@ -414,6 +429,7 @@ TEST(Kommando, LastThrowWindowFromTheTable) {
     Program p;
     p.Vis();
     Tmainform& m = p.m();
+    const TMainformProbe probe(m);
     QString titel;
     std::array<int, 6> vist{};
     TModalForm::Svar = [&](TModalForm* f) {
@@ -424,14 +440,14 @@ TEST(Kommando, LastThrowWindowFromTheTable) {
         }
         return int(QDialog::Accepted);
     };
-    m.MeldSkemaMus(3); // Bente, nothing entered yet
+    probe.MeldSkemaMus(3); // Bente, nothing entered yet
     EXPECT_EQ(titel, "Bente's sidste kast");
     EXPECT_EQ(vist[1], 7);
     Tur(m);
     m.Kvi->SetColor(Colors::clTeal);
     m.Kvi->RammeTern().SetFarve(Colors::clNavy);
     m.Kvi->SetColorSelect(Colors::clLime);
-    m.MeldSkemaMus(3);
+    probe.MeldSkemaMus(3);
     EXPECT_EQ(vist[1], m.Kvi->Kvi.SidsteKast[2][1]);
     const TKastForm& k = *Vinduer().KastForm;
     EXPECT_EQ(k.Terninger->Color(), Colors::clTeal) << "the main panel's background";
@@ -457,4 +473,21 @@ TEST(Kommando, F6StartsACompetition) {
     ASSERT_FALSE(p.beskeder.isEmpty());
     EXPECT_TRUE(p.beskeder.last().startsWith("Der kan nu begyndes et konkurrencespil"));
     EXPECT_TRUE(m.windowTitle().endsWith("spils konkurrence"));
+}
+
+// The same seed gives the same game whether the throw buttons change their icons or not.
+TEST(Kommando, ThrowButtonIconsLeaveTheDiceAlone) {
+    std::vector<std::vector<int>> spil;
+    for (const bool ikoner : {true, false}) {
+        Program p;
+        p.Vis();
+        p.m().visIkoner = ikoner;
+        RandSeed(4242);
+        for (int i = 0; i < 3; ++i) Tur(p.m());
+        std::vector<int> v;
+        for (int d = 1; d <= 4; ++d) v.push_back(p.m().Kvi->Kvi.SUM[d]);
+        for (int t = 1; t <= 5; ++t) v.push_back(p.m().Kvi->Kvi.Tern[t]);
+        spil.push_back(v);
+    }
+    EXPECT_EQ(spil[0], spil[1]);
 }

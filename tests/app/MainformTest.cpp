@@ -33,18 +33,18 @@ TEST(Mainform, FirstStartBuildsTheFoldersAndOpensAt200) {
         EXPECT_TRUE(QDir(bruger + "/" + mappe).exists()) << mappe;
     EXPECT_TRUE(QFile::exists(p.m().optDir + "KviOptions.opt"));
     EXPECT_EQ(p.m().pos(), QPoint(200, 200));
-    EXPECT_EQ(p.m().dataBog->currentIndex(), 1);
+    EXPECT_EQ(p.k()->dataBog->currentIndex(), 1);
     EXPECT_TRUE(p.m().visIkoner);
     EXPECT_EQ(p.m().windowTitle(), "Kvint");
     // the standard panel and a new game, the person to throw
     EXPECT_EQ(p.m().KviDel.DelAntal, 4);
-    EXPECT_EQ(p.m().Bil->AntalFelter(), 4);
-    EXPECT_EQ(p.m().Bil->GrundRamme().AfstandLodret(), 6);
-    EXPECT_TRUE(p.m().Kastknap[1]->isEnabled());
-    EXPECT_FALSE(p.m().Kastknap[2]->isEnabled());
+    EXPECT_EQ(p.k()->Bil->AntalFelter(), 4);
+    EXPECT_EQ(p.k()->Bil->GrundRamme().AfstandLodret(), 6);
+    EXPECT_TRUE(p.k()->Kastknap[1]->isEnabled());
+    EXPECT_FALSE(p.k()->Kastknap[2]->isEnabled());
     EXPECT_EQ(p.m().statusBar()->currentMessage(), "Kast 1");
-    EXPECT_EQ(p.Celle(p.m().SkemaStatus, 1), "1");
-    EXPECT_EQ(p.Celle(p.m().SkemaStatus, 3), "1");
+    EXPECT_EQ(p.Celle(p.k()->SkemaStatus, 1), "1");
+    EXPECT_EQ(p.Celle(p.k()->SkemaStatus, 3), "1");
 }
 
 TEST(Mainform, SettingsFileRestoresPagePositionAndIcons) {
@@ -73,19 +73,19 @@ TEST(Mainform, SettingsFileRestoresPagePositionAndIcons) {
         f.write(c.indhold);
         f.close();
         p.Vis();
-        EXPECT_EQ(p.m().dataBog->currentIndex(), c.side) << c.indhold;
+        EXPECT_EQ(p.k()->dataBog->currentIndex(), c.side) << c.indhold;
         EXPECT_EQ(p.m().pos(), c.pos) << c.indhold;
         EXPECT_EQ(p.m().visIkoner, c.ikoner) << c.indhold;
-        EXPECT_EQ(p.m().ikonCheck->isChecked(), c.ikoner);
-        EXPECT_EQ(p.m().CheckBoxAutoGem->isChecked(), c.autoGem) << c.indhold;
+        EXPECT_EQ(p.k()->ikonCheck->isChecked(), c.ikoner);
+        EXPECT_EQ(p.k()->CheckBoxAutoGem->isChecked(), c.autoGem) << c.indhold;
     }
 }
 
 TEST(Mainform, ClosingWritesTheSettings) {
     Program p;
     p.Vis();
-    p.m().dataBog->setCurrentIndex(2);
-    p.m().ikonCheck->setChecked(false);
+    p.k()->dataBog->setCurrentIndex(2);
+    p.k()->ikonCheck->setChecked(false);
     p.m().close();
     QFile f(p.m().optFilnavn);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -100,59 +100,62 @@ TEST(Mainform, APersonsTurnThroughTheWindow) {
     Program p;
     p.Vis();
     Tmainform& m = p.m();
-    QTest::mouseClick(m.Kastknap[1], Qt::LeftButton);
-    EXPECT_TRUE(m.Skema3->isEnabled());
-    EXPECT_TRUE(m.Kastknap[2]->isEnabled());
+    const TMainformProbe probe(m);
+    QTest::mouseClick(probe->Kastknap[1], Qt::LeftButton);
+    EXPECT_TRUE(probe->Skema3->isEnabled());
+    EXPECT_TRUE(probe->Kastknap[2]->isEnabled());
     EXPECT_FALSE(m.SpilGemt);
     const std::int32_t chance = m.Kvi->Kvi.YM[mChance];
-    p.Klik(m.Skema3, 40); // "Change" row
-    EXPECT_EQ(p.Celle(m.Skema3, 41), QString::number(chance));
-    EXPECT_EQ(p.Celle(m.Skema4, 1), QString::number(m.Kvi->Kvi.SUM[1]));
-    EXPECT_EQ(p.Celle(m.MeldSkema, 1), "Chance");
-    EXPECT_EQ(p.Celle(m.MeldSkema, 2), QString::number(chance) + " point");
+    p.Klik(probe->Skema3, 40); // "Change" row
+    EXPECT_EQ(p.Celle(probe->Skema3, 41), QString::number(chance));
+    EXPECT_EQ(p.Celle(probe->Skema4, 1), QString::number(m.Kvi->Kvi.SUM[1]));
+    EXPECT_EQ(p.Celle(probe->MeldSkema, 1), "Chance");
+    EXPECT_EQ(p.Celle(probe->MeldSkema, 2), QString::number(chance) + " point");
     // the computer players have played their turns; the person is in turn in round 2
     EXPECT_EQ(m.Kvi->SpillerNr(), 1);
     EXPECT_EQ(m.Kvi->GetRundeNr(), 2);
-    EXPECT_EQ(m.spillerLabel->text(), "Mette");
-    EXPECT_TRUE(m.meldLabel->text().startsWith("Dorthe: "));
-    EXPECT_FALSE(p.Celle(m.MeldSkema, 4).isEmpty()) << "Bente's entry";
-    EXPECT_EQ(p.Celle(m.SkemaStatus, 3), "2");
-    EXPECT_TRUE(m.Kastknap[1]->isEnabled());
-    EXPECT_FALSE(m.Skema3->isEnabled());
+    EXPECT_EQ(probe->spillerLabel->text(), "Mette");
+    EXPECT_TRUE(probe->meldLabel->text().startsWith("Dorthe: "));
+    EXPECT_FALSE(p.Celle(probe->MeldSkema, 4).isEmpty()) << "Bente's entry";
+    EXPECT_EQ(p.Celle(probe->SkemaStatus, 3), "2");
+    EXPECT_TRUE(probe->Kastknap[1]->isEnabled());
+    EXPECT_FALSE(probe->Skema3->isEnabled());
 
     // a filled category changes nothing and the turn stays
-    QTest::mouseClick(m.Kastknap[1], Qt::LeftButton);
-    EXPECT_TRUE(p.Celle(m.MeldSkema, 4).isEmpty())
+    QTest::mouseClick(probe->Kastknap[1], Qt::LeftButton);
+    EXPECT_TRUE(p.Celle(probe->MeldSkema, 4).isEmpty())
         << "the first throw of a round clears the last entries";
-    p.Klik(m.Skema3, 40);
-    EXPECT_EQ(p.Celle(m.Skema3, 41), QString::number(chance));
+    p.Klik(probe->Skema3, 40);
+    EXPECT_EQ(p.Celle(probe->Skema3, 41), QString::number(chance));
     EXPECT_EQ(m.Kvi->SpillerNr(), 1);
     EXPECT_EQ(m.Kvi->GetRundeNr(), 2);
-    EXPECT_TRUE(m.Skema3->isEnabled());
+    EXPECT_TRUE(probe->Skema3->isEnabled());
 }
 
 TEST(Mainform, AWholeGameEndsWithThePlacements) {
     Program p;
     p.Vis();
     Tmainform& m = p.m();
+    const TMainformProbe probe(m);
     while (m.Kvi->Kvi.SpilOn) {
-        m.KastKnap(1);
+        probe.KastKnap(1);
         for (int k = 2; m.Kvi->VurderSelect() == 0; ++k)
-            m.KastKnap(k); // the third throw always decides
+            probe.KastKnap(k); // the third throw always decides
         m.Kvi->Meld(m.Kvi->Kvi.KviNr);
     }
     std::vector<int> summer;
     for (int r = 1; r <= 4; ++r) {
-        const QString t = m.sdLabels[static_cast<std::size_t>(r)]->text();
+        const QString t = probe->sdLabels[static_cast<std::size_t>(r)]->text();
         ASSERT_TRUE(t.contains(": ")) << t.toStdString();
         summer.push_back(t.section(": ", 1).toInt());
     }
     EXPECT_TRUE(std::is_sorted(summer.rbegin(), summer.rend())) << "best first";
     EXPECT_EQ(p.beskeder, QStringList{"Spillet er forbi!\nSe infosiden."});
-    EXPECT_EQ(m.spilBog->currentIndex(), 1);
-    EXPECT_EQ(m.ResLabel->text(), "Spil: Resultat");
-    for (int k = 1; k <= 3; ++k) EXPECT_FALSE(m.Kastknap[static_cast<std::size_t>(k)]->isEnabled());
-    EXPECT_FALSE(p.Celle(m.TopSkema, 2).isEmpty()) << "the top 5 has its first entry";
+    EXPECT_EQ(probe->spilBog->currentIndex(), 1);
+    EXPECT_EQ(probe->ResLabel->text(), "Spil: Resultat");
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_FALSE(probe->Kastknap[static_cast<std::size_t>(k)]->isEnabled());
+    EXPECT_FALSE(p.Celle(probe->TopSkema, 2).isEmpty()) << "the top 5 has its first entry";
 }
 
 TEST(Mainform, OnlyComputerPlayersAskFirst) {
@@ -169,9 +172,9 @@ TEST(Mainform, OnlyComputerPlayersAskFirst) {
     EXPECT_FALSE(p.m().Kvi->Kvi.SpilOn);
     EXPECT_FALSE(p.m().Kvi->GameOn());
     for (int k = 1; k <= 3; ++k)
-        EXPECT_FALSE(p.m().Kastknap[static_cast<std::size_t>(k)]->isEnabled());
-    EXPECT_FALSE(p.m().Skema1->isEnabled());
-    EXPECT_FALSE(p.m().SelKnap->isEnabled());
+        EXPECT_FALSE(p.k()->Kastknap[static_cast<std::size_t>(k)]->isEnabled());
+    EXPECT_FALSE(p.k()->Skema1->isEnabled());
+    EXPECT_FALSE(p.k()->SelKnap->isEnabled());
 
     p.Panel({true, false, true});
     p.m().HeltNytSpil(true);
@@ -195,27 +198,28 @@ TEST(Mainform, PicturePanelSpacingByParticipants) {
     Program p;
     p.Vis();
     p.Panel({false});
-    EXPECT_EQ(p.m().Bil->GrundRamme().AfstandLodret(), 111);
-    EXPECT_EQ(p.m().Bil->AntalFelter(), 1);
+    EXPECT_EQ(p.k()->Bil->GrundRamme().AfstandLodret(), 111);
+    EXPECT_EQ(p.k()->Bil->AntalFelter(), 1);
 }
 
 TEST(Mainform, KeysAndTheStripHoldDice) {
     Program p;
     p.Vis();
     Tmainform& m = p.m();
+    const TMainformProbe probe(m);
     m.activateWindow();
-    QTest::mouseClick(m.Kastknap[1], Qt::LeftButton);
+    QTest::mouseClick(probe->Kastknap[1], Qt::LeftButton);
     m.Kvi->InitKast(3, 1, 3, 5, 6);
-    QTest::keyClick(m.Kastknap[2], Qt::Key_3);
+    QTest::keyClick(probe->Kastknap[2], Qt::Key_3);
     EXPECT_TRUE(m.Kvi->TernSelected(1));
     EXPECT_FALSE(m.Kvi->TernSelected(2));
     EXPECT_TRUE(m.Kvi->TernSelected(3));
-    QTest::keyClick(m.Kastknap[2], Qt::Key_Delete);
+    QTest::keyClick(probe->Kastknap[2], Qt::Key_Delete);
     EXPECT_FALSE(m.Kvi->TernSelected(1));
     // the strip's "6" button, then its release-all button
     const auto klik = [&](int celle) {
-        const TRect r = m.SelKnap->CelleIR(celle);
-        QTest::mouseClick(m.SelKnap, Qt::LeftButton, Qt::NoModifier,
+        const TRect r = probe->SelKnap->CelleIR(celle);
+        QTest::mouseClick(probe->SelKnap, Qt::LeftButton, Qt::NoModifier,
                           QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
     };
     klik(5);
@@ -239,6 +243,7 @@ TEST(Mainform, ClientWidthsAndTheHiddenPanel) {
     Program p;
     p.Vis();
     Tmainform& m = p.m();
+    const TMainformProbe probe(m);
     const auto hoejreKant = [&m](const QWidget* w) {
         return w->mapTo(&m, QPoint(w->width(), 0)).x();
     };
@@ -250,13 +255,14 @@ TEST(Mainform, ClientWidthsAndTheHiddenPanel) {
     EXPECT_GE(m.statusBar()->geometry().top(), m.centralWidget()->geometry().bottom())
         << "the status bar below the panels, not over them";
     EXPECT_EQ(m.statusBar()->height(), m.statusBar()->sizeHint().height());
-    EXPECT_LE(hoejreKant(m.spilBog), m.width());
-    EXPECT_GE(hoejreKant(m.spilBog), m.width() - 6) << "no empty strip at the right";
-    m.VisSkjul();
+    EXPECT_LE(hoejreKant(probe->spilBog), m.width());
+    EXPECT_GE(hoejreKant(probe->spilBog), m.width() - 6) << "no empty strip at the right";
+    probe.VisSkjul();
     EXPECT_EQ(m.width(), Tmainform::SmalBredde);
-    EXPECT_GE(m.spilBog->mapTo(&m, QPoint(0, 0)).x(), m.width()) << "nothing of the page shows";
-    EXPECT_LE(hoejreKant(m.Skema1), m.width()) << "the score sheet whole";
-    m.VisSkjul();
+    EXPECT_GE(probe->spilBog->mapTo(&m, QPoint(0, 0)).x(), m.width())
+        << "nothing of the page shows";
+    EXPECT_LE(hoejreKant(probe->Skema1), m.width()) << "the score sheet whole";
+    probe.VisSkjul();
     EXPECT_EQ(m.width(), Tmainform::KlientBredde);
 }
 
@@ -264,6 +270,7 @@ TEST(Mainform, ButtonsKeepTheirDotsAndLongNamesShowWhole) {
     Program p;
     p.Vis();
     Tmainform& m = p.m();
+    const TMainformProbe probe(m);
     QStringList tekster;
     for (const QToolButton* b : m.findChildren<QToolButton*>()) tekster << b->text();
     for (const char* t : {"Vælg deltagere...", "Box...", "Hent spil..."})
@@ -278,23 +285,23 @@ TEST(Mainform, ButtonsKeepTheirDotsAndLongNamesShowWhole) {
         if (auto* n = dynamic_cast<TNavnForm*>(f)) n->NavnEdit->setText(navn);
         return int(QDialog::Accepted);
     };
-    m.SkiftNavn();
+    probe.SkiftNavn();
     const QFontMetrics fm(PixelFont(13).Font);
     const auto plads = [](TSkema* s, int c) {
         const TRect r = s->CelleIR(c);
         return r.Right - r.Left - 8; // the data grids' text margins
     };
-    for (TSkema* s : {m.Skema, m.MeldSkema}) s->Repaint();
-    EXPECT_EQ(p.Celle(m.Skema, 3), navn);
-    EXPECT_GE(plads(m.Skema, 3), fm.horizontalAdvance(navn));
-    EXPECT_GE(plads(m.Skema, 1), fm.horizontalAdvance("Bonus"));
-    EXPECT_EQ(p.Celle(m.MeldSkema, 0), navn);
-    EXPECT_GE(plads(m.MeldSkema, 0), fm.horizontalAdvance(navn));
-    EXPECT_GE(plads(m.MeldSkema, 1), fm.horizontalAdvance("Fuldt Hus"));
-    EXPECT_GE(plads(m.MeldSkema, 2), fm.horizontalAdvance("150 point"));
-    EXPECT_LE(m.MeldSkema->mapTo(m.spilBog, QPoint(m.MeldSkema->width(), 0)).x(),
-              m.spilBog->currentWidget()
-                  ->mapTo(m.spilBog, QPoint(m.spilBog->currentWidget()->width(), 0))
+    for (TSkema* s : {probe->Skema, probe->MeldSkema}) s->Repaint();
+    EXPECT_EQ(p.Celle(probe->Skema, 3), navn);
+    EXPECT_GE(plads(probe->Skema, 3), fm.horizontalAdvance(navn));
+    EXPECT_GE(plads(probe->Skema, 1), fm.horizontalAdvance("Bonus"));
+    EXPECT_EQ(p.Celle(probe->MeldSkema, 0), navn);
+    EXPECT_GE(plads(probe->MeldSkema, 0), fm.horizontalAdvance(navn));
+    EXPECT_GE(plads(probe->MeldSkema, 1), fm.horizontalAdvance("Fuldt Hus"));
+    EXPECT_GE(plads(probe->MeldSkema, 2), fm.horizontalAdvance("150 point"));
+    EXPECT_LE(probe->MeldSkema->mapTo(probe->spilBog, QPoint(probe->MeldSkema->width(), 0)).x(),
+              probe->spilBog->currentWidget()
+                  ->mapTo(probe->spilBog, QPoint(probe->spilBog->currentWidget()->width(), 0))
                   .x())
         << "inside its page";
 }
@@ -303,11 +310,12 @@ TEST(Mainform, HandCursorAndHintsInTheStatusBar) {
     Program p;
     p.Vis();
     Tmainform& m = p.m();
-    m.KastKnap(1);
-    QTest::mouseMove(m.SelKnap, QPoint(15, 15));
-    EXPECT_EQ(m.SelKnap->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseMove(m.MeldSkema, QPoint(20, 10));
-    EXPECT_EQ(m.MeldSkema->cursor().shape(), Qt::PointingHandCursor);
+    const TMainformProbe probe(m);
+    probe.KastKnap(1);
+    QTest::mouseMove(probe->SelKnap, QPoint(15, 15));
+    EXPECT_EQ(probe->SelKnap->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(probe->MeldSkema, QPoint(20, 10));
+    EXPECT_EQ(probe->MeldSkema->cursor().shape(), Qt::PointingHandCursor);
 
     // Every hinted control shows its hint in the status bar as well.
     for (const QWidget* w : m.findChildren<QWidget*>()) {
@@ -316,7 +324,7 @@ TEST(Mainform, HandCursorAndHintsInTheStatusBar) {
         if (!eget || w->toolTip().isEmpty() || qobject_cast<const QToolButton*>(w)) continue;
         EXPECT_EQ(w->statusTip(), w->toolTip()) << w->toolTip().toStdString();
     }
-    for (const QAbstractButton* b : m.AntalKonSpil->buttons())
+    for (const QAbstractButton* b : probe->AntalKonSpil->buttons())
         EXPECT_FALSE(b->statusTip().isEmpty());
     // A dialog's hint reaches the main window's status bar.
     TNavnForm& n = *Vinduer().NavnForm;

@@ -4,6 +4,7 @@
 #include "Filform.h"
 #include "Infform.h"
 #include "Mainform.h"
+#include "MainformProbe.h"
 #include "Spform.h"
 #include "SpillerForm.h"
 #include "Vinduer.h"
@@ -50,6 +51,8 @@ struct Program {
         TModalForm::Svar = nullptr;
     }
     Tmainform& m() const { return *Vinduer().mainform; }
+    // The window's controls and inner steps.
+    TMainformProbe k() const { return TMainformProbe(m()); }
     void Vis() {
         m().show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&m()));

@@ -1,4 +1,5 @@
 #include "CompoTekst.h"
+#include "Skema.h"
 #include "Stile.h"
 #include "Tegning.h"
 
@@ -149,4 +150,32 @@ TEST(CompoTekst, VerticalTextHidesTheAmpersandWithoutGenkey) {
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->Bottom, b->Bottom) << "no & drawn in a line of its own";
     EXPECT_NE(med.image, uden.image) << "the J underlined";
+}
+
+TEST(CompoTekst, EveryGridSharingAStyleRepaintsOnAChange) {
+    TCompoTekst stil = Venstre();
+    TXTekst a, b;
+    for (TXTekst* g : {&a, &b}) {
+        g->SetBounds(0, 0, 120, 30);
+        g->SetAutoDim(true);
+        g->SkemaRamme().SetRetning(TXRamme::TRetning::reIngen);
+        g->SetAntalVandret(1);
+        g->SetAntalLodret(1);
+        g->SetAntalFelter(1);
+        g->SetFont(kFont);
+        g->SetCompoTekst(&stil);
+        g->TekstFelt(0, QStringLiteral("Kvint"));
+        g->Repaint();
+    }
+    {
+        // A grid that goes first is no longer told.
+        TXTekst kort;
+        kort.SetCompoTekst(&stil);
+    }
+    const QImage foerA = a.Image().copy(), foerB = b.Image().copy();
+    stil.SetAlignVandret(TAlignVandret::tvHojre);
+    a.grab();
+    b.grab();
+    EXPECT_NE(a.Image(), foerA) << "the first grid bound";
+    EXPECT_NE(b.Image(), foerB) << "the last grid bound";
 }

@@ -342,3 +342,49 @@ TEST(Gitter, ScoreSheetHighlightSettersClearTheFramesFlags) {
     s.SetBrugOmrids(true);
     EXPECT_FALSE(s.BrugOmrids());
 }
+
+TEST(Gitter, AutoSizedSheetWithALoneFixedFirstColumnOrRow) {
+    struct Case {
+        int vandret, lodret, fastB, fastH;
+    };
+    const Case cases[] = {{1, 4, 74, 0}, {4, 1, 0, 30}, {1, 1, 74, 30}};
+    for (const Case& c : cases) {
+        TSkema s;
+        s.SetBounds(0, 0, 200, 120);
+        s.SkemaRamme().SetFeltBredde(c.fastB);
+        s.SkemaRamme().SetFeltHojde(c.fastH);
+        s.SetAntalVandret(c.vandret);
+        s.SetAntalLodret(c.lodret);
+        s.SetAntalFelter(c.vandret * c.lodret);
+        s.Repaint();
+        const TXFelt& f = s.Felt(0);
+        if (c.fastB > 0) {
+            EXPECT_EQ(f.X2 - f.X1, c.fastB) << c.vandret << "x" << c.lodret;
+            EXPECT_LE(std::abs((f.X1 - s.CompoRekt().Left) - (s.CompoRekt().Right - f.X2)), 1)
+                << "centred";
+        }
+        if (c.fastH > 0) {
+            EXPECT_EQ(f.Y2 - f.Y1, c.fastH) << c.vandret << "x" << c.lodret;
+        }
+    }
+}
+
+// Changing a sheet's frames lays its cells out as a sheet made with those frames.
+TEST(Gitter, FrameChangeRedoesTheSheetsLayoutAndClickAreas) {
+    TSkema s;
+    OevreSkema(s);
+    s.Repaint();
+    s.FeltRamme().SetAfstandLodret(6);
+    s.SkemaRamme().SetKlikType(TKlikType::ktAlle);
+    s.Repaint();
+    TSkema ny;
+    OevreSkema(ny);
+    ny.FeltRamme().SetAfstandLodret(6);
+    ny.SkemaRamme().SetKlikType(TKlikType::ktAlle);
+    ny.Repaint();
+    ASSERT_NE(ny.Felt(1).X1, 81) << "the change moves the cells";
+    for (int i = 0; i < 35; ++i) {
+        EXPECT_EQ(s.Felt(i).YR, ny.Felt(i).YR) << i;
+        EXPECT_EQ(s.Felt(i).NoRespons, ny.Felt(i).NoRespons) << i;
+    }
+}

@@ -1,4 +1,4 @@
-#include "Testbar.h"
+#include "TestVindue.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@ namespace {
 
 // A person's turn after the first throw, shown in a window.
 struct Panel {
-    TTestKvint k;
+    TTestVindue k;
     Panel() {
         k.Ramme().SetBredde(2);
         k.SetAfstand(8);
@@ -30,7 +30,7 @@ struct Panel {
 } // namespace
 
 TEST(DicePanel, LayoutOfA240By80Panel) {
-    TTestKvint k;
+    TTestVindue k;
     k.Repaint();
     const TTernFelt& t = k.TF(1);
     EXPECT_EQ(t.TernRammeRekt, Rect(11, 21, 48, 58));
@@ -43,7 +43,7 @@ TEST(DicePanel, LayoutOfA240By80Panel) {
 }
 
 TEST(DicePanel, PlainColourFacesWithPips) {
-    TTestKvint k;
+    TTestVindue k;
     k.SetTernIndex(-1);
     k.SetColorTern(Colors::clWhite);
     k.SetColorEye(Colors::clBlue);
@@ -71,7 +71,7 @@ TEST(DicePanel, PlainColourFacesWithPips) {
 }
 
 TEST(DicePanel, ChangingColoursRebuildsOrRedraws) {
-    TTestKvint k;
+    TTestVindue k;
     k.Repaint();
     k.SetColorEye(Colors::clRed);
     EXPECT_EQ(k.BitmapListe().Count(), 0) << "rebuilt at the next paint";
@@ -117,4 +117,38 @@ TEST(DicePanel, HoverReportsTheDie) {
     QTest::mouseMove(&p.k, p.Midt(3) + QPoint(1, 0));
     QTest::mouseMove(&p.k, QPoint(1, 1));
     EXPECT_EQ(over, (std::vector<int>{3, 0}));
+}
+
+TEST(DicePanel, FramesAndSpacingOfANewComponent) {
+    TTestVindue k;
+    EXPECT_EQ(k.Ramme().Bredde(), 2);
+    EXPECT_EQ(k.Ramme().Art(), TRammeType::rtInd);
+    EXPECT_EQ(k.RammeTern().Farve(), Colors::clOlive);
+    EXPECT_EQ(k.Afstand(), 8);
+    EXPECT_EQ(k.Dim3Dybde(), 2);
+}
+
+TEST(DicePanel, HeldFrameIsDrawnInTheSelectColour) {
+    TTestVindue k;
+    k.Repaint();
+    const TTernFelt& f = k.TF(2);
+    EXPECT_EQ(f.TernRammeRekt, Rect(56, 21, 93, 58)); // 240 x 80, frame 2, spacing 8
+    k.SelectTerning(2);
+    EXPECT_EQ(k.Canvas().Pixel(f.TernRammeRekt.Left + 1, f.TernRammeRekt.Top),
+              ColorToRGB(k.ColorSelect()));
+    k.SelectTerning(2);
+    EXPECT_EQ(k.Canvas().Pixel(f.TernRammeRekt.Left + 1, f.TernRammeRekt.Top),
+              ColorToRGB(Colors::clOlive));
+}
+
+TEST(DicePanel, NothingIsDrawnDuringAutoPlay) {
+    TTestVindue k;
+    k.Repaint();
+    const QImage before = k.Image().copy();
+    k.AutoSpil = true;
+    k.SelectTerning(1);
+    k.KastTerninger();
+    EXPECT_TRUE(k.TernSelected(1));
+    EXPECT_FALSE(k.Selected(1));
+    EXPECT_EQ(k.Image(), before);
 }

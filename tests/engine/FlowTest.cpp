@@ -270,12 +270,12 @@ TEST(Flow, StopRequestLeavesTheTurnOpen) {
 }
 
 TEST(Flow, ClockAndWeekdayTexts) {
-    EXPECT_EQ(TKvint::KlokkeTekst(7, 5), "07:05");
-    EXPECT_EQ(TKvint::KlokkeTekst(23, 59), "23:59");
-    EXPECT_EQ(TKvint::UgedagTekst(0), QString::fromUtf8("Søndag"));
-    EXPECT_EQ(TKvint::UgedagTekst(7), QString::fromUtf8("Søndag"));
-    EXPECT_EQ(TKvint::UgedagTekst(3), "Onsdag");
-    EXPECT_EQ(TKvint::UgedagTekst(6), QString::fromUtf8("Lørdag"));
+    EXPECT_EQ(TKvintSpil::KlokkeTekst(7, 5), "07:05");
+    EXPECT_EQ(TKvintSpil::KlokkeTekst(23, 59), "23:59");
+    EXPECT_EQ(TKvintSpil::UgedagTekst(0), QString::fromUtf8("Søndag"));
+    EXPECT_EQ(TKvintSpil::UgedagTekst(7), QString::fromUtf8("Søndag"));
+    EXPECT_EQ(TKvintSpil::UgedagTekst(3), "Onsdag");
+    EXPECT_EQ(TKvintSpil::UgedagTekst(6), QString::fromUtf8("Lørdag"));
     TTestKvint k;
     EXPECT_EQ(k.getKlokken().size(), 5);
     EXPECT_FALSE(k.getUgedag().isEmpty());

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 TEST(RecordAccess, CategoryNames) {
-    EXPECT_EQ(TKvint::MeldingS(0), "");
-    EXPECT_EQ(TKvint::MeldingS(1), "Enere");
-    EXPECT_EQ(TKvint::MeldingS(7), "1 Par");
-    EXPECT_EQ(TKvint::MeldingS(14), "Fuldt Hus");
-    EXPECT_EQ(TKvint::MeldingS(16), "Kvint");
+    EXPECT_EQ(TKvintSpil::MeldingS(0), "");
+    EXPECT_EQ(TKvintSpil::MeldingS(1), "Enere");
+    EXPECT_EQ(TKvintSpil::MeldingS(7), "1 Par");
+    EXPECT_EQ(TKvintSpil::MeldingS(14), "Fuldt Hus");
+    EXPECT_EQ(TKvintSpil::MeldingS(16), "Kvint");
     TTestKvint k;
     k.Kvi.MeldingType[2] = mStor;
     EXPECT_EQ(k.GetMelding(2), "Stor");
@@ -20,11 +20,6 @@ TEST(RecordAccess, DefaultsOfANewComponent) {
     EXPECT_EQ(k.BonusKvi(), 100);
     EXPECT_EQ(k.designName, "Sky");
     EXPECT_FALSE(k.KillTheGame);
-    EXPECT_EQ(k.Ramme().Bredde(), 2);
-    EXPECT_EQ(k.Ramme().Art(), TRammeType::rtInd);
-    EXPECT_EQ(k.RammeTern().Farve(), Colors::clOlive);
-    EXPECT_EQ(k.Afstand(), 8);
-    EXPECT_EQ(k.Dim3Dybde(), 2);
     EXPECT_EQ(k.TernIndex(), 7);
     EXPECT_EQ(k.ColorEye(), Colors::clBlue);
     EXPECT_FALSE(k.AutoKast());

@@ -140,7 +140,6 @@ TEST(Select, ThrowReplacesOnlyReleasedDice) {
 
 TEST(Select, DrawnFlagFollowsTheHeldFlag) {
     TTestKvint k;
-    k.Repaint();
     k.SelectTerning(3);
     EXPECT_TRUE(k.TernSelected(3));
     EXPECT_TRUE(k.Selected(3));
@@ -157,31 +156,6 @@ TEST(Select, DrawnFlagFollowsTheHeldFlag) {
         EXPECT_FALSE(k.TernSelected(static_cast<std::uint8_t>(i)));
         EXPECT_FALSE(k.Selected(i));
     }
-}
-
-TEST(Select, HeldFrameIsDrawnInTheSelectColour) {
-    TTestKvint k;
-    k.Repaint();
-    const TTernFelt& f = k.TF(2);
-    EXPECT_EQ(f.TernRammeRekt, Rect(56, 21, 93, 58)); // 240 x 80, frame 2, spacing 8
-    k.SelectTerning(2);
-    EXPECT_EQ(k.Canvas().Pixel(f.TernRammeRekt.Left + 1, f.TernRammeRekt.Top),
-              ColorToRGB(k.ColorSelect()));
-    k.SelectTerning(2);
-    EXPECT_EQ(k.Canvas().Pixel(f.TernRammeRekt.Left + 1, f.TernRammeRekt.Top),
-              ColorToRGB(Colors::clOlive));
-}
-
-TEST(Select, NothingIsDrawnDuringAutoPlay) {
-    TTestKvint k;
-    k.Repaint();
-    const QImage before = k.Image().copy();
-    k.AutoSpil = true;
-    k.SelectTerning(1);
-    k.KastTerninger();
-    EXPECT_TRUE(k.TernSelected(1));
-    EXPECT_FALSE(k.Selected(1));
-    EXPECT_EQ(k.Image(), before);
 }
 
 TEST(Select, KeyboardMap) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KvintCompo.h"
+#include "KvintSpil.h"
 #include "Random.h"
 
 #include <algorithm>
@@ -8,20 +8,37 @@
 #include <initializer_list>
 #include <vector>
 
-// The component with its internal steps within reach of the tests.
-class TTestKvint : public TKvint {
+// Remembers what the game last asked a window to show.
+class TTegningLog : public TKvintTegning {
 public:
-    TTestKvint() { SetBounds(0, 0, 240, 80); }
+    std::array<int, 6> oeje{};
+    std::array<bool, 6> holdt{};
+    int nyeBilleder = 0;
 
-    using TKvint::BeregnAntal;
-    using TKvint::BeregnPoint;
-    using TKvint::EndOfSpil;
-    using TKvint::KastTerninger;
-    using TKvint::MeldChance;
-    using TKvint::SamlChance;
-    using TKvint::SetEgenskaber;
-    using TKvint::SetMeldNr;
-    using TKvint::SetYMPoint;
+    void VisTerning(int nr, int eye) override { oeje[static_cast<std::size_t>(nr)] = eye; }
+    void VisHoldt(int nr, bool held) override { holdt[static_cast<std::size_t>(nr)] = held; }
+    void VisPanel(bool nye) override { nyeBilleder += nye ? 1 : 0; }
+    void Afvikl() override {}
+};
+
+// The game with its internal steps within reach of the tests, shown on a recording window.
+class TTestKvint : public TKvintSpil {
+public:
+    TTestKvint() { SetTegning(&log_, nullptr); }
+
+    using TKvintSpil::BeregnAntal;
+    using TKvintSpil::BeregnPoint;
+    using TKvintSpil::EndOfSpil;
+    using TKvintSpil::KastTerninger;
+    using TKvintSpil::MeldChance;
+    using TKvintSpil::SamlChance;
+    using TKvintSpil::SetEgenskaber;
+    using TKvintSpil::SetMeldNr;
+    using TKvintSpil::SetYMPoint;
+
+    // The held flag and the face as shown.
+    bool Selected(int nr) const { return log_.holdt[static_cast<std::size_t>(nr)]; }
+    int VistOeje(int nr) const { return log_.oeje[static_cast<std::size_t>(nr)]; }
 
     // Dice as given, counted, with YM prepared for participant `tur`.
     void Terninger(std::array<std::uint8_t, 5> t, std::uint8_t tur = 1) {
@@ -54,6 +71,9 @@ public:
             h[static_cast<std::size_t>(i - 1)] = TernSelected(static_cast<std::uint8_t>(i));
         return h;
     }
+
+private:
+    TTegningLog log_;
 };
 
 // Every category but the listed ones.

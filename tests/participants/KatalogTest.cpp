@@ -1,7 +1,7 @@
 #include "Katalog.h"
 #include "Billeder.h"
 #include "FastePaneler.h"
-#include "KvintCompo.h"
+#include "KvintSpil.h"
 #include "Random.h"
 
 #include <QStringList>
@@ -47,7 +47,7 @@ TEST(Katalog, TestResultsFollowTheKvintBonus) {
 // Each catalogue player, auto-played against the standard panel, reproduces its published test
 // results: the evaluation and the style handling together behave as the catalogue was measured.
 TEST(Katalog, AutoPlayReproducesTheTestResults) {
-    TKvint kvi;
+    TKvintSpil kvi;
     for (const int bonus : {100, 50}) {
         kvi.SetBonusKvi(bonus);
         for (int i = 0; i < AntalKatalog; ++i) {

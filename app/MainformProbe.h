@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Mainform.h"
+
+// Tests and tools reach the main window's controls and inner steps through here; the program
+// itself never does.
+class TMainformProbe {
+public:
+    explicit TMainformProbe(Tmainform& m) : m_(m) {}
+
+    TMainKontroller* operator->() const { return &m_; }
+    TMainKontroller& Kontroller() const { return m_; }
+
+    void KastKnap(int k) const { m_.KastKnap(k); }
+    void SpilVidere() const { m_.SpilVidere(); }
+    void SkiftNavn() const { m_.SkiftNavn(); }
+    void VisSkjul() const { m_.VisSkjul(); }
+    void TopFem() const { m_.TopFem(); }
+    bool AutospilKoerer() const { return m_.AutospilKoerer(); }
+    void MeldSkemaMus(int celle) const { m_.MeldSkemaMus(celle); }
+    void LaesEgenskaber() const { m_.LaesEgenskaber(); }
+    void KviAutoSpil(std::int32_t antal) const { m_.KviAutoSpil(antal); }
+    void KviMelding(std::uint8_t tur, std::uint8_t melding, std::int32_t point, std::int32_t sum6,
+                    std::int32_t bonus, std::int32_t sum, bool bonusTid) const {
+        m_.KviMelding(tur, melding, point, sum6, bonus, sum, bonusTid);
+    }
+
+private:
+    Tmainform& m_;
+};
+
+inline TMainformProbe Probe(Tmainform& m) {
+    return TMainformProbe(m);
+}

@@ -1,0 +1,2 @@
+// Built with Qt Core and Gui only: the game's headers must compile without any widget header.
+#include "KvintSpil.h"

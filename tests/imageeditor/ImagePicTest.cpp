@@ -152,7 +152,7 @@ namespace {
 
 QByteArray Le(std::uint32_t v, int n) {
     QByteArray b;
-    for (int i = 0; i < n; ++i) b.append(static_cast<char>(v >> (8 * i) & 0xFF));
+    for (int i = 0; i < n; ++i) b.append(static_cast<char>(i < 4 ? v >> (8 * i) & 0xFF : 0));
     return b;
 }
 

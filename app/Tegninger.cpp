@@ -94,10 +94,12 @@ void Terning(QPainter& p, const QRectF& r, int oejne, const QColor& farve, doubl
     p.restore();
 }
 
-QImage Tegn(int nr) {
-    QImage img(24, 24, QImage::Format_ARGB32);
+// Icon nr, drawn on 24 x 24 units at `skala` device pixels each.
+QImage Tegn(int nr, int skala = 1) {
+    QImage img(24 * skala, 24 * skala, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
+    p.scale(skala, skala);
     p.setRenderHint(QPainter::Antialiasing);
     switch (nr) {
     case 10: // the standard dice: the default ivory design with its red pips
@@ -183,15 +185,30 @@ void LavToolliste(TImageList& liste) {
 }
 
 QIcon Ikon(const TImageList& liste, int nr) {
-    return QIcon(QPixmap::fromImage(liste.Get(nr)));
+    QIcon ikon(QPixmap::fromImage(liste.Get(nr)));
+    // Finer screens get the same drawing at their own resolution, not an enlargement.
+    for (const int skala : {2, 3}) {
+        QPixmap fin = QPixmap::fromImage(Tegn(nr, skala));
+        fin.setDevicePixelRatio(skala);
+        ikon.addPixmap(fin);
+    }
+    return ikon;
 }
 
-QIcon ProgramIkon() {
-    QImage img(48, 48, QImage::Format_ARGB32);
+QImage ProgramBillede(int side) {
+    QImage img(side, side, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(side / 48.0, side / 48.0);
     Terning(p, QRectF(4, 12, 26, 26), 5, QColor(0xF6, 0xEF, 0xD8), -12);
     Terning(p, QRectF(20, 6, 24, 24), 3, QColor(0xC0, 0x28, 0x2D), 14);
-    return QIcon(QPixmap::fromImage(img));
+    return img;
+}
+
+QIcon ProgramIkon() {
+    QIcon ikon;
+    for (const int side : {16, 24, 32, 48, 64, 96, 128, 256})
+        ikon.addPixmap(QPixmap::fromImage(ProgramBillede(side)));
+    return ikon;
 }

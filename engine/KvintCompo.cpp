@@ -1,6 +1,8 @@
 #include "KvintCompo.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 TKvint::TKvint(QWidget* parent)
@@ -148,11 +150,18 @@ void TKvint::FordelBitmap() {
     if (s <= 0) return;
     ternSide_ = s;
     billedSide_ = s;
+    // The pictures have the screen's resolution; they are drawn in the panel's coordinates.
+    const qreal forhold = devicePixelRatioF();
+    const int e = std::max(1, static_cast<int>(std::lround(s * forhold)));
+    const auto udsnit = [forhold](QImage billede) {
+        billede.setDevicePixelRatio(forhold);
+        return billede;
+    };
     bitmapListe_.Clear();
-    bitmapListe_.SetSize(s, s);
+    bitmapListe_.SetSize(e, e);
 
     // The design: a picture of 3 x 2 faces, or a plain colour.
-    QImage g(3 * s, 2 * s, QImage::Format_RGB32);
+    QImage g = udsnit(QImage(3 * e, 2 * e, QImage::Format_RGB32));
     g.fill(ToQColor(ColorTern()));
     if (TernIndex() != -1) {
         if (ternListe_) {
@@ -165,10 +174,10 @@ void TKvint::FordelBitmap() {
             gc.StretchDraw(Rect(0, 0, 3 * s, 2 * s), bitmapTern_.Image());
         }
     }
-    const QImage blank = g.scaled(s, s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage blank = udsnit(g.scaled(e, e, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 
     for (int f = 1; f <= 6; ++f) {
-        QImage face = g.copy(((f - 1) % 3) * s, ((f - 1) / 3) * s, s, s);
+        QImage face = udsnit(g.copy(((f - 1) % 3) * e, ((f - 1) / 3) * e, e, e));
         TCanvas c(&face);
         if (dim3Dybde_ > 0) tern3D_->MakeRamme(c, Rect(0, 0, s - 1, s - 1));
         c.Pen.Color = ColorEye();

@@ -15,8 +15,11 @@ void TImageList::SetSize(int width, int height) {
 int TImageList::Add(const QImage& image) {
     QImage copy = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
                                                                 : QImage::Format_RGB32);
-    if (copy.width() != width_ || copy.height() != height_)
+    if (copy.width() != width_ || copy.height() != height_) {
+        const qreal forhold = copy.devicePixelRatio();
         copy = copy.scaled(width_, height_, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        copy.setDevicePixelRatio(forhold);
+    }
     images_.push_back(std::move(copy));
     return Count() - 1;
 }

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -13,13 +14,32 @@ QRgb Rgb(TColor c) {
 
 } // namespace
 
+qreal TCanvas::Forhold() const {
+    return image_ && image_->devicePixelRatio() > 0 ? image_->devicePixelRatio() : 1.0;
+}
+
+int TCanvas::Enhed(int v) const {
+    const qreal r = Forhold();
+    if (r == 1.0) return v;
+    // The small margin keeps exact products (3 x 1.5) from rounding down.
+    return static_cast<int>(std::floor(v * r + 1e-9));
+}
+
 void TCanvas::PutPixel(int x, int y, QRgb rgb) {
+    if (Forhold() != 1.0) {
+        FillRgb(x, y, x + 1, y + 1, rgb);
+        return;
+    }
     if (!image_ || x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
     reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = rgb;
 }
 
 void TCanvas::FillRgb(int x1, int y1, int x2, int y2, QRgb rgb) {
     if (!image_) return;
+    x1 = Enhed(x1);
+    y1 = Enhed(y1);
+    x2 = Enhed(x2);
+    y2 = Enhed(y2);
     x1 = std::max(x1, 0);
     y1 = std::max(y1, 0);
     x2 = std::min(x2, image_->width());
@@ -92,7 +112,8 @@ void TCanvas::FrameRect(const TRect& r) {
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (!image_ || image_->isNull() || x2 <= x1 || y2 <= y1) return;
     QPainter p(image_);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    // Sharp-edged at ratio 1 as always; smooth at a finer resolution.
+    p.setRenderHint(QPainter::Antialiasing, Forhold() != 1.0);
     if (Pen.Style == TPenStyle::psClear)
         p.setPen(Qt::NoPen);
     else
@@ -107,9 +128,12 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 void TCanvas::DrawFocusRect(const TRect& r) {
     if (!image_ || r.Right <= r.Left || r.Bottom <= r.Top) return;
     auto invert = [this](int x, int y) {
-        if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
-        QRgb& px = reinterpret_cast<QRgb*>(image_->scanLine(y))[x];
-        px = (px & 0xFF000000u) | (~px & 0x00FFFFFFu);
+        for (int dy = Enhed(y); dy < Enhed(y + 1); ++dy)
+            for (int dx = Enhed(x); dx < Enhed(x + 1); ++dx) {
+                if (dx < 0 || dy < 0 || dx >= image_->width() || dy >= image_->height()) continue;
+                QRgb& px = reinterpret_cast<QRgb*>(image_->scanLine(dy))[dx];
+                px = (px & 0xFF000000u) | (~px & 0x00FFFFFFu);
+            }
     };
     const int right = r.Right - 1, bottom = r.Bottom - 1;
     for (int x = r.Left; x <= right; ++x) {
@@ -125,8 +149,7 @@ void TCanvas::DrawFocusRect(const TRect& r) {
 void TCanvas::TextOut(int x, int y, const QString& text) {
     if (!image_ || image_->isNull()) return;
     QPainter p(image_);
-    QFont font = Font.Font;
-    font.setStyleStrategy(QFont::NoAntialias);
+    const QFont font = TegneFont();
     p.setFont(font);
     const QFontMetrics fm(font);
     if (Brush.Style == TBrushStyle::bsSolid)
@@ -136,12 +159,22 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     MoveTo(x + fm.horizontalAdvance(text), y);
 }
 
+QFont TCanvas::TegneFont() const {
+    QFont f = Font.Font;
+    // Hinted glyphs snap to whole pixels one by one and sit unevenly ("Fe mme re"); unhinted
+    // they keep the font's own spacing. At ratio 1 the glyphs stay crisp and unsmoothed; on a
+    // finer screen they are smoothed like the desktop's own text beside them.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    if (Forhold() == 1.0) f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
 int TCanvas::TextWidth(const QString& text) const {
-    return QFontMetrics(Font.Font).horizontalAdvance(text);
+    return QFontMetrics(TegneFont()).horizontalAdvance(text);
 }
 
 int TCanvas::TextHeight(const QString&) const {
-    return QFontMetrics(Font.Font).height();
+    return QFontMetrics(TegneFont()).height();
 }
 
 void TCanvas::Draw(int x, int y, const QImage& picture) {
@@ -154,19 +187,22 @@ void TCanvas::StretchDraw(const TRect& r, const QImage& picture) {
     if (!image_ || image_->isNull() || picture.isNull() || r.Width() <= 0 || r.Height() <= 0)
         return;
     QPainter p(image_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, Forhold() != 1.0);
     p.drawImage(r.ToQRect(), picture);
 }
 
 void TCanvas::CopyRect(const TRect& dest, const QImage& source, const TRect& sourceRect) {
     if (!image_ || image_->isNull() || source.isNull()) return;
     QPainter p(image_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, Forhold() != 1.0);
     p.drawImage(dest.ToQRect(), source, sourceRect.ToQRect());
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
-    if (!image_ || x < 0 || y < 0 || x >= image_->width() || y >= image_->height())
-        return Colors::clNone;
-    return FromQColor(QColor(image_->pixel(x, y)));
+    if (!image_) return Colors::clNone;
+    const int dx = Enhed(x), dy = Enhed(y);
+    if (x < 0 || y < 0 || dx >= image_->width() || dy >= image_->height()) return Colors::clNone;
+    return FromQColor(QColor(image_->pixel(dx, dy)));
 }
 
 void TCanvas::SetPixel(int x, int y, TColor c) {

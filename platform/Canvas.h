@@ -29,6 +29,9 @@ struct TCanvasFont {
 
 // Drawing on an image with the conventions the game's drawing code relies on: no antialiasing,
 // a line leaves out its end point, rectangles leave out their right column and bottom row.
+// Coordinates are logical pixels; an image with a device pixel ratio above 1 is drawn at its own
+// resolution: logical pixel v covers the device pixels [Enhed(v), Enhed(v + 1)), so lines and
+// frame rings are whole device pixels and lie side by side, and text and pictures are sharp.
 class TCanvas {
 public:
     explicit TCanvas(QImage* target = nullptr) : image_(target) {}
@@ -63,10 +66,18 @@ public:
     void StretchDraw(const TRect& r, const QImage& picture);
     void CopyRect(const TRect& dest, const QImage& source, const TRect& sourceRect);
 
+    // The colour of logical pixel (x, y), read at its first device pixel.
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor c);
 
+    // Device pixels per logical pixel of the image (1 without one).
+    qreal Forhold() const;
+    // The first device pixel of logical coordinate v.
+    int Enhed(int v) const;
+
 private:
+    // The font as drawn on this image.
+    QFont TegneFont() const;
     void PutPixel(int x, int y, QRgb rgb);
     void FillRgb(int x1, int y1, int x2, int y2, QRgb rgb);
 

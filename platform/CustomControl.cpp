@@ -1,5 +1,7 @@
 #include "CustomControl.h"
 
+#include <cmath>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -80,8 +82,14 @@ void TCustomControl::SetColor(TColor c) {
 }
 
 void TCustomControl::EnsureImage() {
-    if (image_.size() == size()) return;
-    image_ = QImage(size(), QImage::Format_RGB32);
+    // The image has the screen's resolution, which changes when the window moves to another
+    // screen; the canvas keeps drawing in the control's own coordinates.
+    const qreal forhold = devicePixelRatioF();
+    const QSize enheder(static_cast<int>(std::ceil(width() * forhold - 1e-9)),
+                        static_cast<int>(std::ceil(height() * forhold - 1e-9)));
+    if (image_.size() == enheder && image_.devicePixelRatio() == forhold) return;
+    image_ = QImage(enheder, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(forhold);
     image_.fill(ToQColor(color_));
     canvas_.SetTarget(&image_);
     Resized();

@@ -1,6 +1,8 @@
 #include "Canvas.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -64,4 +66,80 @@ TEST(Canvas, SystemColoursResolveThroughPalette) {
     EXPECT_FALSE(IsSystemColor(ColorToRGB(Colors::clBtnFace)));
     EXPECT_EQ(ColorToRGB(Colors::clYellow), 0x00FFFFu);
     EXPECT_EQ(ToQColor(Colors::clRed), QColor(255, 0, 0));
+}
+
+namespace {
+
+// A surface of 20 x 20 logical pixels at a device pixel ratio.
+struct Skaleret {
+    QImage image;
+    TCanvas can;
+    explicit Skaleret(qreal forhold)
+        : image(static_cast<int>(std::ceil(20 * forhold)),
+                static_cast<int>(std::ceil(20 * forhold)), QImage::Format_RGB32),
+          can(&image) {
+        image.setDevicePixelRatio(forhold);
+        image.fill(Qt::white);
+    }
+    TColor Enhed(int x, int y) const { return FromQColor(QColor(image.pixel(x, y))); }
+};
+
+} // namespace
+
+TEST(Canvas, AtRatioTwoAFrameRingIsTwoWholeDevicePixels) {
+    Skaleret s(2);
+    s.can.Brush.Color = Colors::clRed;
+    s.can.FrameRect(Rect(2, 3, 10, 9)); // logical columns 2..9, rows 3..8
+    EXPECT_EQ(s.Enhed(4, 6), Colors::clRed);
+    EXPECT_EQ(s.Enhed(5, 6), Colors::clRed);
+    EXPECT_EQ(s.Enhed(3, 6), Colors::clWhite);
+    EXPECT_EQ(s.Enhed(6, 8), Colors::clWhite) << "inside the ring";
+    EXPECT_EQ(s.Enhed(19, 6), Colors::clRed) << "the right column, logical 9";
+    EXPECT_EQ(s.Enhed(20, 6), Colors::clWhite);
+    EXPECT_EQ(s.Enhed(10, 17), Colors::clRed) << "the bottom row, logical 8";
+    EXPECT_EQ(s.can.Pixel(9, 8), Colors::clRed) << "read back in logical pixels";
+}
+
+TEST(Canvas, AtRatioOneAndAHalfRingsLieSideBySide) {
+    Skaleret s(1.5);
+    const TColor farve[] = {Colors::clRed, Colors::clLime, Colors::clBlue};
+    for (int i = 0; i < 3; ++i) {
+        s.can.Brush.Color = farve[i];
+        s.can.FrameRect(Rect(i, i, 12 - i, 12 - i));
+    }
+    // Logical pixels 0, 1, 2 become device pixels [0,1), [1,3), [3,4): whole, no gap, no overlap.
+    const int y = 9;
+    EXPECT_EQ(s.Enhed(0, y), farve[0]);
+    EXPECT_EQ(s.Enhed(1, y), farve[1]);
+    EXPECT_EQ(s.Enhed(2, y), farve[1]);
+    EXPECT_EQ(s.Enhed(3, y), farve[2]);
+    EXPECT_EQ(s.Enhed(4, y), Colors::clWhite);
+}
+
+// Text drawn at ratio 2 has glyph edges on odd device columns; the ratio-1 text enlarged twice
+// has them on even columns only.
+TEST(Canvas, TextIsDrawnAtDeviceResolution) {
+    const auto kanter = [](const QImage& b) {
+        std::set<int> ulige;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 1; x < b.width(); ++x) {
+                const bool moerk = qGray(b.pixel(x, y)) < 128,
+                           foer = qGray(b.pixel(x - 1, y)) < 128;
+                if (moerk != foer && x % 2 == 1) ulige.insert(x);
+            }
+        return ulige.size();
+    };
+    Skaleret fin(2);
+    QImage enkel(20, 20, QImage::Format_RGB32);
+    enkel.fill(Qt::white);
+    TCanvas grov(&enkel);
+    for (TCanvas* c : {&fin.can, &grov}) {
+        c->Brush.Style = TBrushStyle::bsClear;
+        c->Font.Font = QFont(QStringLiteral("Liberation Sans"));
+        c->Font.Font.setPixelSize(13);
+        c->Font.Color = Colors::clBlack;
+        c->TextOut(1, 2, QStringLiteral("Mw"));
+    }
+    EXPECT_EQ(kanter(enkel.scaled(40, 40)), 0u);
+    EXPECT_GT(kanter(fin.image), 2u);
 }

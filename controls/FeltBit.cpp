@@ -117,7 +117,9 @@ bool TFeltBit::PutBitmapListe(int nr, TCanvas& can, const TRect& feltR,
     if (gennemsigtig_) billede = Gennemsigtigt(billede, transFarve_);
 
     const int fb = r.Width(), fh = r.Height();
-    const int w = billede.width(), h = billede.height();
+    // A picture drawn for a finer screen is measured in the cell's own pixels.
+    const QSize logisk = (QSizeF(billede.size()) / billede.devicePixelRatio()).toSize();
+    const int w = logisk.width(), h = logisk.height();
     int x = r.Left, y = r.Top;
     if (scale_) {
         const double k = std::min(w > fb ? double(fb) / w : 1.0, h > fh ? double(fh) / h : 1.0);

@@ -29,7 +29,9 @@ void TKvint::Paint() {
     ramme_->MakeRamme(Canvas(), Rect(0, 0, width() - 1, height() - 1));
     BeregnLayout();
     if (!bitmapGrund_.Empty()) Canvas().StretchDraw(grundRekt_, bitmapGrund_.Image());
-    if (bitmapListe_.Count() == 0) FordelBitmap();
+    // Moved to a screen of another resolution: the pictures follow.
+    if (bitmapListe_.Count() == 0 || bitmapListe_.Get(1).devicePixelRatio() != devicePixelRatioF())
+        FordelBitmap();
     if (!AutoSpil) {
         // Forget what was drawn so every die frame is drawn again.
         for (int nr = 1; nr <= AntalTern; ++nr) selected_[nr] = !selected_[nr];
@@ -158,7 +160,7 @@ void TKvint::FordelBitmap() {
         return billede;
     };
     bitmapListe_.Clear();
-    bitmapListe_.SetSize(e, e);
+    bitmapListe_.SetSize(s, s);
 
     // The design: a picture of 3 x 2 faces, or a plain colour.
     QImage g = udsnit(QImage(3 * e, 2 * e, QImage::Format_RGB32));

@@ -1,9 +1,11 @@
 #include "Billeder.h"
 
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -59,13 +61,16 @@ constexpr std::array<TRobot, 16> kRobotter = {{
     {0xFF281A30, 0xFFB39DDB, 0xFF64FFDA, 3, 1},
 }};
 
-QImage Tom(QRgb bund) {
-    QImage img(BilledBredde, BilledHojde, QImage::Format_RGB32);
+QImage Tom(QRgb bund, qreal skala) {
+    // The painter works in the picture's own 70 x 100 at any resolution.
+    QImage img(static_cast<int>(std::lround(BilledBredde * skala)),
+               static_cast<int>(std::lround(BilledHojde * skala)), QImage::Format_RGB32);
+    img.setDevicePixelRatio(skala);
     QPainter p(&img);
     QLinearGradient g(0, 0, 0, BilledHojde);
     g.setColorAt(0, QColor(bund).lighter(115));
     g.setColorAt(1, QColor(bund).darker(110));
-    p.fillRect(img.rect(), g);
+    p.fillRect(QRect(0, 0, BilledBredde, BilledHojde), g);
     return img;
 }
 
@@ -98,9 +103,9 @@ void TegnHaar(QPainter& p, const TPerson& t) {
 
 } // namespace
 
-QImage PersonBillede(int index) {
+QImage PersonBillede(int index, qreal skala) {
     const TPerson& t = kPersoner[static_cast<std::size_t>(index >= 0 && index < 16 ? index : 0)];
-    QImage img = Tom(t.bund);
+    QImage img = Tom(t.bund, skala);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -141,9 +146,9 @@ QImage PersonBillede(int index) {
     return img;
 }
 
-QImage CompBillede(int index) {
+QImage CompBillede(int index, qreal skala) {
     const TRobot& r = kRobotter[static_cast<std::size_t>(index >= 0 && index < 16 ? index : 0)];
-    QImage img = Tom(r.bund);
+    QImage img = Tom(r.bund, skala);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor krop(r.krop);
@@ -190,4 +195,8 @@ QImage CompBillede(int index) {
     p.setPen(QPen(krop.darker(170), 1.2));
     for (int i = 0; i < 4; ++i) p.drawLine(QPointF(26 + i * 6, 50), QPointF(26 + i * 6, 56));
     return img;
+}
+
+qreal SkaermSkala() {
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }

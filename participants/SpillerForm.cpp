@@ -162,8 +162,8 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     setFixedSize(951, 562);
     SaetPointTekst(stil_);
     for (int i = 0; i < 16; ++i) {
-        SpilListe.Add(PersonBillede(i));
-        CompListe.Add(CompBillede(i));
+        SpilListe.Add(PersonBillede(i, SkaermSkala()));
+        CompListe.Add(CompBillede(i, SkaermSkala()));
     }
     for (int n = 1; n <= 3; ++n) LavPanelListe(n, panelListe[static_cast<std::size_t>(n)]);
 
@@ -439,7 +439,8 @@ void TSpillerForm::SetDelBillede(int delNr) {
         billede = QImageReader(billedDir + FromAnsi(Del.Filnavn[i])).read();
     // A missing or unreadable own picture shows the stock one, so the list stays with its slots.
     if (billede.isNull())
-        billede = Del.CompSpiller[i] ? CompBillede(Del.Index[i]) : PersonBillede(Del.Index[i]);
+        billede = Del.CompSpiller[i] ? CompBillede(Del.Index[i], SkaermSkala())
+                                     : PersonBillede(Del.Index[i], SkaermSkala());
     DelListe.Set(delNr - 1, billede);
 }
 

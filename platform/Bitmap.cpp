@@ -1,5 +1,7 @@
 #include "Bitmap.h"
 
+#include <cmath>
+
 void TBitmap::SetSize(int w, int h, TColor fill) {
     image_ = QImage(w, h, QImage::Format_RGB32);
     image_.fill(ToQColor(fill));
@@ -12,15 +14,21 @@ void TImageList::SetSize(int width, int height) {
     images_.clear();
 }
 
+QImage TImageList::Tilpas(QImage billede, Qt::TransformationMode maade) const {
+    // A picture drawn for a finer screen keeps its resolution: the list's size is logical.
+    const qreal forhold = billede.devicePixelRatio();
+    const QSize maal(static_cast<int>(std::lround(width_ * forhold)),
+                     static_cast<int>(std::lround(height_ * forhold)));
+    if (billede.size() == maal) return billede;
+    billede = billede.scaled(maal, Qt::IgnoreAspectRatio, maade);
+    billede.setDevicePixelRatio(forhold);
+    return billede;
+}
+
 int TImageList::Add(const QImage& image) {
-    QImage copy = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                                : QImage::Format_RGB32);
-    if (copy.width() != width_ || copy.height() != height_) {
-        const qreal forhold = copy.devicePixelRatio();
-        copy = copy.scaled(width_, height_, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        copy.setDevicePixelRatio(forhold);
-    }
-    images_.push_back(std::move(copy));
+    images_.push_back(Tilpas(image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                           : QImage::Format_RGB32),
+                             Qt::FastTransformation));
     return Count() - 1;
 }
 
@@ -36,8 +44,6 @@ void TImageList::Set(int index, const QImage& image) {
         blank.fill(Qt::white);
         images_.push_back(blank);
     }
-    QImage copy = image.convertToFormat(QImage::Format_RGB32);
-    if (copy.width() != width_ || copy.height() != height_)
-        copy = copy.scaled(width_, height_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    images_[static_cast<std::size_t>(index)] = std::move(copy);
+    images_[static_cast<std::size_t>(index)] =
+        Tilpas(image.convertToFormat(QImage::Format_RGB32), Qt::SmoothTransformation);
 }

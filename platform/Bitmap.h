@@ -44,6 +44,8 @@ public:
     QImage Get(int index) const;
 
 private:
+    // The picture at the list's size, at its own device pixel ratio.
+    QImage Tilpas(QImage billede, Qt::TransformationMode maade) const;
     int width_ = 16;
     int height_ = 16;
     std::vector<QImage> images_;

@@ -16,12 +16,17 @@ std::uint8_t Hoejeste(std::uint32_t mask) {
 } // namespace
 
 void TPointVurder::BeregnAntal() {
+    Tael(Kvi.Tern, profil_, antal_);
+}
+
+void TPointVurder::Tael(const std::array<std::uint8_t, AntalTern + 1>& tern, TProfil& profil,
+                        TAntal& antal) {
     // One add per die instead of a branch per face: the dice are random, branches guess badly.
     std::uint32_t taelling = 0;
     unsigned sum = 0;
     unsigned vist = 0;
     for (int i = 1; i <= AntalTern; ++i) {
-        const unsigned v = Kvi.Tern[i];
+        const unsigned v = tern[static_cast<std::size_t>(i)];
         const unsigned gyldig = (v - 1) < 6 ? 1u : 0u; // a blank die counts nowhere
         taelling += gyldig << (4 * v);
         sum += gyldig * v;
@@ -41,8 +46,8 @@ void TPointVurder::BeregnAntal() {
     p.sum = static_cast<std::uint8_t>(sum);
     p.vist = static_cast<std::uint8_t>(vist);
     for (unsigned v = 1; v <= 6; ++v)
-        antal_[v] = static_cast<std::uint8_t>((taelling >> (4 * v)) & 0xFu);
-    profil_ = p;
+        antal[v] = static_cast<std::uint8_t>((taelling >> (4 * v)) & 0xFu);
+    profil = p;
 }
 
 void TPointVurder::SetYMPoint() {

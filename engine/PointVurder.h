@@ -22,40 +22,6 @@ public:
 
     std::uint8_t Antal(int v) const { return antal_[static_cast<std::size_t>(v)]; }
 
-protected:
-    void BeregnAntal();
-    void SetYMPoint();
-
-    // Points of each category for the dice counted last; -1 when Tur has scored it.
-    std::int32_t Enere() const { return Oevre(1); }
-    std::int32_t Toere() const { return Oevre(2); }
-    std::int32_t Treere() const { return Oevre(3); }
-    std::int32_t Firere() const { return Oevre(4); }
-    std::int32_t Femmere() const { return Oevre(5); }
-    std::int32_t Seksere() const { return Oevre(6); }
-    std::int32_t Ens2() const { return Hvis(mPar1, 2 * profil_.par1); }
-    std::int32_t Par2() const {
-        return Hvis(mPar2, profil_.par2 == 0 ? 0 : 2 * profil_.par1 + 2 * profil_.par2);
-    }
-    std::int32_t Ens3() const { return Hvis(mEns3, 3 * profil_.tre); }
-    std::int32_t Ens4() const { return Hvis(mEns4, 4 * profil_.fire); }
-    std::int32_t Lille() const { return Hvis(mLille, Alle(kLille) ? 10 : 0); }
-    std::int32_t Stor() const { return Hvis(mStor, Alle(kStor) ? 18 : 0); }
-    std::int32_t Royal() const {
-        return Hvis(mRoyal, Alle(kRoyalHoej) ? 20 : Alle(kRoyalLav) ? 15 : 0);
-    }
-    std::int32_t FuldtHus() const {
-        const int v = profil_.tre;
-        const int w = profil_.par1 == v ? profil_.par2 : profil_.par1;
-        return Hvis(mFuldtHus, v == 0 || w == 0 ? 0 : 3 * v + 2 * w);
-    }
-    std::int32_t Chance() const { return Hvis(mChance, profil_.sum); }
-    std::int32_t Kvint() const {
-        return Hvis(mKvint, profil_.fem == 0 ? 0 : BonusKvi() + 5 * profil_.fem);
-    }
-
-    std::array<std::uint8_t, 7> antal_{};
-
     // What the counts show, found once per count. Five dice hold at most two faces with two or
     // more and at most one face with three or more, so these say everything the rules ask.
     struct TProfil {
@@ -67,6 +33,68 @@ protected:
         std::uint8_t fire = 0; // the face with four or more
         std::uint8_t fem = 0;  // the face on all five
     };
+    using TAntal = std::array<std::uint8_t, 7>; // 1..6
+
+    // Counts five dice (1-based, a blank die counts nowhere). The one place the dice are read.
+    static void Tael(const std::array<std::uint8_t, AntalTern + 1>& tern, TProfil& p,
+                     TAntal& antal);
+    // The points of category nr for counted dice, whether scored or not: the rules of scoring.
+    static std::int32_t Point(int nr, const TProfil& p, const TAntal& antal,
+                              std::int32_t bonusKvi) {
+        const auto alle = [&p](std::uint8_t faces) { return (p.vist & faces) == faces; };
+        switch (nr) {
+        case mPar1:
+            return 2 * p.par1;
+        case mPar2:
+            return p.par2 == 0 ? 0 : 2 * p.par1 + 2 * p.par2;
+        case mEns3:
+            return 3 * p.tre;
+        case mEns4:
+            return 4 * p.fire;
+        case mLille:
+            return alle(kLille) ? 10 : 0;
+        case mStor:
+            return alle(kStor) ? 18 : 0;
+        case mRoyal:
+            return alle(kRoyalHoej) ? 20 : alle(kRoyalLav) ? 15 : 0;
+        case mFuldtHus: {
+            const int v = p.tre;
+            const int w = p.par1 == v ? p.par2 : p.par1;
+            return v == 0 || w == 0 ? 0 : 3 * v + 2 * w;
+        }
+        case mChance:
+            return p.sum;
+        case mKvint:
+            return p.fem == 0 ? 0 : bonusKvi + 5 * p.fem;
+        default:
+            return nr >= 1 && nr <= 6 ? antal[static_cast<std::size_t>(nr)] * nr : 0;
+        }
+    }
+
+protected:
+    void BeregnAntal();
+    void SetYMPoint();
+
+    // Points of each category for the dice counted last; -1 when Tur has scored it.
+    std::int32_t Enere() const { return Hvis(mEnere); }
+    std::int32_t Toere() const { return Hvis(mToere); }
+    std::int32_t Treere() const { return Hvis(mTreere); }
+    std::int32_t Firere() const { return Hvis(mFirere); }
+    std::int32_t Femmere() const { return Hvis(mFemmere); }
+    std::int32_t Seksere() const { return Hvis(mSeksere); }
+    std::int32_t Ens2() const { return Hvis(mPar1); }
+    std::int32_t Par2() const { return Hvis(mPar2); }
+    std::int32_t Ens3() const { return Hvis(mEns3); }
+    std::int32_t Ens4() const { return Hvis(mEns4); }
+    std::int32_t Lille() const { return Hvis(mLille); }
+    std::int32_t Stor() const { return Hvis(mStor); }
+    std::int32_t Royal() const { return Hvis(mRoyal); }
+    std::int32_t FuldtHus() const { return Hvis(mFuldtHus); }
+    std::int32_t Chance() const { return Hvis(mChance); }
+    std::int32_t Kvint() const { return Hvis(mKvint); }
+
+    std::array<std::uint8_t, 7> antal_{};
+
     TProfil profil_;
 
 private:
@@ -76,7 +104,7 @@ private:
     static constexpr std::uint8_t kRoyalLav = Flader({1, 2, 3, 4, 5});
 
     bool Brugt(int nr) const { return Kvi.YMBrugt[Kvi.Tur][static_cast<std::size_t>(nr)]; }
-    std::int32_t Hvis(int nr, std::int32_t point) const { return Brugt(nr) ? -1 : point; }
-    std::int32_t Oevre(int v) const { return Hvis(v, antal_[static_cast<std::size_t>(v)] * v); }
-    bool Alle(std::uint8_t faces) const { return (profil_.vist & faces) == faces; }
+    std::int32_t Hvis(int nr) const {
+        return Brugt(nr) ? -1 : Point(nr, profil_, antal_, BonusKvi());
+    }
 };

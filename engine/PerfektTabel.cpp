@@ -1,0 +1,271 @@
+#include "PerfektTabel.h"
+
+#include "PointVurder.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <thread>
+
+namespace {
+
+constexpr int AntalKast = 462; // every multiset of 0..5 dice
+constexpr int AntalUdfald = 252;
+constexpr int Alle = (1 << AntalMeld) - 1;
+
+// The multisets of dice a player can keep, smallest first, and how they join.
+struct TTerningTabeller {
+    std::array<std::array<std::uint8_t, 7>, AntalKast> antal{};
+    std::array<std::uint8_t, AntalKast> stoerrelse{};
+    // The keep with one die of face f added (size below 5), and with one die f taken away.
+    std::array<std::array<std::int16_t, 7>, AntalKast> med{};
+    std::array<std::array<std::int16_t, 7>, AntalKast> uden{};
+    // The keeps one die smaller, each once.
+    std::array<std::array<std::int16_t, 6>, AntalKast> mindre{};
+    std::array<std::uint8_t, AntalKast> antalMindre{};
+    std::array<std::int16_t, AntalUdfald> udfald{}; // the keeps of all five dice
+    std::array<double, AntalUdfald> sandsynlighed{};
+    int foersteFem = 0;
+
+    TTerningTabeller() {
+        std::vector<std::array<std::uint8_t, 7>> alle;
+        for (int n = 0; n <= AntalTern; ++n) Fordel(1, n, {}, alle);
+        std::array<std::int16_t, 46656> nr{};
+        for (std::size_t i = 0; i < alle.size(); ++i) {
+            antal[i] = alle[i];
+            int s = 0;
+            for (int f = 1; f <= 6; ++f) s += alle[i][static_cast<std::size_t>(f)];
+            stoerrelse[i] = static_cast<std::uint8_t>(s);
+            nr[static_cast<std::size_t>(Noegle(alle[i]))] = static_cast<std::int16_t>(i);
+        }
+        int u = 0;
+        for (int i = 0; i < AntalKast; ++i) {
+            for (int f = 1; f <= 6; ++f) {
+                auto a = antal[static_cast<std::size_t>(i)];
+                med[i][f] = -1;
+                uden[i][f] = -1;
+                if (stoerrelse[i] < AntalTern) {
+                    ++a[f];
+                    med[i][f] = nr[static_cast<std::size_t>(Noegle(a))];
+                    --a[f];
+                }
+                if (a[f] > 0) {
+                    --a[f];
+                    uden[i][f] = nr[static_cast<std::size_t>(Noegle(a))];
+                    mindre[i][antalMindre[i]++] = uden[i][f];
+                }
+            }
+            if (stoerrelse[i] == AntalTern) {
+                if (u == 0) foersteFem = i;
+                udfald[static_cast<std::size_t>(u)] = static_cast<std::int16_t>(i);
+                // 5! / (c1! ... c6!) orders of the five dice out of 6^5.
+                double orden = 120.0;
+                for (int f = 1; f <= 6; ++f)
+                    for (int k = 2; k <= antal[i][f]; ++k) orden /= k;
+                sandsynlighed[static_cast<std::size_t>(u)] = orden / 7776.0;
+                ++u;
+            }
+        }
+    }
+
+    static int Noegle(const std::array<std::uint8_t, 7>& a) {
+        int k = 0;
+        for (int f = 6; f >= 1; --f) k = k * 6 + a[static_cast<std::size_t>(f)];
+        return k;
+    }
+
+    static void Fordel(int f, int rest, std::array<std::uint8_t, 7> a,
+                       std::vector<std::array<std::uint8_t, 7>>& ud) {
+        if (f == 6) {
+            a[6] = static_cast<std::uint8_t>(rest);
+            ud.push_back(a);
+            return;
+        }
+        for (int n = rest; n >= 0; --n) {
+            a[static_cast<std::size_t>(f)] = static_cast<std::uint8_t>(n);
+            Fordel(f + 1, rest - n, a, ud);
+        }
+    }
+};
+
+const TTerningTabeller& Terninger() {
+    static const TTerningTabeller t;
+    return t;
+}
+
+// The points of every category for every five dice, by the game's own scoring.
+std::vector<std::array<std::int16_t, AntalMeld + 1>> PointTabel(std::int32_t bonusKvi) {
+    const TTerningTabeller& t = Terninger();
+    std::vector<std::array<std::int16_t, AntalMeld + 1>> p(AntalUdfald);
+    for (int u = 0; u < AntalUdfald; ++u) {
+        const auto& a = t.antal[static_cast<std::size_t>(t.udfald[static_cast<std::size_t>(u)])];
+        std::array<std::uint8_t, AntalTern + 1> tern{};
+        int i = 1;
+        for (int f = 1; f <= 6; ++f)
+            for (int n = 0; n < a[static_cast<std::size_t>(f)]; ++n)
+                tern[static_cast<std::size_t>(i++)] = static_cast<std::uint8_t>(f);
+        TPointVurder::TProfil profil;
+        TPointVurder::TAntal antal{};
+        TPointVurder::Tael(tern, profil, antal);
+        for (int c = 1; c <= AntalMeld; ++c)
+            p[static_cast<std::size_t>(u)][static_cast<std::size_t>(c)] =
+                static_cast<std::int16_t>(TPointVurder::Point(c, profil, antal, bonusKvi));
+    }
+    return p;
+}
+
+// The upper sums (capped) that the used upper categories can have given, as bits 0..63.
+std::array<std::uint64_t, 64> OevreMulige() {
+    std::array<std::uint64_t, 64> r{};
+    for (int m = 0; m < 64; ++m) {
+        std::uint64_t mulige = 1;
+        for (int f = 1; f <= 6; ++f) {
+            if (!(m & (1 << (f - 1)))) continue;
+            std::uint64_t ny = 0;
+            for (int u = 0; u < 64; ++u)
+                if (mulige >> u & 1u)
+                    for (int n = 0; n <= AntalTern; ++n) ny |= 1ull << std::min(63, u + n * f);
+            mulige = ny;
+        }
+        r[static_cast<std::size_t>(m)] = mulige;
+    }
+    return r;
+}
+
+} // namespace
+
+bool TPerfektTabel::SaetData(std::vector<float> data) {
+    if (data.size() != static_cast<std::size_t>(AntalTilstande)) return false;
+    e_ = std::move(data);
+    return true;
+}
+
+bool TPerfektTabel::Beregn(int traade, const std::function<void(int)>& fremdrift,
+                           const std::atomic<bool>* stop) {
+    e_.assign(static_cast<std::size_t>(AntalTilstande), 0.0f);
+    Terninger();
+    const auto point = PointTabel(bonusKvi_);
+    const auto mulige = OevreMulige();
+    traade = std::max(1, traade);
+
+    // A sheet is worked out after every sheet with one more category used.
+    std::array<std::vector<std::uint16_t>, AntalMeld + 1> lag;
+    for (int m = 0; m < Alle; ++m)
+        lag[static_cast<std::size_t>(std::popcount(unsigned(m)))].push_back(
+            static_cast<std::uint16_t>(m));
+    std::atomic<int> klar{1};
+    const TTerningTabeller& t = Terninger();
+
+    const auto tur = [&](std::uint16_t brugt, int oevre, std::array<double, AntalKast>& k,
+                         std::array<double, AntalKast>& b) {
+        // What each open category leads to, looked up once per sheet: an upper category by the
+        // number of its face shown, a lower one by its points alone.
+        std::array<std::array<double, AntalTern + 1>, 7> oevreV{};
+        std::array<int, 6> oevreAabne{};
+        std::array<int, AntalMeld> nedreAabne{};
+        std::array<double, AntalMeld + 1> nedreV{};
+        int antalOevre = 0, antalNedre = 0;
+        for (int c = 1; c <= AntalMeld; ++c) {
+            const int bit = 1 << (c - 1);
+            if (brugt & bit) continue;
+            const auto naeste = static_cast<std::uint16_t>(brugt | bit);
+            if (c <= 6) {
+                oevreAabne[static_cast<std::size_t>(antalOevre++)] = c;
+                for (int n = 0; n <= AntalTern; ++n) {
+                    const int ny = std::min(63, oevre + n * c);
+                    oevreV[static_cast<std::size_t>(c)][static_cast<std::size_t>(n)] =
+                        n * c + (oevre < 63 && ny == 63 ? 50 : 0) + Vaerdi(naeste, ny);
+                }
+            } else {
+                nedreAabne[static_cast<std::size_t>(antalNedre++)] = c;
+                nedreV[static_cast<std::size_t>(c)] = Vaerdi(naeste, oevre);
+            }
+        }
+        // The last throw: the best category for each five dice.
+        for (int u = 0; u < AntalUdfald; ++u) {
+            const auto i = static_cast<std::size_t>(t.udfald[static_cast<std::size_t>(u)]);
+            const auto& p = point[static_cast<std::size_t>(u)];
+            const auto& a = t.antal[i];
+            double bedst = -1e9;
+            for (int j = 0; j < antalOevre; ++j) {
+                const auto c = static_cast<std::size_t>(oevreAabne[static_cast<std::size_t>(j)]);
+                bedst = std::max(bedst, oevreV[c][a[c]]);
+            }
+            for (int j = 0; j < antalNedre; ++j) {
+                const auto c = static_cast<std::size_t>(nedreAabne[static_cast<std::size_t>(j)]);
+                bedst = std::max(bedst, p[c] + nedreV[c]);
+            }
+            k[i] = bedst;
+        }
+        for (int niveau = 0; niveau < 3; ++niveau) {
+            // Keeping a set and throwing the rest: one die at a time, each face alike.
+            for (int i = t.foersteFem - 1; i >= 0; --i) {
+                double sum = 0;
+                for (int f = 1; f <= 6; ++f) sum += k[static_cast<std::size_t>(t.med[i][f])];
+                k[static_cast<std::size_t>(i)] = sum / 6.0;
+            }
+            if (niveau == 2) break;
+            // Seeing the dice: the best set to keep among them.
+            for (int i = 0; i < AntalKast; ++i) {
+                double bedst = k[static_cast<std::size_t>(i)];
+                const auto& f = t.mindre[static_cast<std::size_t>(i)];
+                for (int j = 0; j < t.antalMindre[static_cast<std::size_t>(i)]; ++j)
+                    bedst = std::max(bedst,
+                                     b[static_cast<std::size_t>(f[static_cast<std::size_t>(j)])]);
+                b[static_cast<std::size_t>(i)] = bedst;
+            }
+            for (int u = 0; u < AntalUdfald; ++u) {
+                const auto i = static_cast<std::size_t>(t.udfald[static_cast<std::size_t>(u)]);
+                k[i] = b[i];
+            }
+        }
+        return k[0];
+    };
+
+    for (int n = AntalMeld - 1; n >= 0; --n) {
+        const auto& masker = lag[static_cast<std::size_t>(n)];
+        std::atomic<std::size_t> naeste{0};
+        const auto arbejder = [&] {
+            std::array<double, AntalKast> k{}, b{};
+            for (std::size_t i = naeste++; i < masker.size(); i = naeste++) {
+                if (stop && stop->load()) return;
+                const std::uint16_t brugt = masker[i];
+                float* raekke = &e_[static_cast<std::size_t>(brugt) * AntalOevre];
+                if ((brugt & 0x3F) == 0x3F) {
+                    // No upper category left: the sum no longer matters.
+                    const auto v = static_cast<float>(tur(brugt, 63, k, b));
+                    std::fill(raekke, raekke + AntalOevre, v);
+                } else {
+                    const std::uint64_t m = mulige[static_cast<std::size_t>(brugt & 0x3F)];
+                    // A sum that cannot reach 63 with every open upper category full has no
+                    // bonus to play for: all such sums have the same future.
+                    int rest = 0;
+                    for (int f = 1; f <= 6; ++f)
+                        if (!(brugt & (1 << (f - 1)))) rest += AntalTern * f;
+                    float haabloes = -1.0f;
+                    for (int o = 0; o < AntalOevre; ++o) {
+                        if (!(m >> o & 1u)) continue;
+                        if (o + rest < 63) {
+                            if (haabloes < 0) haabloes = static_cast<float>(tur(brugt, o, k, b));
+                            raekke[o] = haabloes;
+                        } else {
+                            raekke[o] = static_cast<float>(tur(brugt, o, k, b));
+                        }
+                    }
+                }
+                const int gjort = ++klar;
+                if (fremdrift && gjort % 512 == 0) fremdrift(gjort * 1000 / (Alle + 1));
+            }
+        };
+        std::vector<std::thread> hjaelp;
+        for (int i = 1; i < traade; ++i) hjaelp.emplace_back(arbejder);
+        arbejder();
+        for (std::thread& h : hjaelp) h.join();
+        if (stop && stop->load()) {
+            e_.clear();
+            return false;
+        }
+    }
+    if (fremdrift) fremdrift(1000);
+    return true;
+}

@@ -2,9 +2,13 @@
 
 #include "PointVurder.h"
 
+#include <QFile>
+#include <QSaveFile>
+
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -26,11 +30,11 @@ struct TTerningTabeller {
     std::array<std::int16_t, AntalUdfald> udfald{}; // the keeps of all five dice
     std::array<double, AntalUdfald> sandsynlighed{};
     int foersteFem = 0;
+    std::array<std::int16_t, 46656> nr{}; // keep by the key of its counts
 
     TTerningTabeller() {
         std::vector<std::array<std::uint8_t, 7>> alle;
         for (int n = 0; n <= AntalTern; ++n) Fordel(1, n, {}, alle);
-        std::array<std::int16_t, 46656> nr{};
         for (std::size_t i = 0; i < alle.size(); ++i) {
             antal[i] = alle[i];
             int s = 0;
@@ -94,9 +98,9 @@ const TTerningTabeller& Terninger() {
 }
 
 // The points of every category for every five dice, by the game's own scoring.
-std::vector<std::array<std::int16_t, AntalMeld + 1>> PointTabel(std::int32_t bonusKvi) {
+TPerfektTabel::TPointTabel PointTabel(std::int32_t bonusKvi) {
     const TTerningTabeller& t = Terninger();
-    std::vector<std::array<std::int16_t, AntalMeld + 1>> p(AntalUdfald);
+    TPerfektTabel::TPointTabel p(AntalUdfald);
     for (int u = 0; u < AntalUdfald; ++u) {
         const auto& a = t.antal[static_cast<std::size_t>(t.udfald[static_cast<std::size_t>(u)])];
         std::array<std::uint8_t, AntalTern + 1> tern{};
@@ -134,6 +138,78 @@ std::array<std::uint64_t, 64> OevreMulige() {
 
 } // namespace
 
+double TPerfektTabel::Tur(const TPointTabel& point, std::uint16_t brugt, int oevre, TKastVaerdi& k,
+                          TKastVaerdi& b, TKastVaerdi* foerTredje, TKastVaerdi* foerAnden) const {
+    const TTerningTabeller& t = Terninger();
+    // What each open category leads to, looked up once per sheet: an upper category by the
+    // number of its face shown, a lower one by its points alone.
+    std::array<std::array<double, AntalTern + 1>, 7> oevreV{};
+    std::array<int, 6> oevreAabne{};
+    std::array<int, AntalMeld> nedreAabne{};
+    std::array<double, AntalMeld + 1> nedreV{};
+    int antalOevre = 0, antalNedre = 0;
+    for (int c = 1; c <= AntalMeld; ++c) {
+        const int bit = 1 << (c - 1);
+        if (brugt & bit) continue;
+        const auto naeste = static_cast<std::uint16_t>(brugt | bit);
+        if (c <= 6) {
+            oevreAabne[static_cast<std::size_t>(antalOevre++)] = c;
+            for (int n = 0; n <= AntalTern; ++n) {
+                const int ny = std::min(63, oevre + n * c);
+                oevreV[static_cast<std::size_t>(c)][static_cast<std::size_t>(n)] =
+                    n * c + (oevre < 63 && ny == 63 ? 50 : 0) + Vaerdi(naeste, ny);
+            }
+        } else {
+            nedreAabne[static_cast<std::size_t>(antalNedre++)] = c;
+            nedreV[static_cast<std::size_t>(c)] = Vaerdi(naeste, oevre);
+        }
+    }
+    // The last throw: the best category for each five dice.
+    for (int u = 0; u < AntalUdfald; ++u) {
+        const auto i = static_cast<std::size_t>(t.udfald[static_cast<std::size_t>(u)]);
+        const auto& p = point[static_cast<std::size_t>(u)];
+        const auto& a = t.antal[i];
+        double bedst = -1e9;
+        for (int j = 0; j < antalOevre; ++j) {
+            const auto c = static_cast<std::size_t>(oevreAabne[static_cast<std::size_t>(j)]);
+            bedst = std::max(bedst, oevreV[c][a[c]]);
+        }
+        for (int j = 0; j < antalNedre; ++j) {
+            const auto c = static_cast<std::size_t>(nedreAabne[static_cast<std::size_t>(j)]);
+            bedst = std::max(bedst, p[c] + nedreV[c]);
+        }
+        k[i] = bedst;
+    }
+    for (int niveau = 0; niveau < 3; ++niveau) {
+        // Keeping a set and throwing the rest: one die at a time, each face alike.
+        for (int i = t.foersteFem - 1; i >= 0; --i) {
+            double sum = 0;
+            for (int f = 1; f <= 6; ++f) sum += k[static_cast<std::size_t>(t.med[i][f])];
+            k[static_cast<std::size_t>(i)] = sum / 6.0;
+        }
+        if (niveau == 0 && foerTredje) *foerTredje = k;
+        if (niveau == 1 && foerAnden) *foerAnden = k;
+        if (niveau == 2) break;
+        // Seeing the dice: the best set to keep among them.
+        for (int i = 0; i < AntalKast; ++i) {
+            double bedst = k[static_cast<std::size_t>(i)];
+            const auto& f = t.mindre[static_cast<std::size_t>(i)];
+            for (int j = 0; j < t.antalMindre[static_cast<std::size_t>(i)]; ++j)
+                bedst =
+                    std::max(bedst, b[static_cast<std::size_t>(f[static_cast<std::size_t>(j)])]);
+            b[static_cast<std::size_t>(i)] = bedst;
+        }
+        for (int u = 0; u < AntalUdfald; ++u) {
+            const auto i = static_cast<std::size_t>(t.udfald[static_cast<std::size_t>(u)]);
+            k[i] = b[i];
+        }
+    }
+    return k[0];
+}
+
+TPerfektTabel::TPerfektTabel(std::int32_t bonusKvi)
+    : bonusKvi_(bonusKvi), point_(PointTabel(bonusKvi)) {}
+
 bool TPerfektTabel::SaetData(std::vector<float> data) {
     if (data.size() != static_cast<std::size_t>(AntalTilstande)) return false;
     e_ = std::move(data);
@@ -144,7 +220,7 @@ bool TPerfektTabel::Beregn(int traade, const std::function<void(int)>& fremdrift
                            const std::atomic<bool>* stop) {
     e_.assign(static_cast<std::size_t>(AntalTilstande), 0.0f);
     Terninger();
-    const auto point = PointTabel(bonusKvi_);
+    const TPointTabel& point = point_;
     const auto mulige = OevreMulige();
     traade = std::max(1, traade);
 
@@ -154,72 +230,10 @@ bool TPerfektTabel::Beregn(int traade, const std::function<void(int)>& fremdrift
         lag[static_cast<std::size_t>(std::popcount(unsigned(m)))].push_back(
             static_cast<std::uint16_t>(m));
     std::atomic<int> klar{1};
-    const TTerningTabeller& t = Terninger();
 
     const auto tur = [&](std::uint16_t brugt, int oevre, std::array<double, AntalKast>& k,
                          std::array<double, AntalKast>& b) {
-        // What each open category leads to, looked up once per sheet: an upper category by the
-        // number of its face shown, a lower one by its points alone.
-        std::array<std::array<double, AntalTern + 1>, 7> oevreV{};
-        std::array<int, 6> oevreAabne{};
-        std::array<int, AntalMeld> nedreAabne{};
-        std::array<double, AntalMeld + 1> nedreV{};
-        int antalOevre = 0, antalNedre = 0;
-        for (int c = 1; c <= AntalMeld; ++c) {
-            const int bit = 1 << (c - 1);
-            if (brugt & bit) continue;
-            const auto naeste = static_cast<std::uint16_t>(brugt | bit);
-            if (c <= 6) {
-                oevreAabne[static_cast<std::size_t>(antalOevre++)] = c;
-                for (int n = 0; n <= AntalTern; ++n) {
-                    const int ny = std::min(63, oevre + n * c);
-                    oevreV[static_cast<std::size_t>(c)][static_cast<std::size_t>(n)] =
-                        n * c + (oevre < 63 && ny == 63 ? 50 : 0) + Vaerdi(naeste, ny);
-                }
-            } else {
-                nedreAabne[static_cast<std::size_t>(antalNedre++)] = c;
-                nedreV[static_cast<std::size_t>(c)] = Vaerdi(naeste, oevre);
-            }
-        }
-        // The last throw: the best category for each five dice.
-        for (int u = 0; u < AntalUdfald; ++u) {
-            const auto i = static_cast<std::size_t>(t.udfald[static_cast<std::size_t>(u)]);
-            const auto& p = point[static_cast<std::size_t>(u)];
-            const auto& a = t.antal[i];
-            double bedst = -1e9;
-            for (int j = 0; j < antalOevre; ++j) {
-                const auto c = static_cast<std::size_t>(oevreAabne[static_cast<std::size_t>(j)]);
-                bedst = std::max(bedst, oevreV[c][a[c]]);
-            }
-            for (int j = 0; j < antalNedre; ++j) {
-                const auto c = static_cast<std::size_t>(nedreAabne[static_cast<std::size_t>(j)]);
-                bedst = std::max(bedst, p[c] + nedreV[c]);
-            }
-            k[i] = bedst;
-        }
-        for (int niveau = 0; niveau < 3; ++niveau) {
-            // Keeping a set and throwing the rest: one die at a time, each face alike.
-            for (int i = t.foersteFem - 1; i >= 0; --i) {
-                double sum = 0;
-                for (int f = 1; f <= 6; ++f) sum += k[static_cast<std::size_t>(t.med[i][f])];
-                k[static_cast<std::size_t>(i)] = sum / 6.0;
-            }
-            if (niveau == 2) break;
-            // Seeing the dice: the best set to keep among them.
-            for (int i = 0; i < AntalKast; ++i) {
-                double bedst = k[static_cast<std::size_t>(i)];
-                const auto& f = t.mindre[static_cast<std::size_t>(i)];
-                for (int j = 0; j < t.antalMindre[static_cast<std::size_t>(i)]; ++j)
-                    bedst = std::max(bedst,
-                                     b[static_cast<std::size_t>(f[static_cast<std::size_t>(j)])]);
-                b[static_cast<std::size_t>(i)] = bedst;
-            }
-            for (int u = 0; u < AntalUdfald; ++u) {
-                const auto i = static_cast<std::size_t>(t.udfald[static_cast<std::size_t>(u)]);
-                k[i] = b[i];
-            }
-        }
-        return k[0];
+        return Tur(point, brugt, oevre, k, b, nullptr, nullptr);
     };
 
     for (int n = AntalMeld - 1; n >= 0; --n) {
@@ -267,5 +281,112 @@ bool TPerfektTabel::Beregn(int traade, const std::function<void(int)>& fremdrift
         }
     }
     if (fremdrift) fremdrift(1000);
+    return true;
+}
+
+TPerfektTabel::TValg TPerfektTabel::Vurder(std::uint16_t brugt, int oevre,
+                                           const std::array<std::uint8_t, AntalTern>& tern,
+                                           int kastNr) const {
+    const TTerningTabeller& t = Terninger();
+    TKastVaerdi k{}, b{}, foerTredje{}, foerAnden{};
+    Tur(point_, brugt, oevre, k, b, &foerTredje, &foerAnden);
+    const TKastVaerdi& hold = kastNr == 1 ? foerAnden : foerTredje;
+
+    TValg valg;
+    std::array<std::uint8_t, 7> alle{};
+    for (const std::uint8_t d : tern) ++alle[d];
+    TPointVurder::TProfil profil;
+    TPointVurder::TAntal antal{};
+    std::array<std::uint8_t, AntalTern + 1> fra1{};
+    std::copy(tern.begin(), tern.end(), fra1.begin() + 1);
+    TPointVurder::Tael(fra1, profil, antal);
+    for (int c = 1; c <= AntalMeld; ++c) {
+        const int bit = 1 << (c - 1);
+        auto& v = valg.kategori[static_cast<std::size_t>(c)];
+        if (brugt & bit) {
+            v = -1;
+            continue;
+        }
+        const int s = TPointVurder::Point(c, profil, antal, bonusKvi_);
+        const auto naeste = static_cast<std::uint16_t>(brugt | bit);
+        if (c <= 6) {
+            const int ny = std::min(63, oevre + s);
+            v = s + (oevre < 63 && ny == 63 ? 50 : 0) + Vaerdi(naeste, ny);
+        } else {
+            v = s + Vaerdi(naeste, oevre);
+        }
+    }
+    for (int h = 0; h < 32; ++h) {
+        std::array<std::uint8_t, 7> beholdt{};
+        for (int i = 0; i < AntalTern; ++i)
+            if (h >> i & 1) ++beholdt[tern[static_cast<std::size_t>(i)]];
+        const auto i = t.nr[static_cast<std::size_t>(TTerningTabeller::Noegle(beholdt))];
+        valg.hold[static_cast<std::size_t>(h)] = hold[static_cast<std::size_t>(i)];
+    }
+    return valg;
+}
+
+namespace {
+
+constexpr char kMagi[8] = {'K', 'v', 'i', 'n', 't', 'O', 'p', 't'};
+constexpr std::uint32_t kFormat = 1;
+constexpr int kHoved = 8 + 4 + 4 + 4 + 8;
+
+std::uint64_t Kontrolsum(const char* data, std::size_t n) {
+    std::uint64_t h = 1469598103934665603ull; // FNV-1a
+    for (std::size_t i = 0; i < n; ++i) {
+        h ^= static_cast<unsigned char>(data[i]);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+template <typename T> void Skriv(QByteArray& b, T v) {
+    b.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+template <typename T> T Laes(const QByteArray& b, int pos) {
+    T v{};
+    std::memcpy(&v, b.constData() + pos, sizeof v);
+    return v;
+}
+
+} // namespace
+
+bool TPerfektTabel::Gem(const QString& sti) const {
+    if (!Beregnet()) return false;
+    const auto n = static_cast<std::uint32_t>(e_.size());
+    const char* data = reinterpret_cast<const char*>(e_.data());
+    const std::size_t bytes = e_.size() * sizeof(float);
+    QByteArray hoved(kMagi, 8);
+    Skriv(hoved, kFormat);
+    Skriv(hoved, bonusKvi_);
+    Skriv(hoved, n);
+    Skriv(hoved, Kontrolsum(data, bytes));
+    QSaveFile f(sti);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (f.write(hoved) != hoved.size() ||
+        f.write(data, static_cast<qint64>(bytes)) != static_cast<qint64>(bytes)) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool TPerfektTabel::Hent(const QString& sti) {
+    QFile f(sti);
+    const qint64 bytes = static_cast<qint64>(AntalTilstande) * static_cast<qint64>(sizeof(float));
+    if (!f.open(QIODevice::ReadOnly) || f.size() != kHoved + bytes) return false;
+    const QByteArray hoved = f.read(kHoved);
+    if (hoved.size() != kHoved || std::memcmp(hoved.constData(), kMagi, 8) != 0 ||
+        Laes<std::uint32_t>(hoved, 8) != kFormat || Laes<std::int32_t>(hoved, 12) != bonusKvi_ ||
+        Laes<std::uint32_t>(hoved, 16) != static_cast<std::uint32_t>(AntalTilstande))
+        return false;
+    std::vector<float> data(static_cast<std::size_t>(AntalTilstande));
+    if (f.read(reinterpret_cast<char*>(data.data()), bytes) != bytes) return false;
+    if (Kontrolsum(reinterpret_cast<const char*>(data.data()), static_cast<std::size_t>(bytes)) !=
+        Laes<std::uint64_t>(hoved, 20))
+        return false;
+    e_ = std::move(data);
     return true;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "KvintTyper.h"
+
+#include <QString>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -14,7 +18,7 @@ public:
     static constexpr int AntalOevre = 64; // upper sums 0..63, 63 meaning "bonus reached"
     static constexpr int AntalTilstande = (1 << 16) * AntalOevre;
 
-    explicit TPerfektTabel(std::int32_t bonusKvi) : bonusKvi_(bonusKvi) {}
+    explicit TPerfektTabel(std::int32_t bonusKvi);
 
     std::int32_t BonusKvi() const { return bonusKvi_; }
 
@@ -33,7 +37,31 @@ public:
     // Takes a table read from a file; false (and nothing taken) for one of the wrong size.
     bool SaetData(std::vector<float> data);
 
+    // The choices of a turn, as the points still to come from now on (this turn's entry
+    // included): every hold of the five dice (bit i keeps die i + 1) before throw `kastNr` + 1
+    // (after throw 1 or 2), and entering each open category now (-1 for a used one).
+    struct TValg {
+        std::array<double, 32> hold{};
+        std::array<double, AntalMeld + 1> kategori{};
+    };
+    TValg Vurder(std::uint16_t brugt, int oevre, const std::array<std::uint8_t, AntalTern>& tern,
+                 int kastNr) const;
+
+    // A file with a header naming the format, the Kvint value and a checksum.
+    [[nodiscard]] bool Gem(const QString& sti) const;
+    // False, with nothing changed, for a missing, short, damaged or foreign file.
+    bool Hent(const QString& sti);
+
+    using TPointTabel = std::vector<std::array<std::int16_t, AntalMeld + 1>>;
+
 private:
+    using TKastVaerdi = std::array<double, 462>;
+    // The turn from a sheet state: returns the state's value; the keep values before the third
+    // and the second throw are copied out when asked for.
+    double Tur(const TPointTabel& point, std::uint16_t brugt, int oevre, TKastVaerdi& k,
+               TKastVaerdi& b, TKastVaerdi* foerTredje, TKastVaerdi* foerAnden) const;
+
     std::int32_t bonusKvi_;
+    TPointTabel point_; // every category's points for every five dice
     std::vector<float> e_;
 };

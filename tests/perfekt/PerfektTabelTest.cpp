@@ -1,5 +1,8 @@
 #include "PerfektTabel.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -54,4 +57,60 @@ TEST(PerfektTabel, AStopRequestEndsWithoutATable) {
     EXPECT_FALSE(t.SaetData(std::vector<float>(10, 1.0f))) << "a table of the wrong size";
     EXPECT_TRUE(t.SaetData(std::vector<float>(TPerfektTabel::AntalTilstande, 2.0f)));
     EXPECT_FLOAT_EQ(t.Vaerdi(5, 7), 2.0f);
+}
+
+// Five sixes after the first throw of a new game: keep them all and enter "Kvint".
+TEST(PerfektTabel, FiveSixesAreKeptAndEnteredAsKvint) {
+    const auto v = Tabel100().Vurder(0, 0, {6, 6, 6, 6, 6}, 1);
+    const auto bedstHold = std::max_element(v.hold.begin(), v.hold.end()) - v.hold.begin();
+    EXPECT_EQ(bedstHold, 31);
+    const auto bedstKategori =
+        std::max_element(v.kategori.begin(), v.kategori.end()) - v.kategori.begin();
+    EXPECT_EQ(bedstKategori, 16);
+    EXPECT_NEAR(v.hold[31], v.kategori[16], 1e-3) << "keeping all five is entering them later";
+}
+
+// With only "Chance" open a kept die is worth what it shows, or a new throw if that is more;
+// a thrown die is worth the mean of its best play.
+TEST(PerfektTabel, WithOnlyChanceOpenEveryHoldIsWorthItsDice) {
+    const std::array<std::uint8_t, 5> tern{1, 3, 4, 5, 6};
+    for (const int kastNr : {1, 2}) {
+        const auto v = Tabel100().Vurder(Brugt({15}), 0, tern, kastNr);
+        EXPECT_EQ(v.kategori[15], 19);
+        EXPECT_EQ(v.kategori[1], -1);
+        const double nyTerning = kastNr == 1 ? 4.25 : 3.5;
+        for (int h = 0; h < 32; ++h) {
+            double forventet = 0;
+            for (int i = 0; i < 5; ++i) {
+                const double d = tern[static_cast<std::size_t>(i)];
+                forventet += (h >> i & 1) ? (kastNr == 1 ? std::max(d, 3.5) : d) : nyTerning;
+            }
+            EXPECT_NEAR(v.hold[static_cast<std::size_t>(h)], forventet, 1e-3) << kastNr << " " << h;
+        }
+    }
+}
+
+TEST(PerfektTabel, TheFileIsCheckedBeforeItIsTrusted) {
+    QTemporaryDir dir;
+    const QString sti = dir.filePath("kvint-100.tabel");
+    ASSERT_TRUE(Tabel100().Gem(sti));
+    TPerfektTabel laest(100);
+    ASSERT_TRUE(laest.Hent(sti));
+    EXPECT_EQ(laest.Data(), Tabel100().Data());
+
+    TPerfektTabel anden(50);
+    EXPECT_FALSE(anden.Hent(sti)) << "made for another Kvint value";
+    QFile f(sti);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(1000);
+    f.write("x");
+    f.close();
+    TPerfektTabel beskadiget(100);
+    EXPECT_FALSE(beskadiget.Hent(sti)) << "a changed byte";
+    EXPECT_FALSE(beskadiget.Beregnet());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.resize(f.size() - 4);
+    f.close();
+    EXPECT_FALSE(beskadiget.Hent(sti)) << "short";
+    EXPECT_FALSE(beskadiget.Hent(dir.filePath("findes ikke")));
 }

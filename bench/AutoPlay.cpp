@@ -1,15 +1,20 @@
 // Plays many games with computer players only and prints the statistics of the series.
 #include "Katalog.h"
 #include "KvintSpil.h"
+#include "PerfektTabel.h"
 #include "Random.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
+
+// A perfect player in --players.
+constexpr int Perfekt = -2;
 
 struct TValg {
     long games = 100000;
@@ -23,8 +28,8 @@ int Usage() {
     std::fprintf(
         stderr,
         "usage: kvint-autoplay [--games N] [--players a,b,c,d] [--bonus 50|100] [--seed S]\n"
-        "  N from 1 to 2000000000; 1 to 4 players, each a catalogue index 0..23 or -1 for a "
-        "person's default style\n");
+        "  N from 1 to 2000000000; 1 to 4 players, each a catalogue index 0..23, -1 for a "
+        "person's default style or p for a perfect player\n");
     return 2;
 }
 
@@ -45,7 +50,11 @@ bool Spillere(const std::string& s, std::vector<int>& out) {
     for (;;) {
         const std::size_t komma = s.find(',', start);
         long long v = 0;
-        if (!Heltal(s.substr(start, komma - start), -1, AntalKatalog - 1, v)) return false;
+        const std::string del = s.substr(start, komma - start);
+        if (del == "p")
+            v = Perfekt;
+        else if (!Heltal(del, -1, AntalKatalog - 1, v))
+            return false;
         out.push_back(static_cast<int>(v));
         if (komma == std::string::npos) break;
         start = komma + 1;
@@ -93,11 +102,17 @@ int main(int argc, char** argv) {
     if (valg.fastSeed) RandSeed(valg.seed);
     kvi.SetBonusKvi(valg.bonus);
     kvi.SetAntalSpillere(static_cast<std::uint8_t>(valg.players.size()));
+    TPerfektTabel tabel(valg.bonus);
     for (std::size_t i = 0; i < valg.players.size(); ++i) {
         const auto nr = static_cast<std::uint8_t>(i + 1);
-        kvi.SetSpilleType(nr, valg.players[i] >= 0);
-        kvi.SetSpilleStil(nr, GetEgenskaber(valg.players[i]));
+        const bool perfekt = valg.players[i] == Perfekt;
+        kvi.SetSpilleType(nr, valg.players[i] >= 0 || perfekt);
+        kvi.SetSpilleStil(nr, perfekt ? TKviEgenskaber{TKviStil::Perfekt}
+                                      : GetEgenskaber(valg.players[i]));
+        if (perfekt && !tabel.Beregnet())
+            tabel.Beregn(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
     }
+    kvi.SetPerfektTabel(&tabel);
 
     const auto start = std::chrono::steady_clock::now();
     kvi.SpilAutoSpil(static_cast<std::int32_t>(valg.games),
@@ -108,8 +123,10 @@ int main(int argc, char** argv) {
     const double spil = static_cast<double>(kvi.Kvi.SpilNr);
     for (std::size_t i = 0; i < valg.players.size(); ++i) {
         const std::size_t p = i + 1;
-        std::printf("player %zu profile %d average %.2f bonus %.2f%% kvint %.2f%%\n", p,
-                    valg.players[i], kvi.Kvi.SamletPoint[p] / spil,
+        const std::string profil =
+            valg.players[i] == Perfekt ? std::string("p") : std::to_string(valg.players[i]);
+        std::printf("player %zu profile %s average %.2f bonus %.2f%% kvint %.2f%%\n", p,
+                    profil.c_str(), kvi.Kvi.SamletPoint[p] / spil,
                     100.0 * kvi.Kvi.BonusAntal[p] / spil, 100.0 * kvi.Kvi.KvintAntal[p] / spil);
     }
     std::printf("games %d seconds %.3f games_per_second %.0f\n", kvi.Kvi.SpilNr, sekunder,

@@ -68,9 +68,11 @@ enum class TKviStil : std::uint8_t {
     StraightIgno,
     EkstremKvi,
     Irratio,
-    BonusGlad
+    BonusGlad,
+    // Plays by the optimal-play table and ignores the other flags.
+    Perfekt
 };
-inline constexpr int AntalStil = 22;
+inline constexpr int AntalStil = 23;
 
 // A set of style flags; bit n is the flag with ordinal n.
 class TKviEgenskaber {

@@ -159,6 +159,9 @@ bool TVurdering::BonusGladNu() const {
 // ---- entry
 
 bool TVurdering::VurderKast(std::uint8_t nr) {
+    if (S().Har(TKviStil::Perfekt) && perfekt_ && perfekt_->Beregnet() &&
+        perfekt_->BonusKvi() == BonusKvi())
+        return VurderPerfekt(nr);
     FunkNr = 0;
     TT1 = 0;
     TT2 = 0;
@@ -174,6 +177,36 @@ bool TVurdering::VurderKast(std::uint8_t nr) {
     }
     if (!svar && !AutoSpil && OnEfterKast) OnEfterKast(Afsender(), Kvi.Tur, FunkNr);
     return svar;
+}
+
+bool TVurdering::VurderPerfekt(std::uint8_t nr) {
+    FunkNr = 0;
+    const auto tur = static_cast<std::size_t>(Kvi.Tur);
+    std::uint16_t brugt = 0;
+    for (int c = 1; c <= AntalMeld; ++c)
+        if (Kvi.YMBrugt[tur][static_cast<std::size_t>(c)])
+            brugt |= static_cast<std::uint16_t>(1u << (c - 1));
+    const int oevre = std::min(63, static_cast<int>(Kvi.Sum6[tur]));
+    std::array<std::uint8_t, AntalTern> tern{};
+    for (int i = 0; i < AntalTern; ++i)
+        tern[static_cast<std::size_t>(i)] = Kvi.Tern[static_cast<std::size_t>(i + 1)];
+    const TPerfektTabel::TValg valg = perfekt_->Vurder(brugt, oevre, tern, nr < 3 ? nr : 2);
+    std::uint8_t bedst = 0;
+    for (int c = 1; c <= AntalMeld; ++c)
+        if (valg.kategori[static_cast<std::size_t>(c)] >= 0 &&
+            (bedst == 0 || valg.kategori[static_cast<std::size_t>(c)] > valg.kategori[bedst]))
+            bedst = static_cast<std::uint8_t>(c);
+    int hold = 0;
+    for (int h = 1; h < 32; ++h)
+        if (valg.hold[static_cast<std::size_t>(h)] > valg.hold[static_cast<std::size_t>(hold)])
+            hold = h;
+    // Entering now when no hold promises more (ties enter: the same dice kept give no more).
+    if (nr >= 3 || valg.kategori[bedst] >= valg.hold[static_cast<std::size_t>(hold)] - 1e-9) {
+        Kvi.KviNr = bedst;
+        return true;
+    }
+    for (int i = 1; i <= AntalTern; ++i) SetHeld(i, (hold >> (i - 1)) & 1);
+    return false;
 }
 
 std::uint8_t TVurdering::VurderSelect() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PerfektTabel.h"
 #include "SlutVurdering.h"
 
 #include <utility>
@@ -13,6 +14,10 @@ public:
 
     // True: enter KviNr now; false: throw again with the dice now held.
     bool VurderKast(std::uint8_t nr);
+
+    // The optimal-play table perfect players use; without one for the game's Kvint value they
+    // play by their other flags.
+    void SetPerfektTabel(const TPerfektTabel* tabel) { perfekt_ = tabel; }
     // Advice for a person: holds the dice it would hold; 0 means throw again.
     std::uint8_t VurderSelect();
 
@@ -27,6 +32,9 @@ public:
     };
 
 protected:
+    // A perfect player's choice: the hold or the category with the highest expected total.
+    bool VurderPerfekt(std::uint8_t nr);
+
     // The sequences are tables of the steps below.
     friend struct TSekvenser;
 
@@ -85,4 +93,7 @@ private:
     bool BonusGladNu() const;
     int ChanceTraek() const;
     bool Accepteret(int chance) const;
+
+private:
+    const TPerfektTabel* perfekt_ = nullptr;
 };

@@ -249,3 +249,18 @@ TEST(Files, SavingReplacesTheWholeFile) {
     ASSERT_TRUE(k.GemSpil(sti));
     EXPECT_EQ(Laes(sti), KvintRecTilBytes(k.Kvi));
 }
+
+// The perfect player's flag is the first free bit of the style set: a game keeps it.
+TEST(Files, APerfectPlayersFlagIsSavedAndLoaded) {
+    QTemporaryDir dir;
+    TTestKvint a;
+    a.SetAntalSpillere(2);
+    a.SetSpilleStil(2, TKviEgenskaber{TKviStil::Perfekt});
+    a.HeltNytSpil();
+    ASSERT_TRUE(a.GemSpil(Sti(dir, "perfekt.kvi")));
+    TTestKvint b;
+    ASSERT_TRUE(b.HentSpil(Sti(dir, "perfekt.kvi")));
+    EXPECT_TRUE(b.GetSpilStil(2).Har(TKviStil::Perfekt));
+    EXPECT_EQ(b.GetSpilStil(2).Bits(), 1u << 22);
+    EXPECT_FALSE(b.GetSpilStil(1).Har(TKviStil::Perfekt));
+}

@@ -1,4 +1,6 @@
 #include "PerfektTabel.h"
+#include "KvintSpil.h"
+#include "Random.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -113,4 +115,19 @@ TEST(PerfektTabel, TheFileIsCheckedBeforeItIsTrusted) {
     f.close();
     EXPECT_FALSE(beskadiget.Hent(sti)) << "short";
     EXPECT_FALSE(beskadiget.Hent(dir.filePath("findes ikke")));
+}
+
+// A perfect computer player alone: its average over games is the table's expectation.
+TEST(PerfektTabel, APerfectPlayerScoresWhatTheTablePromises) {
+    RandSeed(77);
+    TKvintSpil k;
+    k.SetBonusKvi(100);
+    k.SetAntalSpillere(1);
+    k.SetSpilleType(1, true);
+    k.SetSpilleStil(1, TKviEgenskaber{TKviStil::Perfekt});
+    k.SetPerfektTabel(&Tabel100());
+    constexpr int spil = 400;
+    k.SpilAutoSpil(spil, spil);
+    // Games score with a spread of about 45 points: 400 games give the mean within 7 or so.
+    EXPECT_NEAR(static_cast<double>(k.Kvi.SamletPoint[1]) / spil, 301.67, 9.0);
 }

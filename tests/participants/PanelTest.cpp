@@ -143,3 +143,16 @@ TEST(Panel, SaveIntoAMissingFolderFails) {
     p.partyDir = dir.path() + "/findes-ikke/";
     EXPECT_FALSE(p.GemParty("x.par"));
 }
+
+// A perfect computer player's flag (the first free style bit) survives a panel file.
+TEST(Panel, APerfectPlayersFlagIsKept) {
+    Mappe m;
+    m.panel.Del = Udfyldt();
+    m.panel.Del.Egenskaber[2] = TKviEgenskaber{TKviStil::Perfekt};
+    ASSERT_TRUE(m.panel.GemParty("perfekt.par"));
+    EXPECT_EQ(QFileInfo(m.panel.partyDir + "perfekt.par").size(), 1136) << "the same layout";
+    m.panel.Del = TDelParty{};
+    ASSERT_TRUE(m.panel.HentParty("perfekt.par"));
+    EXPECT_TRUE(m.panel.Del.Egenskaber[2].Har(TKviStil::Perfekt));
+    EXPECT_FALSE(m.panel.Del.Egenskaber[1].Har(TKviStil::Perfekt));
+}

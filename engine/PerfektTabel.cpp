@@ -286,11 +286,17 @@ bool TPerfektTabel::Beregn(int traade, const std::function<void(int)>& fremdrift
 
 TPerfektTabel::TValg TPerfektTabel::Vurder(std::uint16_t brugt, int oevre,
                                            const std::array<std::uint8_t, AntalTern>& tern,
-                                           int kastNr) const {
+                                           int kastNr, TTurVaerdier* gemt) const {
     const TTerningTabeller& t = Terninger();
-    TKastVaerdi k{}, b{}, foerTredje{}, foerAnden{};
-    Tur(point_, brugt, oevre, k, b, &foerTredje, &foerAnden);
-    const TKastVaerdi& hold = kastNr == 1 ? foerAnden : foerTredje;
+    TTurVaerdier lokal;
+    TTurVaerdier& tur = gemt ? *gemt : lokal;
+    if (tur.brugt != brugt || tur.oevre != oevre) {
+        TKastVaerdi k{}, b{};
+        Tur(point_, brugt, oevre, k, b, &tur.foerTredje, &tur.foerAnden);
+        tur.brugt = brugt;
+        tur.oevre = oevre;
+    }
+    const TKastVaerdi& hold = kastNr == 1 ? tur.foerAnden : tur.foerTredje;
 
     TValg valg;
     std::array<std::uint8_t, 7> alle{};

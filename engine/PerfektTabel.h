@@ -44,8 +44,14 @@ public:
         std::array<double, 32> hold{};
         std::array<double, AntalMeld + 1> kategori{};
     };
+    // What a turn from one sheet state needs, kept by the caller between the throws of a turn.
+    struct TTurVaerdier {
+        std::uint16_t brugt = 0xFFFF;
+        int oevre = -1;
+        std::array<double, 462> foerTredje{}, foerAnden{};
+    };
     TValg Vurder(std::uint16_t brugt, int oevre, const std::array<std::uint8_t, AntalTern>& tern,
-                 int kastNr) const;
+                 int kastNr, TTurVaerdier* gemt = nullptr) const;
 
     // A file with a header naming the format, the Kvint value and a checksum.
     [[nodiscard]] bool Gem(const QString& sti) const;

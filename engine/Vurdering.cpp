@@ -190,7 +190,8 @@ bool TVurdering::VurderPerfekt(std::uint8_t nr) {
     std::array<std::uint8_t, AntalTern> tern{};
     for (int i = 0; i < AntalTern; ++i)
         tern[static_cast<std::size_t>(i)] = Kvi.Tern[static_cast<std::size_t>(i + 1)];
-    const TPerfektTabel::TValg valg = perfekt_->Vurder(brugt, oevre, tern, nr < 3 ? nr : 2);
+    const TPerfektTabel::TValg valg =
+        perfekt_->Vurder(brugt, oevre, tern, nr < 3 ? nr : 2, &perfektTur_);
     std::uint8_t bedst = 0;
     for (int c = 1; c <= AntalMeld; ++c)
         if (valg.kategori[static_cast<std::size_t>(c)] >= 0 &&

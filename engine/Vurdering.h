@@ -17,7 +17,10 @@ public:
 
     // The optimal-play table perfect players use; without one for the game's Kvint value they
     // play by their other flags.
-    void SetPerfektTabel(const TPerfektTabel* tabel) { perfekt_ = tabel; }
+    void SetPerfektTabel(const TPerfektTabel* tabel) {
+        perfekt_ = tabel;
+        perfektTur_ = {};
+    }
     // Advice for a person: holds the dice it would hold; 0 means throw again.
     std::uint8_t VurderSelect();
 
@@ -96,4 +99,6 @@ private:
 
 private:
     const TPerfektTabel* perfekt_ = nullptr;
+    // The turn's keep values, worked out at its first throw and used at the others.
+    TPerfektTabel::TTurVaerdier perfektTur_;
 };

@@ -131,3 +131,18 @@ TEST(PerfektTabel, APerfectPlayerScoresWhatTheTablePromises) {
     // Games score with a spread of about 45 points: 400 games give the mean within 7 or so.
     EXPECT_NEAR(static_cast<double>(k.Kvi.SamletPoint[1]) / spil, 301.67, 9.0);
 }
+
+// A turn's values kept between throws give what a fresh evaluation gives, and follow a new state.
+TEST(PerfektTabel, KeptTurnValuesMatchAFreshEvaluation) {
+    const TPerfektTabel& t = Tabel100();
+    TPerfektTabel::TTurVaerdier gemt;
+    const std::array<std::uint8_t, 5> tern{2, 2, 5, 6, 1};
+    const std::uint16_t stater[] = {Brugt({15}), Brugt({1, 2, 3, 16}), Brugt({15})};
+    for (const std::uint16_t brugt : stater)
+        for (const int kastNr : {1, 2}) {
+            const auto frisk = t.Vurder(brugt, 5, tern, kastNr);
+            const auto genbrugt = t.Vurder(brugt, 5, tern, kastNr, &gemt);
+            EXPECT_EQ(frisk.hold, genbrugt.hold) << brugt << " " << kastNr;
+            EXPECT_EQ(frisk.kategori, genbrugt.kategori);
+        }
+}

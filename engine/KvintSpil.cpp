@@ -66,14 +66,7 @@ void TKvintSpil::SpilAutoSpil(std::int32_t antal, std::int32_t eventFrekvens) {
     SetPauseTid(0);
     AutoSpil = true;
 
-    for (int p = 1; p <= MaxSA; ++p) {
-        Kvi.SamletPoint[p] = 0;
-        Kvi.KvintAntal[p] = 0;
-        Kvi.BonusAntal[p] = 0;
-        Kvi.PladsPoint[p] = 0;
-        Kvi.Gennemsnit[p] = 0.0;
-    }
-    Kvi.SpilNr = 0;
+    NulstilSerie();
 
     for (std::int32_t i = 1; i <= antal; ++i) {
         if (KillTheGame) {

@@ -21,9 +21,8 @@ constexpr int Alle = (1 << AntalMeld) - 1;
 struct TTerningTabeller {
     std::array<std::array<std::uint8_t, 7>, AntalKast> antal{};
     std::array<std::uint8_t, AntalKast> stoerrelse{};
-    // The keep with one die of face f added (size below 5), and with one die f taken away.
+    // The keep with one die of face f added (size below 5).
     std::array<std::array<std::int16_t, 7>, AntalKast> med{};
-    std::array<std::array<std::int16_t, 7>, AntalKast> uden{};
     // The keeps one die smaller, each once.
     std::array<std::array<std::int16_t, 6>, AntalKast> mindre{};
     std::array<std::uint8_t, AntalKast> antalMindre{};
@@ -47,7 +46,6 @@ struct TTerningTabeller {
             for (int f = 1; f <= 6; ++f) {
                 auto a = antal[static_cast<std::size_t>(i)];
                 med[i][f] = -1;
-                uden[i][f] = -1;
                 if (stoerrelse[i] < AntalTern) {
                     ++a[f];
                     med[i][f] = nr[static_cast<std::size_t>(Noegle(a))];
@@ -55,8 +53,7 @@ struct TTerningTabeller {
                 }
                 if (a[f] > 0) {
                     --a[f];
-                    uden[i][f] = nr[static_cast<std::size_t>(Noegle(a))];
-                    mindre[i][antalMindre[i]++] = uden[i][f];
+                    mindre[i][antalMindre[i]++] = nr[static_cast<std::size_t>(Noegle(a))];
                 }
             }
             if (stoerrelse[i] == AntalTern) {

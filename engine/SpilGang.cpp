@@ -42,7 +42,7 @@ void TSpilGang::NytSpil() {
     NySpiller();
 }
 
-void TSpilGang::HeltNytSpil() {
+void TSpilGang::NulstilSerie() {
     for (int p = 1; p <= MaxSA; ++p) {
         Kvi.SamletPoint[p] = 0;
         Kvi.KvintAntal[p] = 0;
@@ -50,8 +50,12 @@ void TSpilGang::HeltNytSpil() {
         Kvi.PladsPoint[p] = 0;
         Kvi.Gennemsnit[p] = 0.0;
     }
-    SetGHFilnavn("");
     Kvi.SpilNr = 0;
+}
+
+void TSpilGang::HeltNytSpil() {
+    NulstilSerie();
+    SetGHFilnavn("");
     NytSpil();
 }
 

@@ -35,6 +35,8 @@ public:
     static QString UgedagTekst(int dag);
 
 protected:
+    // The series starts again: totals, placements, averages and the game count.
+    void NulstilSerie();
     void ResetKvi();
     // Clears the game and counts it; nobody is told yet and nobody has the turn.
     void StartSpil();

@@ -7,6 +7,10 @@
 // Headless, with a data folder of its own, and the same dice every run.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef KVINT_TEST_SKALA
+    // A display scale of its own for the tests of drawing at device resolution.
+    qputenv("QT_SCALE_FACTOR", KVINT_TEST_SKALA);
+#endif
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication app(argc, argv);

@@ -4,6 +4,7 @@
 #include "SpilPic.h"
 #include "Stile.h"
 #include "ValgPic.h"
+#include "controls/OevreSkema.h"
 
 #include <gtest/gtest.h>
 
@@ -21,24 +22,6 @@ void Strimmel(TKnabber& k) {
     k.FeltRamme().SetAfstandLodret(2);
     k.FeltRamme().SetAfstandVandret(0);
     k.FeltRamme().SetBredde(1);
-}
-
-// The main window's upper score section.
-void OevreSkema(TSkema& s) {
-    s.SetBounds(0, 0, 265, 174);
-    s.GrundRamme().SetBredde(0);
-    s.GrundRamme().SetAfstandLodret(4);
-    s.GrundRamme().SetAfstandVandret(2);
-    s.FeltRamme().SetBredde(1);
-    s.FeltRamme().SetAfstandLodret(2);
-    s.FeltRamme().SetAfstandVandret(2);
-    s.SkemaRamme().SetFeltBredde(74);
-    s.SkemaRamme().SetRetning(TXRamme::TRetning::reBegge);
-    s.SkemaRamme().SetKlikType(TKlikType::ktLodret);
-    s.SkemaRamme().SetNoNulMus(true);
-    s.SetAntalVandret(5);
-    s.SetAntalLodret(7);
-    s.SetAntalFelter(35);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "KvintCompo.h"
 #include "Skema.h"
 #include "Stile.h"
+#include "controls/OevreSkema.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +10,7 @@
 TEST(Skala, ADrawnControlPaintsAtTheScreensResolution) {
     // The main window's upper score section, laid out as at scale 1.
     TSkema s;
-    s.SetBounds(0, 0, 265, 174);
-    s.GrundRamme().SetBredde(0);
-    s.GrundRamme().SetAfstandLodret(4);
-    s.GrundRamme().SetAfstandVandret(2);
-    s.FeltRamme().SetBredde(1);
-    s.FeltRamme().SetAfstandLodret(2);
-    s.FeltRamme().SetAfstandVandret(2);
-    s.SkemaRamme().SetFeltBredde(74);
-    s.SkemaRamme().SetRetning(TXRamme::TRetning::reBegge);
-    s.SetAntalVandret(5);
-    s.SetAntalLodret(7);
-    s.SetAntalFelter(35);
+    OevreSkema(s);
     s.Repaint();
     ASSERT_EQ(s.devicePixelRatioF(), 2.0);
     EXPECT_EQ(s.Image().size(), QSize(530, 348));

@@ -5,6 +5,7 @@
 #include "Infform.h"
 #include "KastForm.h"
 #include "MeldForm.h"
+#include "PerfektForberedelse.h"
 #include "Random.h"
 #include "Skema.h"
 #include "Tegninger.h"
@@ -270,6 +271,9 @@ void Tmainform::KviNytSpil(std::int32_t spilNr) {
     infoSpilSkema2->TekstFelt(1, nr);
     sdLabel->setText(QStringLiteral("Spil nummer: ") + nr);
     for (int i = 1; i <= 4; ++i) sdLabels[static_cast<std::size_t>(i)]->clear();
+    // A perfect player's table is started now, so the first turn rarely has to wait for it.
+    for (int i = 1; i <= Kvi->Kvi.SpillerAntal; ++i)
+        if (Kvi->GetStil(i).Har(TKviStil::Perfekt)) perfekt_->Forbered(Kvi->BonusKvi());
 }
 
 void Tmainform::KviHentStart() {

@@ -1,5 +1,7 @@
 #include "Mainform.h"
 
+#include "PerfektForberedelse.h"
+
 #include "ModalForm.h"
 
 #include "Ansi.h"
@@ -73,6 +75,8 @@ Tmainform::Tmainform() {
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ByggVindue();
+    perfekt_ = new TPerfektForberedelse(statusBar(), TPerfektForberedelse::StandardMappe(), this);
+    Kvi->SetPerfektKilde([this](std::int32_t bonusKvi) { return perfekt_->Vent(bonusKvi); });
     tavle_ = std::make_unique<TPointTavle>(Skema1, Skema2, Skema3, Skema4, TopSkema);
     ByggHandlinger();
     ByggMenu();

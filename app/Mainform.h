@@ -258,6 +258,7 @@ private:
 
     TDialoger dialoger_;
     std::unique_ptr<TPointTavle> tavle_;
+    class TPerfektForberedelse* perfekt_ = nullptr;
     bool opdateringVenter_ = false;
     bool autospilKoerer_ = false;
     // Cosmetic choices draw from their own generator, so a seeded game's dice do not depend on

@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -34,6 +35,11 @@ struct TTerningTabeller {
     TTerningTabeller() {
         std::vector<std::array<std::uint8_t, 7>> alle;
         for (int n = 0; n <= AntalTern; ++n) Fordel(1, n, {}, alle);
+        // By size, and within a size by the number of faces: the loops over the faces of
+        // one keep after another then take the same turns, which the processor foresees.
+        std::stable_sort(alle.begin(), alle.end(), [](const auto& a, const auto& b) {
+            return std::pair(Stoerrelse(a), Flader(a)) < std::pair(Stoerrelse(b), Flader(b));
+        });
         for (std::size_t i = 0; i < alle.size(); ++i) {
             antal[i] = alle[i];
             int s = 0;
@@ -69,6 +75,13 @@ struct TTerningTabeller {
         }
     }
 
+    static int Stoerrelse(const std::array<std::uint8_t, 7>& a) {
+        return a[1] + a[2] + a[3] + a[4] + a[5] + a[6];
+    }
+    static int Flader(const std::array<std::uint8_t, 7>& a) {
+        return static_cast<int>(std::count_if(a.begin() + 1, a.end(), [](int n) { return n > 0; }));
+    }
+
     static int Noegle(const std::array<std::uint8_t, 7>& a) {
         int k = 0;
         for (int f = 6; f >= 1; --f) k = k * 6 + a[static_cast<std::size_t>(f)];
@@ -94,10 +107,12 @@ const TTerningTabeller& Terninger() {
     return t;
 }
 
-// The points of every category for every five dice, by the game's own scoring.
-TPerfektTabel::TPointTabel PointTabel(std::int32_t bonusKvi) {
+// For every five dice, the categories they score in, by the game's own scoring. An upper
+// category is listed by its number of dice (its points come with the sheet's values), a lower
+// one by its points.
+TPerfektTabel::TGivendeTabel GivendeTabel(std::int32_t bonusKvi) {
     const TTerningTabeller& t = Terninger();
-    TPerfektTabel::TPointTabel p(AntalUdfald);
+    TPerfektTabel::TGivendeTabel g(AntalUdfald);
     for (int u = 0; u < AntalUdfald; ++u) {
         const auto& a = t.antal[static_cast<std::size_t>(t.udfald[static_cast<std::size_t>(u)])];
         std::array<std::uint8_t, AntalTern + 1> tern{};
@@ -108,11 +123,22 @@ TPerfektTabel::TPointTabel PointTabel(std::int32_t bonusKvi) {
         TPointVurder::TProfil profil;
         TPointVurder::TAntal antal{};
         TPointVurder::Tael(tern, profil, antal);
-        for (int c = 1; c <= AntalMeld; ++c)
-            p[static_cast<std::size_t>(u)][static_cast<std::size_t>(c)] =
-                static_cast<std::int16_t>(TPointVurder::Point(c, profil, antal, bonusKvi));
+        auto& ud = g[static_cast<std::size_t>(u)];
+        for (int c = 1; c <= AntalMeld; ++c) {
+            const int s = TPointVurder::Point(c, profil, antal, bonusKvi);
+            if (s == 0) continue;
+            const bool oevre = c <= 6;
+            ud.plads[ud.antal] = static_cast<std::uint8_t>(
+                oevre ? TPerfektTabel::OevrePlads(c, s / c) : TPerfektTabel::NedrePlads(c));
+            ud.point[ud.antal] = static_cast<float>(oevre ? 0 : s);
+            ++ud.antal;
+        }
+        ud.kast = t.udfald[static_cast<std::size_t>(u)];
     }
-    return p;
+    // Fewest categories first, so the loop over them ends alike from one dice to the next.
+    std::stable_sort(g.begin(), g.end(),
+                     [](const auto& a, const auto& b) { return a.antal < b.antal; });
+    return g;
 }
 
 // The upper sums (capped) that the used upper categories can have given, as bits 0..63.
@@ -133,67 +159,101 @@ std::array<std::uint64_t, 64> OevreMulige() {
     return r;
 }
 
+// The most the open upper categories can still add.
+int OevreRest(std::uint16_t brugt) {
+    int rest = 0;
+    for (int f = 1; f <= 6; ++f)
+        if (!(brugt & (1 << (f - 1)))) rest += AntalTern * f;
+    return rest;
+}
+
+// Gives the sums that share a future the value worked out for one of them: every sum when no
+// upper category is left, else every possible sum that cannot reach 63.
+void FyldHaabloese(std::uint16_t brugt, std::uint64_t mulige, float* raekke) {
+    if ((brugt & 0x3F) == 0x3F) {
+        std::fill(raekke, raekke + TPerfektTabel::AntalOevre, raekke[63]);
+        return;
+    }
+    const int rest = OevreRest(brugt);
+    float v = 0;
+    bool fundet = false;
+    for (int o = 0; o + rest < 63; ++o) {
+        if (!(mulige >> o & 1u)) continue;
+        if (!fundet) v = raekke[o], fundet = true;
+        raekke[o] = v;
+    }
+}
+
 } // namespace
 
-double TPerfektTabel::Tur(const TPointTabel& point, std::uint16_t brugt, int oevre, TKastVaerdi& k,
-                          TKastVaerdi& b, TKastVaerdi* foerTredje, TKastVaerdi* foerAnden) const {
+template <typename T, int W>
+std::array<T, W> TPerfektTabel::Tur(std::uint16_t brugt, const std::array<int, W>& oevre,
+                                    TKast<T, W>& k, TKast<T, W>& b, TKast<T, W>* foerTredje,
+                                    TKast<T, W>* foerAnden) const {
+    using L = std::array<T, W>;
     const TTerningTabeller& t = Terninger();
-    // What each open category leads to, looked up once per sheet: an upper category by the
-    // number of its face shown, a lower one by its points alone.
-    std::array<std::array<double, AntalTern + 1>, 7> oevreV{};
-    std::array<int, 6> oevreAabne{};
-    std::array<int, AntalMeld> nedreAabne{};
-    std::array<double, AntalMeld + 1> nedreV{};
-    int antalOevre = 0, antalNedre = 0;
+    // What entering leads to, looked up once per sheet: an upper category by its number of
+    // dice, a lower one before its points. A used category can never be best.
+    L ingen;
+    ingen.fill(T(-1e9));
+    std::array<L, AntalPladser> efter;
+    efter.fill(ingen);
+    L nul = ingen; // the best category to enter 0 in, open to any dice
     for (int c = 1; c <= AntalMeld; ++c) {
         const int bit = 1 << (c - 1);
         if (brugt & bit) continue;
         const auto naeste = static_cast<std::uint16_t>(brugt | bit);
-        if (c <= 6) {
-            oevreAabne[static_cast<std::size_t>(antalOevre++)] = c;
-            for (int n = 0; n <= AntalTern; ++n) {
-                const int ny = std::min(63, oevre + n * c);
-                oevreV[static_cast<std::size_t>(c)][static_cast<std::size_t>(n)] =
-                    n * c + (oevre < 63 && ny == 63 ? 50 : 0) + Vaerdi(naeste, ny);
+        for (int l = 0; l < W; ++l) {
+            const int o = oevre[static_cast<std::size_t>(l)];
+            const auto lane = static_cast<std::size_t>(l);
+            if (c <= 6) {
+                for (int n = 0; n <= AntalTern; ++n) {
+                    const int ny = std::min(63, o + n * c);
+                    efter[static_cast<std::size_t>(OevrePlads(c, n))][lane] =
+                        static_cast<T>(n * c + (o < 63 && ny == 63 ? 50 : 0)) +
+                        static_cast<T>(Vaerdi(naeste, ny));
+                }
+                nul[lane] =
+                    std::max(nul[lane], efter[static_cast<std::size_t>(OevrePlads(c, 0))][lane]);
+            } else {
+                efter[static_cast<std::size_t>(NedrePlads(c))][lane] =
+                    static_cast<T>(Vaerdi(naeste, o));
+                nul[lane] =
+                    std::max(nul[lane], efter[static_cast<std::size_t>(NedrePlads(c))][lane]);
             }
-        } else {
-            nedreAabne[static_cast<std::size_t>(antalNedre++)] = c;
-            nedreV[static_cast<std::size_t>(c)] = Vaerdi(naeste, oevre);
         }
     }
     // The last throw: the best category for each five dice.
-    for (int u = 0; u < AntalUdfald; ++u) {
-        const auto i = static_cast<std::size_t>(t.udfald[static_cast<std::size_t>(u)]);
-        const auto& p = point[static_cast<std::size_t>(u)];
-        const auto& a = t.antal[i];
-        double bedst = -1e9;
-        for (int j = 0; j < antalOevre; ++j) {
-            const auto c = static_cast<std::size_t>(oevreAabne[static_cast<std::size_t>(j)]);
-            bedst = std::max(bedst, oevreV[c][a[c]]);
+    for (const TGivende& g : givende_) {
+        L bedst = nul;
+        for (int j = 0; j < g.antal; ++j) {
+            const L& e = efter[g.plads[static_cast<std::size_t>(j)]];
+            const auto p = static_cast<T>(g.point[static_cast<std::size_t>(j)]);
+            for (std::size_t l = 0; l < W; ++l) bedst[l] = std::max(bedst[l], e[l] + p);
         }
-        for (int j = 0; j < antalNedre; ++j) {
-            const auto c = static_cast<std::size_t>(nedreAabne[static_cast<std::size_t>(j)]);
-            bedst = std::max(bedst, p[c] + nedreV[c]);
-        }
-        k[i] = bedst;
+        k[static_cast<std::size_t>(g.kast)] = bedst;
     }
-    for (int niveau = 0; niveau < 3; ++niveau) {
+    for (int niveau = 0; niveau < 2; ++niveau) {
         // Keeping a set and throwing the rest: one die at a time, each face alike.
         for (int i = t.foersteFem - 1; i >= 0; --i) {
-            double sum = 0;
-            for (int f = 1; f <= 6; ++f) sum += k[static_cast<std::size_t>(t.med[i][f])];
-            k[static_cast<std::size_t>(i)] = sum / 6.0;
+            L sum{};
+            for (int f = 1; f <= 6; ++f) {
+                const L& m = k[static_cast<std::size_t>(t.med[i][f])];
+                for (std::size_t l = 0; l < W; ++l) sum[l] += m[l];
+            }
+            for (std::size_t l = 0; l < W; ++l) sum[l] *= T(1) / T(6);
+            k[static_cast<std::size_t>(i)] = sum;
         }
         if (niveau == 0 && foerTredje) *foerTredje = k;
         if (niveau == 1 && foerAnden) *foerAnden = k;
-        if (niveau == 2) break;
         // Seeing the dice: the best set to keep among them.
         for (int i = 0; i < AntalKast; ++i) {
-            double bedst = k[static_cast<std::size_t>(i)];
+            L bedst = k[static_cast<std::size_t>(i)];
             const auto& f = t.mindre[static_cast<std::size_t>(i)];
-            for (int j = 0; j < t.antalMindre[static_cast<std::size_t>(i)]; ++j)
-                bedst =
-                    std::max(bedst, b[static_cast<std::size_t>(f[static_cast<std::size_t>(j)])]);
+            for (int j = 0; j < t.antalMindre[static_cast<std::size_t>(i)]; ++j) {
+                const L& m = b[static_cast<std::size_t>(f[static_cast<std::size_t>(j)])];
+                for (std::size_t l = 0; l < W; ++l) bedst[l] = std::max(bedst[l], m[l]);
+            }
             b[static_cast<std::size_t>(i)] = bedst;
         }
         for (int u = 0; u < AntalUdfald; ++u) {
@@ -201,11 +261,18 @@ double TPerfektTabel::Tur(const TPointTabel& point, std::uint16_t brugt, int oev
             k[i] = b[i];
         }
     }
-    return k[0];
+    // The first throw keeps nothing: only its own expectation is asked for.
+    L forventet{};
+    for (int u = 0; u < AntalUdfald; ++u) {
+        const auto p = static_cast<T>(t.sandsynlighed[static_cast<std::size_t>(u)]);
+        const L& m = k[static_cast<std::size_t>(t.udfald[static_cast<std::size_t>(u)])];
+        for (std::size_t l = 0; l < W; ++l) forventet[l] += p * m[l];
+    }
+    return forventet;
 }
 
 TPerfektTabel::TPerfektTabel(std::int32_t bonusKvi)
-    : bonusKvi_(bonusKvi), point_(PointTabel(bonusKvi)) {}
+    : bonusKvi_(bonusKvi), givende_(GivendeTabel(bonusKvi)) {}
 
 bool TPerfektTabel::SaetData(std::vector<float> data) {
     if (data.size() != static_cast<std::size_t>(AntalTilstande)) return false;
@@ -217,7 +284,6 @@ bool TPerfektTabel::Beregn(int traade, const std::function<void(int)>& fremdrift
                            const std::atomic<bool>* stop) {
     e_.assign(static_cast<std::size_t>(AntalTilstande), 0.0f);
     Terninger();
-    const TPointTabel& point = point_;
     const auto mulige = OevreMulige();
     traade = std::max(1, traade);
 
@@ -228,42 +294,46 @@ bool TPerfektTabel::Beregn(int traade, const std::function<void(int)>& fremdrift
             static_cast<std::uint16_t>(m));
     std::atomic<int> klar{1};
 
-    const auto tur = [&](std::uint16_t brugt, int oevre, std::array<double, AntalKast>& k,
-                         std::array<double, AntalKast>& b) {
-        return Tur(point, brugt, oevre, k, b, nullptr, nullptr);
-    };
-
     for (int n = AntalMeld - 1; n >= 0; --n) {
         const auto& masker = lag[static_cast<std::size_t>(n)];
         std::atomic<std::size_t> naeste{0};
         const auto arbejder = [&] {
-            std::array<double, AntalKast> k{}, b{};
+            // Several upper sums of a sheet at once: the same steps on other numbers.
+            auto k = std::make_unique<TKast<float, Bredde>>();
+            auto b = std::make_unique<TKast<float, Bredde>>();
             for (std::size_t i = naeste++; i < masker.size(); i = naeste++) {
                 if (stop && stop->load()) return;
                 const std::uint16_t brugt = masker[i];
                 float* raekke = &e_[static_cast<std::size_t>(brugt) * AntalOevre];
+                // The sums to work out; -1 stands for every sum that cannot reach 63 even with
+                // each open upper category full: with no bonus to play for, they share a future.
+                // With no upper category left the sum no longer matters at all.
+                std::array<int, AntalOevre + 1> beregnes{};
+                int antal = 0;
                 if ((brugt & 0x3F) == 0x3F) {
-                    // No upper category left: the sum no longer matters.
-                    const auto v = static_cast<float>(tur(brugt, 63, k, b));
-                    std::fill(raekke, raekke + AntalOevre, v);
+                    beregnes[static_cast<std::size_t>(antal++)] = 63;
                 } else {
                     const std::uint64_t m = mulige[static_cast<std::size_t>(brugt & 0x3F)];
-                    // A sum that cannot reach 63 with every open upper category full has no
-                    // bonus to play for: all such sums have the same future.
-                    int rest = 0;
-                    for (int f = 1; f <= 6; ++f)
-                        if (!(brugt & (1 << (f - 1)))) rest += AntalTern * f;
-                    float haabloes = -1.0f;
+                    const int rest = OevreRest(brugt);
+                    bool haabloes = false;
                     for (int o = 0; o < AntalOevre; ++o) {
                         if (!(m >> o & 1u)) continue;
-                        if (o + rest < 63) {
-                            if (haabloes < 0) haabloes = static_cast<float>(tur(brugt, o, k, b));
-                            raekke[o] = haabloes;
-                        } else {
-                            raekke[o] = static_cast<float>(tur(brugt, o, k, b));
-                        }
+                        if (o + rest >= 63)
+                            beregnes[static_cast<std::size_t>(antal++)] = o;
+                        else if (!haabloes)
+                            beregnes[static_cast<std::size_t>(antal++)] = o, haabloes = true;
                     }
                 }
+                for (int fra = 0; fra < antal; fra += Bredde) {
+                    std::array<int, Bredde> oevre{};
+                    for (int l = 0; l < Bredde; ++l)
+                        oevre[static_cast<std::size_t>(l)] =
+                            beregnes[static_cast<std::size_t>(std::min(fra + l, antal - 1))];
+                    const auto v = Tur<float, Bredde>(brugt, oevre, *k, *b, nullptr, nullptr);
+                    for (int l = 0; l < Bredde && fra + l < antal; ++l)
+                        raekke[oevre[static_cast<std::size_t>(l)]] = v[static_cast<std::size_t>(l)];
+                }
+                FyldHaabloese(brugt, mulige[static_cast<std::size_t>(brugt & 0x3F)], raekke);
                 const int gjort = ++klar;
                 if (fremdrift && gjort % 512 == 0) fremdrift(gjort * 1000 / (Alle + 1));
             }
@@ -288,8 +358,12 @@ TPerfektTabel::TValg TPerfektTabel::Vurder(std::uint16_t brugt, int oevre,
     TTurVaerdier lokal;
     TTurVaerdier& tur = gemt ? *gemt : lokal;
     if (tur.brugt != brugt || tur.oevre != oevre) {
-        TKastVaerdi k{}, b{};
-        Tur(point_, brugt, oevre, k, b, &tur.foerTredje, &tur.foerAnden);
+        TKast<double, 1> k{}, b{}, foerTredje{}, foerAnden{};
+        Tur<double, 1>(brugt, {oevre}, k, b, &foerTredje, &foerAnden);
+        for (std::size_t i = 0; i < AntalKast; ++i) {
+            tur.foerTredje[i] = foerTredje[i][0];
+            tur.foerAnden[i] = foerAnden[i][0];
+        }
         tur.brugt = brugt;
         tur.oevre = oevre;
     }

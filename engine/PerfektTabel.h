@@ -58,16 +58,31 @@ public:
     // False, with nothing changed, for a missing, short, damaged or foreign file.
     bool Hent(const QString& sti);
 
-    using TPointTabel = std::vector<std::array<std::int16_t, AntalMeld + 1>>;
+    // Where entering a category with some dice leads, in a sheet's table of them: an upper
+    // category by its number of dice, a lower one once.
+    static constexpr int OevrePlads(int c, int n) { return (c - 1) * (AntalTern + 1) + n; }
+    static constexpr int NedrePlads(int c) { return 6 * (AntalTern + 1) + c - 7; }
+    static constexpr int AntalPladser = 6 * (AntalTern + 1) + AntalMeld - 6;
+    struct TGivende {
+        int antal = 0;
+        std::int16_t kast = 0; // the five dice among all keeps
+        std::array<std::uint8_t, AntalMeld> plads{};
+        std::array<double, AntalMeld> point{};
+    };
+    using TGivendeTabel = std::vector<TGivende>;
 
 private:
     using TKastVaerdi = std::array<double, 462>;
-    // The turn from a sheet state: returns the state's value; the keep values before the third
-    // and the second throw are copied out when asked for.
-    double Tur(const TPointTabel& point, std::uint16_t brugt, int oevre, TKastVaerdi& k,
-               TKastVaerdi& b, TKastVaerdi* foerTredje, TKastVaerdi* foerAnden) const;
+    // Values of every keep of dice, for W sheets at once.
+    template <typename T, int W> using TKast = std::array<std::array<T, W>, 462>;
+    static constexpr int Bredde = 8; // sheets worked out side by side while computing
+    // The turn from W states of one sheet (the upper sums in `oevre`): returns their values; the
+    // keep values before the third and the second throw are copied out when asked for.
+    template <typename T, int W>
+    std::array<T, W> Tur(std::uint16_t brugt, const std::array<int, W>& oevre, TKast<T, W>& k,
+                         TKast<T, W>& b, TKast<T, W>* foerTredje, TKast<T, W>* foerAnden) const;
 
     std::int32_t bonusKvi_;
-    TPointTabel point_; // every category's points for every five dice
+    TGivendeTabel givende_; // for every five dice, the categories they score in
     std::vector<float> e_;
 };

@@ -159,9 +159,7 @@ bool TVurdering::BonusGladNu() const {
 // ---- entry
 
 bool TVurdering::VurderKast(std::uint8_t nr) {
-    if (S().Har(TKviStil::Perfekt) && perfekt_ && perfekt_->Beregnet() &&
-        perfekt_->BonusKvi() == BonusKvi())
-        return VurderPerfekt(nr);
+    if (S().Har(TKviStil::Perfekt) && PerfektTabel()) return VurderPerfekt(nr);
     FunkNr = 0;
     TT1 = 0;
     TT2 = 0;
@@ -177,6 +175,18 @@ bool TVurdering::VurderKast(std::uint8_t nr) {
     }
     if (!svar && !AutoSpil && OnEfterKast) OnEfterKast(Afsender(), Kvi.Tur, FunkNr);
     return svar;
+}
+
+const TPerfektTabel* TVurdering::PerfektTabel() {
+    const auto passer = [this](const TPerfektTabel* t) {
+        return t && t->Beregnet() && t->BonusKvi() == BonusKvi();
+    };
+    if (passer(perfekt_)) return perfekt_;
+    if (!kilde_) return nullptr;
+    const TPerfektTabel* ny = kilde_(BonusKvi());
+    if (!passer(ny)) return nullptr;
+    SetPerfektTabel(ny);
+    return perfekt_;
 }
 
 bool TVurdering::VurderPerfekt(std::uint8_t nr) {

@@ -3,6 +3,7 @@
 #include "PerfektTabel.h"
 #include "SlutVurdering.h"
 
+#include <functional>
 #include <utility>
 
 // Throw evaluation of computer participants: enter a category now, or hold dice and throw again.
@@ -21,6 +22,10 @@ public:
         perfekt_ = tabel;
         perfektTur_ = {};
     }
+    // Where perfect players get the table of a Kvint value when the one set does not fit: it
+    // may wait while the table is worked out; null leaves them to their other flags.
+    using TPerfektKilde = std::function<const TPerfektTabel*(std::int32_t bonusKvi)>;
+    void SetPerfektKilde(TPerfektKilde kilde) { kilde_ = std::move(kilde); }
     // Advice for a person: holds the dice it would hold; 0 means throw again.
     std::uint8_t VurderSelect();
 
@@ -98,7 +103,11 @@ private:
     bool Accepteret(int chance) const;
 
 private:
+    // The table that fits the game's Kvint value, fetched from the source when needed.
+    const TPerfektTabel* PerfektTabel();
+
     const TPerfektTabel* perfekt_ = nullptr;
+    TPerfektKilde kilde_;
     // The turn's keep values, worked out at its first throw and used at the others.
     TPerfektTabel::TTurVaerdier perfektTur_;
 };

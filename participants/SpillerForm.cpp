@@ -40,8 +40,9 @@ constexpr std::array<TKviStil, 5> kSympFlag = {EnsGlad, ParGlad, StraightGlad, K
                                                EkstremKvi};
 constexpr std::array<const char*, 5> kSympTekst = {"Ens glad", "Par glad", "Straight vild",
                                                    "Kvint glad", "Kvint vild"};
-constexpr std::array<TKviStil, 2> kEgenFlag = {StraightIgno, Irratio};
-constexpr std::array<const char*, 2> kEgenTekst = {"Straight ligeglad", "Irrationel i nogen grad"};
+constexpr std::array<TKviStil, 3> kEgenFlag = {StraightIgno, Irratio, Perfekt};
+constexpr std::array<const char*, 3> kEgenTekst = {"Straight ligeglad", "Irrationel i nogen grad",
+                                                   "Perfekt spil"};
 constexpr std::array<TKviStil, 3> kValueFlag = {MinT, NormT, MaxT};
 constexpr std::array<TKviStil, 3> kRunderFlag = {MinR, NormR, MaxR};
 constexpr int Ingen3 = 3;
@@ -344,6 +345,9 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
                    QString::fromUtf8("Meldinger som spilleren kan have speciel sympati over for"));
     egenBox = Tjek(hoejre, QStringLiteral("Andre egenskaber"), kEgenTekst,
                    QString::fromUtf8("2 ekstra egenskaber af muligvist tvivlsom værdi"));
+    egenBox.back()->setToolTip(QString::fromUtf8(
+        "Spilleren holder og melder altid det der giver den højeste forventede slutsum; de "
+        "andre egenskaber gælder da ikke"));
     auto* modi = new QPushButton(QStringLiteral("Modificer egenskaber"), hoejre);
     modi->setToolTip(QString::fromUtf8("Gennemfør eventuelle ændringer"));
     auto* gendan = new QPushButton(QStringLiteral("Gendan egenskaber"), hoejre);

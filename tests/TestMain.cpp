@@ -11,8 +11,9 @@ int main(int argc, char** argv) {
     // A display scale of its own for the tests of drawing at device resolution.
     qputenv("QT_SCALE_FACTOR", KVINT_TEST_SKALA);
 #endif
-    QTemporaryDir data;
+    QTemporaryDir data, cache;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     RandSeed(20261216);

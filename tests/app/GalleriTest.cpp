@@ -531,3 +531,31 @@ TEST(Galleri, CaptionsKeepTheirDotsAndCtrlAChoosesAll) {
     EXPECT_TRUE(p.bil.FokusOprettet);
     p.bil.hide();
 }
+
+// "Perfekt spil" is a style box like the others: written on modify, shown from the flags, and a
+// player with it has no catalogue figures.
+TEST(Galleri, APerfectPlayersBoxWritesTheFlag) {
+    Galleri p;
+    TSpillerForm& g = p.g;
+    g.TilfoejComputer(12);
+    g.VaelgDeltager(0);
+    QCheckBox* perfekt = g.egenBox.back();
+    EXPECT_EQ(perfekt->text(), "Perfekt spil");
+    EXPECT_FALSE(perfekt->toolTip().isEmpty());
+    EXPECT_FALSE(perfekt->isChecked());
+    perfekt->setChecked(true);
+    g.ModificerEgenskaber();
+    EXPECT_TRUE(g.Del.Egenskaber[1].Har(TKviStil::Perfekt));
+    EXPECT_EQ(g.Del.Egenskaber[1], GetEgenskaber(12) | TKviEgenskaber{TKviStil::Perfekt});
+    EXPECT_EQ(p.Celle(g.ModiSkema, 1), "Ja");
+    EXPECT_EQ(p.Celle(g.DataSkema, 5), "???");
+
+    g.TilfoejComputer(3);
+    g.VaelgDeltager(1);
+    EXPECT_FALSE(perfekt->isChecked()) << "shown from the other player's flags";
+    g.VaelgDeltager(0);
+    EXPECT_TRUE(perfekt->isChecked());
+    g.GendanEgenskaber();
+    EXPECT_FALSE(perfekt->isChecked());
+    EXPECT_EQ(p.Celle(g.DataSkema, 5), "281");
+}

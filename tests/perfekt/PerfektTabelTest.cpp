@@ -1,12 +1,16 @@
 #include "PerfektTabel.h"
 #include "KvintSpil.h"
+#include "PerfektLager.h"
 #include "Random.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -145,4 +149,66 @@ TEST(PerfektTabel, KeptTurnValuesMatchAFreshEvaluation) {
             EXPECT_EQ(frisk.hold, genbrugt.hold) << brugt << " " << kastNr;
             EXPECT_EQ(frisk.kategori, genbrugt.kategori);
         }
+}
+
+// A player without a table set asks the source once, with the game's Kvint value, and then
+// plays the same game as with the table set; a source without one leaves it to its flags.
+TEST(PerfektTabel, APerfectPlayerFetchesItsTableFromTheSource) {
+    const auto spil = [](const std::function<void(TKvintSpil&)>& forbind) {
+        RandSeed(5);
+        TKvintSpil k;
+        k.SetBonusKvi(100);
+        k.SetAntalSpillere(1);
+        k.SetSpilleType(1, true);
+        k.SetSpilleStil(1, TKviEgenskaber{TKviStil::Perfekt});
+        forbind(k);
+        k.SpilAutoSpil(3, 3);
+        return k.Kvi.SamletPoint[1];
+    };
+    std::vector<std::int32_t> spurgt;
+    const auto kilde = [&](TKvintSpil& k) {
+        k.SetPerfektKilde([&](std::int32_t bonus) {
+            spurgt.push_back(bonus);
+            return &Tabel100();
+        });
+    };
+    EXPECT_EQ(spil(kilde), spil([](TKvintSpil& k) { k.SetPerfektTabel(&Tabel100()); }));
+    EXPECT_EQ(spurgt, std::vector<std::int32_t>{100});
+    const auto tom = [](TKvintSpil& k) { k.SetPerfektKilde([](std::int32_t) { return nullptr; }); };
+    EXPECT_EQ(spil(tom), spil([](TKvintSpil&) {}));
+}
+
+// Worked out once in the background and kept; a later start reads it; a damaged file is
+// worked out again, and closing during the work stops it.
+TEST(PerfektLager, ComputesOnceKeepsAndReadsBack) {
+    QTemporaryDir dir;
+    const QString mappe = dir.filePath("cache/kvint");
+    double vaerdi = 0;
+    {
+        TPerfektLager foerste(mappe, 50, 2);
+        EXPECT_EQ(foerste.Tabel(), nullptr);
+        foerste.Bestil();
+        EXPECT_TRUE(foerste.Beregner());
+        while (!foerste.Tabel()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(foerste.Fremdrift(), 1000);
+        EXPECT_TRUE(foerste.Gemt());
+        vaerdi = foerste.Tabel()->Vaerdi(0, 0);
+        EXPECT_NEAR(vaerdi, 279.72, 0.005);
+    }
+    TPerfektLager senere(mappe, 50);
+    senere.Bestil();
+    EXPECT_FALSE(senere.Beregner());
+    ASSERT_NE(senere.Tabel(), nullptr);
+    EXPECT_EQ(senere.Tabel()->Vaerdi(0, 0), vaerdi);
+
+    QFile f(senere.Fil());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(f.size() / 2);
+    f.write("\x7f\x7f\x7f\x7f", 4);
+    f.close();
+    TPerfektLager beskadiget(mappe, 50);
+    beskadiget.Bestil();
+    EXPECT_TRUE(beskadiget.Beregner());
+    EXPECT_EQ(beskadiget.Tabel(), nullptr);
+    // Leaving the scope while it works must stop and join, not wait out the work or crash.
 }

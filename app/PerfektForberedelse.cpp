@@ -1,0 +1,91 @@
+#include "PerfektForberedelse.h"
+
+#include <QEventLoop>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTimer>
+#include <thread>
+
+TPerfektForberedelse::TPerfektForberedelse(QStatusBar* bar, const QString& mappe, QObject* parent)
+    : QObject(parent), bar_(bar), tekst_(new QLabel(bar)), maaler_(new QProgressBar(bar)),
+      ur_(new QTimer(this)) {
+    // Both cores work: the window only paints meanwhile.
+    const int traade = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    lagre_[0] = std::make_unique<TPerfektLager>(mappe, 100, traade);
+    lagre_[1] = std::make_unique<TPerfektLager>(mappe, 50, traade);
+    maaler_->setRange(0, 1000);
+    maaler_->setTextVisible(false);
+    maaler_->setFixedWidth(120);
+    bar_->addPermanentWidget(tekst_);
+    bar_->addPermanentWidget(maaler_);
+    tekst_->hide();
+    maaler_->hide();
+    ur_->setInterval(100);
+    connect(ur_, &QTimer::timeout, this, [this] { Vis(); });
+}
+
+TPerfektForberedelse::~TPerfektForberedelse() = default;
+
+QString TPerfektForberedelse::StandardMappe() {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+}
+
+TPerfektLager* TPerfektForberedelse::Lager(std::int32_t bonusKvi) {
+    for (const auto& l : lagre_)
+        if (l->BonusKvi() == bonusKvi) return l.get();
+    return nullptr;
+}
+
+void TPerfektForberedelse::Forbered(std::int32_t bonusKvi) {
+    TPerfektLager* l = Lager(bonusKvi);
+    if (!l) return;
+    l->Bestil();
+    Vis();
+    if (l->Beregner()) ur_->start();
+}
+
+const TPerfektTabel* TPerfektForberedelse::Vent(std::int32_t bonusKvi) {
+    TPerfektLager* l = Lager(bonusKvi);
+    if (!l) return nullptr;
+    Forbered(bonusKvi);
+    if (l->Beregner()) {
+        // Paints and timers go on; clicks and keys wait, so the game is not changed under the
+        // player who is thinking.
+        QEventLoop loop;
+        QTimer tjek;
+        connect(&tjek, &QTimer::timeout, &loop, [&loop, l] {
+            if (!l->Beregner()) loop.quit();
+        });
+        tjek.start(50);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    const TPerfektTabel* t = l->Tabel();
+    Vis();
+    return t;
+}
+
+void TPerfektForberedelse::Vis() {
+    for (const auto& l : lagre_) {
+        if (!l->Beregner()) continue;
+        tekst_->setText(QStringLiteral("Perfekt spil forberedes (kun første gang): %1 %")
+                            .arg(l->Fremdrift() / 10));
+        maaler_->setValue(l->Fremdrift());
+        tekst_->show();
+        maaler_->show();
+        return;
+    }
+    ur_->stop();
+    if (maaler_->isVisible()) {
+        maaler_->hide();
+        tekst_->hide();
+        bool gemt = true;
+        for (const auto& l : lagre_)
+            if (l->Tabel() && !l->Gemt()) gemt = false;
+        bar_->showMessage(gemt ? QStringLiteral("Perfekt spil er klar.")
+                               : QStringLiteral("Perfekt spil er klar, men kunne ikke gemmes; "
+                                                "det forberedes igen ved næste start."),
+                          5000);
+    }
+}

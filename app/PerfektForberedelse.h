@@ -1,0 +1,38 @@
+#pragma once
+
+#include "PerfektLager.h"
+
+#include <QObject>
+#include <array>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QStatusBar;
+
+// Gets the optimal-play tables to the perfect players: read from the user's cache folder, or
+// worked out there the first time while a progress bar and a text in the status bar say so.
+// The window keeps painting meanwhile; the game waits only when a perfect player needs a table
+// that is not ready yet.
+class TPerfektForberedelse : public QObject {
+public:
+    TPerfektForberedelse(QStatusBar* bar, const QString& mappe, QObject* parent);
+    ~TPerfektForberedelse() override;
+
+    // Starts reading or working out the table of a Kvint value, without waiting.
+    void Forbered(std::int32_t bonusKvi);
+    // The table of a Kvint value, waiting for it if need be; null for no such value.
+    const TPerfektTabel* Vent(std::int32_t bonusKvi);
+
+    static QString StandardMappe();
+
+private:
+    TPerfektLager* Lager(std::int32_t bonusKvi);
+    void Vis();
+
+    std::array<std::unique_ptr<TPerfektLager>, 2> lagre_; // Kvint 100 and 50
+    QStatusBar* bar_;
+    QLabel* tekst_;
+    QProgressBar* maaler_;
+    class QTimer* ur_;
+};

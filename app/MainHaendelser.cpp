@@ -273,7 +273,8 @@ void Tmainform::KviNytSpil(std::int32_t spilNr) {
     for (int i = 1; i <= 4; ++i) sdLabels[static_cast<std::size_t>(i)]->clear();
     // A perfect player's table is started now, so the first turn rarely has to wait for it.
     for (int i = 1; i <= Kvi->Kvi.SpillerAntal; ++i)
-        if (Kvi->GetStil(i).Har(TKviStil::Perfekt)) perfekt_->Forbered(Kvi->BonusKvi());
+        if (Kvi->GetSpilStil(static_cast<std::uint8_t>(i)).Har(TKviStil::Perfekt))
+            perfekt_->Forbered(Kvi->BonusKvi());
 }
 
 void Tmainform::KviHentStart() {

@@ -25,12 +25,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -107,12 +109,15 @@ int main(int argc, char** argv) {
         }
     };
     // The person plays the evaluation's advice; the computer players play by themselves.
-    while (m.Kvi->Kvi.SpilOn) {
-        probe.KastKnap(1);
-        for (int k = 2; m.Kvi->VurderSelect() == 0; ++k)
-            probe.KastKnap(k); // the third throw always decides
-        m.Kvi->Meld(m.Kvi->Kvi.KviNr);
-    }
+    const auto Spil = [&] {
+        while (m.Kvi->Kvi.SpilOn) {
+            probe.KastKnap(1);
+            for (int k = 2; m.Kvi->VurderSelect() == 0; ++k)
+                probe.KastKnap(k); // the third throw always decides
+            m.Kvi->Meld(m.Kvi->Kvi.KviNr);
+        }
+    };
+    Spil();
     Gem(&m, mappe + QStringLiteral("/slut.png"));
 
     probe->spilBog->setCurrentIndex(2);
@@ -190,6 +195,11 @@ int main(int argc, char** argv) {
         g->aNytBillede->trigger();
         g->VaelgDeltager(1);
         Gem(g, mappe + QStringLiteral("/galleri.png"));
+        // The second computer player plays perfectly.
+        g->VaelgDeltager(2);
+        g->egenBox.back()->setChecked(true);
+        g->ModificerEgenskaber();
+        Gem(g, mappe + QStringLiteral("/galleri-perfekt.png"));
         g->SaveParty();
         g->BevarOgLuk();
         g->hide();
@@ -198,6 +208,14 @@ int main(int argc, char** argv) {
     probe->ANytSpil->trigger();
     probe->AGaleri->trigger();
     Gem(&m, mappe + QStringLiteral("/nyt-panel.png"));
+
+    // A game with the perfect player: the first time, its table is worked out while the status
+    // bar shows how far it has come.
+    QTimer::singleShot(1500, &m,
+                       [&] { Gem(&m, mappe + QStringLiteral("/perfekt-forberedes.png")); });
+    probe->ANytSpil->trigger();
+    Spil();
+    Gem(&m, mappe + QStringLiteral("/perfekt-slut.png"));
 
     // The help pages of the source tree, whatever lies beside this program.
     Tinfoform& hjaelp = *Vinduer().infoform;

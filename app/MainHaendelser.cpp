@@ -185,6 +185,7 @@ void Tmainform::KviMusOver(std::int32_t ternNr) {
 void Tmainform::KviKast(std::uint8_t kastNr) {
     if (Kvi->SpillerNr() == 1 && kastNr == 1)
         for (int c : {1, 2, 4, 5, 7, 8, 10, 11}) MeldSkema->TekstFelt(c, QString());
+    Kvi->MarkerRaad(0);
     Info(QStringLiteral("Kast: %1").arg(kastNr));
     if (visIkoner && kastNr >= 1 && kastNr <= 3) SaetKastIkon(kastNr, SkiftendeKastIkon());
     Vent();
@@ -202,6 +203,7 @@ void Tmainform::KviEfterKast(std::int32_t tur, std::int32_t funktionsNr) {
 }
 
 void Tmainform::KviBeforeMeld(std::uint8_t, std::int32_t point) {
+    Kvi->MarkerRaad(0);
     sidstePoint = point;
     infoLabel->clear();
     TurSkift = true;
@@ -282,6 +284,7 @@ void Tmainform::KviHentStart() {
 }
 
 void Tmainform::KviHentSlut(std::int32_t spilAntal, std::int32_t rundeNr, std::uint8_t tur) {
+    Kvi->NyAnalyse(true);
     const int n = Kvi->AntalSpillere();
     Bil->SetAntalFelter(n);
     Bil->Repaint();
@@ -326,6 +329,7 @@ void Tmainform::KviSpilSlut(std::uint8_t spillerNr, std::int32_t pointIalt, doub
         tekst = QStringLiteral("Konkurrencen er forbi!\rSe infosiden for placering.");
         ResLabel->setText(QStringLiteral("Konkurrence: Resultat"));
     }
+    OpdaterHandlinger();
     dialoger_.infform->Vis(tekst);
     spilBog->setCurrentIndex(1);
 }

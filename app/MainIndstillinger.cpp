@@ -84,6 +84,12 @@ void Tmainform::ByggIndstillinger(QWidget* side1, QWidget* side2) {
     selectBox = Valg(spilfunk, QStringLiteral("Fravalg af terninger"),
                      {"Ved fremhævelse", "Ved farveomrids"}, 1);
     selectBox->button(0)->setChecked(true);
+    traenerCheck = new QCheckBox(QString::fromUtf8("Vis træner"), spilfunk);
+    traenerCheck->setChecked(true);
+    SaetHint(
+        traenerCheck,
+        QString::fromUtf8("Priser dine valg mod perfekt spil: vejledning, råd og spilanalyse"));
+    spilfunk->layout()->addWidget(traenerCheck);
 
     QGroupBox* design = Gruppe(QStringLiteral("Design"), side2);
     // Two lines: the page is narrower than the text in one.
@@ -166,6 +172,7 @@ void Tmainform::ByggIndstillinger(QWidget* side1, QWidget* side2) {
         visIkoner = v;
         for (int k = 1; k <= 3; ++k) SaetKastIkon(k, v ? 2 : 19);
     });
+    connect(traenerCheck, &QCheckBox::toggled, this, [this](bool v) { SaetTraener(v); });
 }
 
 void Tmainform::SaetTernDesign(int position) {

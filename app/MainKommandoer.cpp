@@ -121,6 +121,10 @@ void Tmainform::ByggHandlinger() {
         dialoger_.MeldForm->Centrer();
     });
     AVer = ny("Version...", "", "", [this] { dialoger_.versionform->Vis(); });
+    ARaad = ny("Råd om terninger", "Ctrl+R", "Marker de terninger perfekt spil ville holde",
+               [this] { RaadOmTerninger(); });
+    AAnalyse = ny("Spilanalyse...", "", "Hvad dine valg i sidste spil kostede mod perfekt spil",
+                  [this] { VisAnalyse(); });
     aGemOpt = ny("Gem", "", "Gem alle egenskaberne som standardegenskaber", [this] {
         Kvi->SetAnvendFarveSelect(selectBox->checkedId() == 1);
         if (!Kvi->GemOptions(optDir)) {
@@ -164,6 +168,14 @@ void Tmainform::OpdaterHandlinger() {
     AMeld->setEnabled(!dialoger_.MeldForm || !dialoger_.MeldForm->isVisible());
     aGemOpt->setEnabled(!optGemt);
     for (QPushButton* b : gemKnap_) b->setEnabled(!optGemt);
+    const bool tur = !autospil && Kvi->GameOn() && Kvi->SpillerTyp() == Menneske &&
+                     Kvi->KastNummer() >= 1 && Kvi->KastNummer() <= 2;
+    ARaad->setVisible(visTraener_);
+    ARaad->setEnabled(visTraener_ && tur);
+    const bool analyse = visTraener_ && !autospil && !Kvi->SidsteAnalyse().beslutninger.empty();
+    AAnalyse->setVisible(visTraener_);
+    AAnalyse->setEnabled(analyse);
+    analyseKnap->setEnabled(analyse);
 }
 
 bool Tmainform::GyldigtFilnavn(const QString& navn) {

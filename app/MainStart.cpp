@@ -107,6 +107,10 @@ void Tmainform::LaesEgenskaber() {
     move(PaaSkaermen(venstre, top, width(), height()).topLeft());
     visIkoner = ikoner;
     ikonCheck->setChecked(visIkoner);
+    // The coach's setting has a file of its own, so the settings file keeps its lines; without
+    // it the coach is on.
+    const TIndstillinger traener = TIndstillinger::Laes(TraenerFil());
+    SaetTraener(!traener.Fandtes() || traener.Antal() < 1 || traener.Tal(0, 1) != 0);
 }
 
 void Tmainform::GemEgenskaber() const {
@@ -115,6 +119,9 @@ void Tmainform::GemEgenskaber() const {
         << (CheckBoxAutoGem->isChecked() ? 1 : 0);
     // Written as the window closes: there is nobody left to tell of a failure.
     (void)fil.Gem(optFilnavn, TIndstillinger::TLinjeslut::Lf);
+    TIndstillinger traener;
+    traener << (visTraener_ ? 1 : 0);
+    (void)traener.Gem(TraenerFil(), TIndstillinger::TLinjeslut::Lf);
 }
 
 void Tmainform::showEvent(QShowEvent* e) {

@@ -1,6 +1,9 @@
 #include "Mainform.h"
 
+#include "AnalyseForm.h"
+#include "MeldForm.h"
 #include "PerfektForberedelse.h"
+#include "TraenerTekst.h"
 
 #include "ModalForm.h"
 
@@ -76,7 +79,9 @@ Tmainform::Tmainform() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ByggVindue();
     perfekt_ = new TPerfektForberedelse(statusBar(), TPerfektForberedelse::StandardMappe(), this);
-    Kvi->SetPerfektKilde([this](std::int32_t bonusKvi) { return perfekt_->Vent(bonusKvi); });
+    Kvi->SetPerfektKilde([this](std::int32_t bonusKvi, bool vent) {
+        return vent ? perfekt_->Vent(bonusKvi) : perfekt_->Klar(bonusKvi);
+    });
     tavle_ = std::make_unique<TPointTavle>(Skema1, Skema2, Skema3, Skema4, TopSkema);
     ByggHandlinger();
     ByggMenu();
@@ -91,6 +96,54 @@ Tmainform::Tmainform() {
     QApplication::restoreOverrideCursor();
     qApp->installEventFilter(this);
     TModalForm::HintVisning = [this](const QString& hint) { Info(hint); };
+}
+
+void Tmainform::SaetDialoger(const TDialoger& d) {
+    dialoger_ = d;
+    if (!dialoger_.MeldForm) return;
+    dialoger_.MeldForm->Raad = [this] { RaadOmTerninger(); };
+    dialoger_.MeldForm->VisTraener(visTraener_);
+}
+
+void Tmainform::SaetTraener(bool vis) {
+    visTraener_ = vis;
+    Kvi->SetTraener(vis);
+    if (!vis) Kvi->MarkerRaad(0);
+    if (dialoger_.MeldForm) dialoger_.MeldForm->VisTraener(vis);
+    analyseKnap->setVisible(vis);
+    const QSignalBlocker stille(traenerCheck);
+    traenerCheck->setChecked(vis);
+    OpdaterHandlinger();
+}
+
+void Tmainform::RaadOmTerninger() {
+    if (!visTraener_ || Kvi->KastNummer() < 1 || Kvi->KastNummer() > 2) return;
+    const std::optional<TRaad> r = Kvi->TraenerRaad();
+    if (!r) {
+        Info(QString::fromUtf8("Træneren venter på tabellen for perfekt spil."));
+        return;
+    }
+    std::array<std::uint8_t, AntalTern> tern{};
+    int holdt = 0;
+    for (int i = 1; i <= AntalTern; ++i) {
+        tern[static_cast<std::size_t>(i - 1)] = Kvi->Kvi.Tern[static_cast<std::size_t>(i)];
+        if (Kvi->TernSelected(static_cast<std::uint8_t>(i))) holdt |= 1 << (i - 1);
+    }
+    Kvi->MarkerRaad(r->bedstMeld ? 0 : r->bedst);
+    Info(TraenerTekst::HoldRaad(*r, holdt, tern));
+}
+
+void Tmainform::VisAnalyse() {
+    if (!visTraener_) return;
+    if (!analyseForm_) analyseForm_ = new TAnalyseForm(this);
+    QStringList navne{QString()};
+    std::vector<std::uint8_t> personer;
+    for (int i = 1; i <= Kvi->AntalSpillere(); ++i) {
+        navne << Navn(i);
+        if (Kvi->Kvi.SpillerType[static_cast<std::size_t>(i)] == Menneske)
+            personer.push_back(static_cast<std::uint8_t>(i));
+    }
+    analyseForm_->Vis(Kvi->SidsteAnalyse(), navne, personer);
 }
 
 Tmainform::~Tmainform() {
@@ -338,7 +391,12 @@ void Tmainform::ByggVindue() {
         SaetHint(k, QString::fromUtf8("Viser om spillerens egenskaber er ændret"));
     }
     ResLabel = new QLabel(QStringLiteral("Resultat"), info);
-    ResLabel->setGeometry(6, 360, 220, 18);
+    ResLabel->setGeometry(6, 360, 130, 18);
+    analyseKnap = new QPushButton(QStringLiteral("Spilanalyse..."), info);
+    analyseKnap->setGeometry(136, 355, 94, 22);
+    analyseKnap->setEnabled(false);
+    SaetHint(analyseKnap, QString::fromUtf8("Hvad dine valg kostede mod perfekt spil"));
+    connect(analyseKnap, &QPushButton::clicked, this, [this] { VisAnalyse(); });
     konSkema = new TSkema(info);
     konSkema->setGeometry(2, 378, 230, 116);
     Opsaet(konSkema, {2, 5, TXRamme::TRetning::reVandret, TKlikType::ktIngen}, PointTekst, false);
@@ -400,6 +458,8 @@ void Tmainform::ByggMenu() {
     info->addAction(AHelp);
     info->addSeparator();
     info->addAction(AMeld);
+    info->addAction(ARaad);
+    info->addAction(AAnalyse);
     info->addSeparator();
     info->addAction(AVer);
 }

@@ -87,8 +87,11 @@ struct TMainKontroller {
     QAction *ANytSpil = nullptr, *AKonSpil = nullptr, *ASpilVid = nullptr, *AGemSpil = nullptr,
             *AGemSpilSom = nullptr, *AHentSpil = nullptr, *ABreak = nullptr, *AGaleri = nullptr,
             *ALogin = nullptr, *ANavn = nullptr, *AHelp = nullptr, *AMeld = nullptr,
-            *AVer = nullptr, *aGemOpt = nullptr;
+            *AVer = nullptr, *aGemOpt = nullptr, *ARaad = nullptr, *AAnalyse = nullptr;
     std::array<QAction*, 8> AAuto{}; // 1..7
+    // The coach: its setting and the review of the last game.
+    QCheckBox* traenerCheck = nullptr;
+    QPushButton* analyseKnap = nullptr;
 
     TImageList BilListe{70, 100};
     TImageList Toolliste;
@@ -112,7 +115,7 @@ public:
     ~Tmainform() override;
 
     // The other windows, once they are made.
-    void SaetDialoger(const TDialoger& d) { dialoger_ = d; }
+    void SaetDialoger(const TDialoger& d);
 
     // The game component.
     TKvint* Kvi;
@@ -259,6 +262,15 @@ private:
     TDialoger dialoger_;
     std::unique_ptr<TPointTavle> tavle_;
     class TPerfektForberedelse* perfekt_ = nullptr;
+    class TAnalyseForm* analyseForm_ = nullptr;
+    bool visTraener_ = true;
+
+    // The coach: marks the dice perfect play would hold and prices the hold in the status bar.
+    void RaadOmTerninger();
+    // Opens the review of the last finished game.
+    void VisAnalyse();
+    void SaetTraener(bool vis);
+    QString TraenerFil() const { return optDir + QStringLiteral("traener.txt"); }
     bool opdateringVenter_ = false;
     bool autospilKoerer_ = false;
     // Cosmetic choices draw from their own generator, so a seeded game's dice do not depend on

@@ -3,9 +3,11 @@
 #include "KvintCompo.h"
 #include "Skema.h"
 #include "Stile.h"
+#include "TraenerTekst.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -15,43 +17,112 @@ constexpr std::array<const char*, 17> kNavne = {
 
 } // namespace
 
+namespace {
+
+// The look both sheets share.
+void SaetSkema(TSkema* s, int kolonner, TCompoTekst* stil) {
+    s->setFixedSize(110 * kolonner, 410);
+    s->SetAntalVandret(kolonner);
+    s->SetAntalLodret(17);
+    s->SetAntalFelter(17 * kolonner);
+    s->SkemaRamme().SetRetning(TXRamme::TRetning::reBegge);
+    s->SkemaRamme().SetKlikType(TKlikType::ktIngen);
+    s->SetMusOver(false);
+    s->FeltRamme().SetAfstandVandret(1);
+    s->SetCompoTekst(stil);
+    s->SetFont(PixelFont(13));
+    s->SetSkemaFont(PixelFont(13));
+    s->SetDisplay(true);
+    s->SetReaktion(TRammeType::rtIngen);
+    s->SetBrugAktivFarve(true);
+    s->SkemaRamme().SetArt(TRammeType::rtUd);
+    s->SkemaRamme().SetBredde(2);
+}
+
+} // namespace
+
 TMeldForm::TMeldForm(QWidget* parent)
     : TModalForm(parent), Skema(new TSkema(this)),
-      VejledningKnap(new QPushButton(QStringLiteral("Vejledning"), this)) {
+      VejledningKnap(new QPushButton(QStringLiteral("Vejledning"), this)),
+      TraenerSkema(new TSkema(this)), PerfektLabel(new QLabel(this)),
+      RaadKnap(new QPushButton(QString::fromUtf8("Råd om terninger"), this)) {
     setWindowTitle(QStringLiteral("Kvint"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setModal(false);
-    setFixedSize(240, 470);
     SaetPointTekst(stil_);
-    Skema->setFixedSize(220, 410);
-    Skema->SetAntalVandret(2);
-    Skema->SetAntalLodret(17);
-    Skema->SetAntalFelter(34);
-    Skema->SkemaRamme().SetRetning(TXRamme::TRetning::reBegge);
-    Skema->SkemaRamme().SetKlikType(TKlikType::ktIngen);
-    Skema->SetMusOver(false);
-    Skema->FeltRamme().SetAfstandVandret(1);
-    Skema->SetCompoTekst(&stil_);
-    Skema->SetFont(PixelFont(13));
-    Skema->SetSkemaFont(PixelFont(13));
-    Skema->SetDisplay(true);
-    Skema->SetReaktion(TRammeType::rtIngen);
-    Skema->SetBrugAktivFarve(true);
+    SaetSkema(TraenerSkema, 2, &stil_);
+    TraenerSkema->SkemaRamme().SetAktivFarve(Colors::clLime);
+    TraenerSkema->TekstFelt(0, QStringLiteral("I alt"));
+    TraenerSkema->TekstFelt(1, QStringLiteral("Tab"));
+    TraenerSkema->setToolTip(QString::fromUtf8(
+        "Forventet slutsum hvis kastet meldes her, og hvad det koster mod perfekt spil"));
+    PerfektLabel->setWordWrap(true);
+    RaadKnap->setToolTip(QString::fromUtf8("Vis de terninger perfekt spil ville holde"));
+    connect(RaadKnap, &QPushButton::clicked, this, [this] {
+        if (Raad) Raad();
+    });
+    SaetSkema(Skema, 2, &stil_);
     Skema->SkemaRamme().SetAktivFarve(Colors::clYellow);
-    Skema->SkemaRamme().SetArt(TRammeType::rtUd);
-    Skema->SkemaRamme().SetBredde(2);
     for (int r = 0; r <= 16; ++r)
         Skema->TekstFelt(2 * r, QString::fromUtf8(kNavne[static_cast<std::size_t>(r)]));
     Skema->TekstFelt(1, QStringLiteral("Point"));
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(Skema);
-    l->addWidget(VejledningKnap);
+    auto* l = new QGridLayout(this);
+    l->addWidget(Skema, 0, 0);
+    l->addWidget(TraenerSkema, 0, 1);
+    l->addWidget(VejledningKnap, 1, 0);
+    l->addWidget(RaadKnap, 1, 1);
+    l->addWidget(PerfektLabel, 2, 0, 1, 2);
+    l->setSizeConstraint(QLayout::SetFixedSize);
     connect(VejledningKnap, &QPushButton::clicked, this, [this] { Vejledning(); });
+    RydTraener();
+}
+
+void TMeldForm::VisTraener(bool vis) {
+    traener_ = vis;
+    for (QWidget* w : {static_cast<QWidget*>(TraenerSkema), static_cast<QWidget*>(PerfektLabel),
+                       static_cast<QWidget*>(RaadKnap)})
+        w->setVisible(vis);
+}
+
+void TMeldForm::RydTraener() {
+    for (int r = 1; r <= AntalMeld; ++r) {
+        TraenerSkema->TekstFelt(2 * r, QString());
+        TraenerSkema->TekstFelt(2 * r + 1, QString());
+    }
+    TraenerSkema->FjernAktiv();
+    PerfektLabel->clear();
+}
+
+void TMeldForm::TraenerVejledning() {
+    RydTraener();
+    if (!traener_ || !kvi) return;
+    const std::optional<TRaad> r = kvi->TraenerRaad();
+    if (!r) {
+        PerfektLabel->setText(QString::fromUtf8("Træneren venter på tabellen for perfekt spil."));
+        return;
+    }
+    const double sum = kvi->Kvi.SUM[kvi->Kvi.Tur];
+    for (int c = 1; c <= AntalMeld; ++c) {
+        const double v = r->valg.kategori[static_cast<std::size_t>(c)];
+        if (v < 0) continue;
+        TraenerSkema->TekstFelt(2 * c, TraenerTekst::Decimal(sum + v));
+        const bool bedst = r->bedstMeld && r->bedst == c;
+        TraenerSkema->TekstFelt(2 * c + 1, bedst ? QStringLiteral("bedst")
+                                                 : QStringLiteral("-") +
+                                                       TraenerTekst::Decimal(r->KategoriTab(c)));
+        if (bedst) TraenerSkema->AktivFelt(2 * c + 1, true);
+    }
+    std::array<std::uint8_t, AntalTern> tern{};
+    for (int i = 0; i < AntalTern; ++i)
+        tern[static_cast<std::size_t>(i)] = kvi->Kvi.Tern[static_cast<std::size_t>(i + 1)];
+    PerfektLabel->setText(QStringLiteral("Perfekt spil: ") +
+                          TraenerTekst::Bedst(tern, r->bedstMeld, r->bedst));
 }
 
 void TMeldForm::showEvent(QShowEvent* e) {
     if (e) TModalForm::showEvent(e);
     VejledningKnap->setEnabled(kvi && kvi->KastNummer() > 0 && kvi->SpillerTyp() == Menneske);
+    RydTraener();
     if (OpdaterHandlinger) OpdaterHandlinger();
 }
 
@@ -69,4 +140,5 @@ void TMeldForm::Vejledning() {
         Skema->AktivFelt(2 * r, true);
     }
     VejledningKnap->setEnabled(false);
+    TraenerVejledning();
 }

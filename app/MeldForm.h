@@ -7,6 +7,7 @@
 
 class TKvint;
 class TSkema;
+class QLabel;
 class QPushButton;
 
 // The entry guide: what the dice would score in every category, and a suggestion the way a
@@ -22,14 +23,27 @@ public:
 
     TSkema* Skema;
     QPushButton* VejledningKnap;
+    // The coach: for every open category the expected final total and what it costs against
+    // perfect play, perfect play's own choice, and the hold advice.
+    TSkema* TraenerSkema;
+    QLabel* PerfektLabel;
+    QPushButton* RaadKnap;
+    std::function<void()> Raad;
 
-    // "Vejledning": fills the points and highlights the suggested category.
+    // "Vejledning": fills the points and highlights the suggested category; with the coach on,
+    // also its columns.
     void Vejledning();
+    // Shows or hides the coach's part, as the setting says.
+    void VisTraener(bool vis);
 
 protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
 private:
+    void TraenerVejledning();
+    void RydTraener();
+
     TCompoTekst stil_;
+    bool traener_ = true;
 };

@@ -46,6 +46,13 @@ void TPerfektForberedelse::Forbered(std::int32_t bonusKvi) {
     if (l->Beregner()) ur_->start();
 }
 
+const TPerfektTabel* TPerfektForberedelse::Klar(std::int32_t bonusKvi) {
+    TPerfektLager* l = Lager(bonusKvi);
+    if (!l) return nullptr;
+    Forbered(bonusKvi);
+    return l->Tabel();
+}
+
 const TPerfektTabel* TPerfektForberedelse::Vent(std::int32_t bonusKvi) {
     TPerfektLager* l = Lager(bonusKvi);
     if (!l) return nullptr;

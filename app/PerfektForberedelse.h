@@ -21,6 +21,8 @@ public:
 
     // Starts reading or working out the table of a Kvint value, without waiting.
     void Forbered(std::int32_t bonusKvi);
+    // The table of a Kvint value if it is ready now; else starts it and gives null.
+    const TPerfektTabel* Klar(std::int32_t bonusKvi);
     // The table of a Kvint value, waiting for it if need be; null for no such value.
     const TPerfektTabel* Vent(std::int32_t bonusKvi);
 

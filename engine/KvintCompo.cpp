@@ -203,7 +203,26 @@ void TKvint::TegnTerning(int nr, int eye) {
     if (nr < 1 || nr > AntalTern) return;
     vistOeje_[static_cast<std::size_t>(nr)] = eye;
     Canvas().StretchDraw(TF(nr).TernRekt, bitmapListe_.Get(eye));
+    if (raad_ >> (nr - 1) & 1) {
+        // A green band inside the face: unlike the held frame around it, it holds nothing.
+        TCanvas& c = Canvas();
+        const TColor foer = c.Brush.Color;
+        c.Brush.Color = Colors::clGreen;
+        TRect r = TF(nr).TernRekt;
+        for (int i = 0; i < 3; ++i) {
+            c.FrameRect(r);
+            r = Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1);
+        }
+        c.Brush.Color = foer;
+    }
     update();
+}
+
+void TKvint::MarkerRaad(int hold) {
+    if (hold == raad_) return;
+    raad_ = hold;
+    for (int nr = 1; nr <= AntalTern; ++nr)
+        TegnTerning(nr, vistOeje_[static_cast<std::size_t>(nr)]);
 }
 
 void TKvint::TegnHoldt(int nr, bool held) {

@@ -58,6 +58,10 @@ public:
     // The held flag as drawn.
     bool Selected(int nr) const { return selected_[static_cast<std::size_t>(nr)]; }
 
+    // Marks the dice a coach would hold (bit i: die i + 1) without holding them; 0 clears.
+    void MarkerRaad(int hold);
+    int Raad() const { return raad_; }
+
     // Computes GrundRekt and the die rectangles for the current size.
     void BeregnLayout();
     // Builds the seven die pictures (faces 1..6 and the blank die) for the current layout.
@@ -106,4 +110,5 @@ private:
     std::uint8_t ternOverNr_ = 0;
     Qt::CursorShape cursorOver_ = Qt::ArrowCursor;
     bool musOver_ = false;
+    int raad_ = 0;
 };

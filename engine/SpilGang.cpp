@@ -34,6 +34,7 @@ void TSpilGang::StartSpil() {
     Kvi.SpilOn = true;
     SetGameOn(true);
     Kvi.RundeNr = 0;
+    NyAnalyse(false);
 }
 
 void TSpilGang::NytSpil() {
@@ -89,6 +90,7 @@ void TSpilGang::NySpiller() {
 
 bool TSpilGang::Kast(std::uint8_t nr) {
     if (!Kvi.SpilOn || Kvi.KastNr != nr - 1) return false;
+    if (nr > 1) NoterBeslutning(0);
     KastTerninger();
     SetYMPoint();
     if (nr == 3) DeselectAlle();
@@ -102,6 +104,7 @@ void TSpilGang::Meld(std::uint8_t nr) {
     if (nr < 1 || nr > AntalMeld) return;
     const std::uint8_t tur = Kvi.Tur;
     if (Kvi.YMBrugt[tur][nr]) return;
+    if (Kvi.KastNr >= 1) NoterBeslutning(nr);
     if (!AutoSpil && OnBeforeMeld) OnBeforeMeld(Afsender(), nr, Kvi.YM[nr]);
     if (Kvi.KastNr < 3) DeselectAlle();
     if (Kvi.SpillerType[tur] == Menneske) Kvi.KviNr = nr;
@@ -111,6 +114,39 @@ void TSpilGang::Meld(std::uint8_t nr) {
     for (int i = 1; i <= AntalTern; ++i) Kvi.SidsteKast[tur][i] = Kvi.Tern[i];
     Kvi.MeldingType[tur] = nr;
     NySpiller();
+}
+
+std::optional<TRaad> TSpilGang::TraenerRaad() {
+    if (!traener_ || AutoSpil || !Kvi.SpilOn || Kvi.KastNr < 1 || Kvi.KastNr > 3 ||
+        Kvi.SpillerType[Kvi.Tur] != Menneske)
+        return std::nullopt;
+    const TPerfektTabel* tabel = PerfektTabel(false);
+    if (!tabel) return std::nullopt;
+    return PerfektRaad(*tabel, Kvi.KastNr);
+}
+
+void TSpilGang::NoterBeslutning(int kategori) {
+    const std::optional<TRaad> r = TraenerRaad();
+    if (!r) return;
+    TBeslutning b;
+    b.spiller = Kvi.Tur;
+    b.runde = Kvi.RundeNr;
+    b.kast = Kvi.KastNr;
+    for (int i = 0; i < AntalTern; ++i)
+        b.tern[static_cast<std::size_t>(i)] = Kvi.Tern[static_cast<std::size_t>(i + 1)];
+    b.meldt = kategori > 0;
+    if (b.meldt) {
+        b.valg = kategori;
+        b.tab = r->KategoriTab(kategori);
+    } else {
+        for (int i = 1; i <= AntalTern; ++i)
+            if (Kvi.TernSelect[static_cast<std::size_t>(i)]) b.valg |= 1 << (i - 1);
+        b.tab = r->HoldTab(b.valg);
+    }
+    b.bedstMeld = r->bedstMeld;
+    b.bedst = r->bedst;
+    b.tab = std::max(0.0, b.tab);
+    analyse_.beslutninger.push_back(b);
 }
 
 void TSpilGang::Computer(std::uint8_t nr) {
@@ -220,6 +256,7 @@ void TSpilGang::BeregnPoint(std::uint8_t nr) {
 }
 
 void TSpilGang::EndOfSpil() {
+    if (!AutoSpil) sidsteAnalyse_ = analyse_;
     const int n = Kvi.SpillerAntal;
     for (int p = 1; p <= n; ++p) Kvi.SamletPoint[p] += Kvi.SUM[p];
     for (int p = 1; p <= n; ++p) {

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 // Game flow: new games, the throws of a turn, entering a category, the change of turn, the end
 // of a game, and computer participants playing on request or by themselves.
@@ -28,6 +29,18 @@ public:
     // Fires OnSpilSlut with the series totals of every participant.
     void GetPoint();
 
+    // The coach: a person's choices priced against perfect play, when the table is at hand.
+    bool Traener() const { return traener_; }
+    void SetTraener(bool v) { traener_ = v; }
+    // The choices of the person whose turn it is, after a throw; none without a ready table,
+    // with the coach off, or when it is no person's turn.
+    std::optional<TRaad> TraenerRaad();
+    // The decisions of the game being played, and of the last one finished.
+    const TSpilAnalyse& Analyse() const { return analyse_; }
+    const TSpilAnalyse& SidsteAnalyse() const { return sidsteAnalyse_; }
+    // Starts the record of decisions again; `fraHentet` for a game loaded from a file.
+    void NyAnalyse(bool fraHentet) { analyse_ = TSpilAnalyse{fraHentet, {}}; }
+
     QString getKlokken();
     QString getUgedag();
     static QString KlokkeTekst(int time, int minut);
@@ -51,6 +64,11 @@ protected:
 
 private:
     bool Kast(std::uint8_t nr);
+    // Records the choice of a person: entering `kategori`, or (0) throwing with the dice held.
+    void NoterBeslutning(int kategori);
+
+    bool traener_ = true;
+    TSpilAnalyse analyse_, sidsteAnalyse_;
     // Fires OnKast; true when a stop request ended the turn there.
     bool KastMeldt();
 };

@@ -177,20 +177,19 @@ bool TVurdering::VurderKast(std::uint8_t nr) {
     return svar;
 }
 
-const TPerfektTabel* TVurdering::PerfektTabel() {
+const TPerfektTabel* TVurdering::PerfektTabel(bool vent) {
     const auto passer = [this](const TPerfektTabel* t) {
         return t && t->Beregnet() && t->BonusKvi() == BonusKvi();
     };
     if (passer(perfekt_)) return perfekt_;
     if (!kilde_) return nullptr;
-    const TPerfektTabel* ny = kilde_(BonusKvi());
+    const TPerfektTabel* ny = kilde_(BonusKvi(), vent);
     if (!passer(ny)) return nullptr;
     SetPerfektTabel(ny);
     return perfekt_;
 }
 
-bool TVurdering::VurderPerfekt(std::uint8_t nr) {
-    FunkNr = 0;
+TRaad TVurdering::PerfektRaad(const TPerfektTabel& tabel, std::uint8_t nr) {
     const auto tur = static_cast<std::size_t>(Kvi.Tur);
     std::uint16_t brugt = 0;
     for (int c = 1; c <= AntalMeld; ++c)
@@ -200,23 +199,17 @@ bool TVurdering::VurderPerfekt(std::uint8_t nr) {
     std::array<std::uint8_t, AntalTern> tern{};
     for (int i = 0; i < AntalTern; ++i)
         tern[static_cast<std::size_t>(i)] = Kvi.Tern[static_cast<std::size_t>(i + 1)];
-    const TPerfektTabel::TValg valg =
-        perfekt_->Vurder(brugt, oevre, tern, nr < 3 ? nr : 2, &perfektTur_);
-    std::uint8_t bedst = 0;
-    for (int c = 1; c <= AntalMeld; ++c)
-        if (valg.kategori[static_cast<std::size_t>(c)] >= 0 &&
-            (bedst == 0 || valg.kategori[static_cast<std::size_t>(c)] > valg.kategori[bedst]))
-            bedst = static_cast<std::uint8_t>(c);
-    int hold = 0;
-    for (int h = 1; h < 32; ++h)
-        if (valg.hold[static_cast<std::size_t>(h)] > valg.hold[static_cast<std::size_t>(hold)])
-            hold = h;
-    // Entering now when no hold promises more (ties enter: the same dice kept give no more).
-    if (nr >= 3 || valg.kategori[bedst] >= valg.hold[static_cast<std::size_t>(hold)] - 1e-9) {
-        Kvi.KviNr = bedst;
+    return Raad(tabel, brugt, oevre, tern, nr, &perfektTur_);
+}
+
+bool TVurdering::VurderPerfekt(std::uint8_t nr) {
+    FunkNr = 0;
+    const TRaad r = PerfektRaad(*PerfektTabel(), nr);
+    if (r.bedstMeld) {
+        Kvi.KviNr = static_cast<std::uint8_t>(r.bedst);
         return true;
     }
-    for (int i = 1; i <= AntalTern; ++i) SetHeld(i, (hold >> (i - 1)) & 1);
+    for (int i = 1; i <= AntalTern; ++i) SetHeld(i, (r.bedst >> (i - 1)) & 1);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "PerfektTabel.h"
 #include "SlutVurdering.h"
+#include "Traener.h"
 
 #include <functional>
 #include <utility>
@@ -24,7 +25,8 @@ public:
     }
     // Where perfect players get the table of a Kvint value when the one set does not fit: it
     // may wait while the table is worked out; null leaves them to their other flags.
-    using TPerfektKilde = std::function<const TPerfektTabel*(std::int32_t bonusKvi)>;
+    // `vent` false asks for a table only if it is ready now.
+    using TPerfektKilde = std::function<const TPerfektTabel*(std::int32_t bonusKvi, bool vent)>;
     void SetPerfektKilde(TPerfektKilde kilde) { kilde_ = std::move(kilde); }
     // Advice for a person: holds the dice it would hold; 0 means throw again.
     std::uint8_t VurderSelect();
@@ -40,6 +42,10 @@ public:
     };
 
 protected:
+    // The table that fits the game's Kvint value, fetched from the source when needed.
+    const TPerfektTabel* PerfektTabel(bool vent = true);
+    // The choices of the player whose turn it is, after throw `nr`, priced by the table.
+    TRaad PerfektRaad(const TPerfektTabel& tabel, std::uint8_t nr);
     // A perfect player's choice: the hold or the category with the highest expected total.
     bool VurderPerfekt(std::uint8_t nr);
 
@@ -103,9 +109,6 @@ private:
     bool Accepteret(int chance) const;
 
 private:
-    // The table that fits the game's Kvint value, fetched from the source when needed.
-    const TPerfektTabel* PerfektTabel();
-
     const TPerfektTabel* perfekt_ = nullptr;
     TPerfektKilde kilde_;
     // The turn's keep values, worked out at its first throw and used at the others.

@@ -167,14 +167,16 @@ TEST(PerfektTabel, APerfectPlayerFetchesItsTableFromTheSource) {
     };
     std::vector<std::int32_t> spurgt;
     const auto kilde = [&](TKvintSpil& k) {
-        k.SetPerfektKilde([&](std::int32_t bonus) {
+        k.SetPerfektKilde([&](std::int32_t bonus, bool) {
             spurgt.push_back(bonus);
             return &Tabel100();
         });
     };
     EXPECT_EQ(spil(kilde), spil([](TKvintSpil& k) { k.SetPerfektTabel(&Tabel100()); }));
     EXPECT_EQ(spurgt, std::vector<std::int32_t>{100});
-    const auto tom = [](TKvintSpil& k) { k.SetPerfektKilde([](std::int32_t) { return nullptr; }); };
+    const auto tom = [](TKvintSpil& k) {
+        k.SetPerfektKilde([](std::int32_t, bool) { return nullptr; });
+    };
     EXPECT_EQ(spil(tom), spil([](TKvintSpil&) {}));
 }
 

@@ -1,0 +1,81 @@
+#include "AnalyseForm.h"
+
+#include "TraenerTekst.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr std::array<const char*, 7> kKolonner = {"Spiller",   "Runde",        "Kast",  "Terninger",
+                                                  "Du gjorde", "Perfekt spil", "Koster"};
+
+QString Terninger(const std::array<std::uint8_t, AntalTern>& tern) {
+    QStringList t;
+    for (const std::uint8_t d : tern) t << QString::number(d);
+    return t.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+TAnalyseForm::TAnalyseForm(QWidget* parent)
+    : TModalForm(parent), Overskrift(new QLabel(this)), Tabel(new QTableWidget(this)) {
+    setWindowTitle(QStringLiteral("Spilanalyse"));
+    setModal(false);
+    Overskrift->setWordWrap(true);
+    Tabel->setColumnCount(static_cast<int>(kKolonner.size()));
+    QStringList hoved;
+    for (const char* k : kKolonner) hoved << QString::fromUtf8(k);
+    Tabel->setHorizontalHeaderLabels(hoved);
+    Tabel->verticalHeader()->hide();
+    Tabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tabel->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Tabel->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Tabel->horizontalHeader()->setStretchLastSection(true);
+    auto* luk = new QPushButton(QStringLiteral("Luk"), this);
+    connect(luk, &QPushButton::clicked, this, &QDialog::accept);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Overskrift);
+    l->addWidget(Tabel);
+    l->addWidget(luk, 0, Qt::AlignRight);
+    resize(720, 420);
+}
+
+void TAnalyseForm::Vis(const TSpilAnalyse& analyse, const QStringList& navne,
+                       const std::vector<std::uint8_t>& personer) {
+    QStringList linjer;
+    if (analyse.fraHentet)
+        linjer << QString::fromUtf8(
+            "Spillet blev hentet fra en fil: kun turene spillet efter hentningen er med.");
+    Tabel->setRowCount(0);
+    for (const std::uint8_t p : personer) {
+        const QString navn = p < navne.size() ? navne.at(p) : QString();
+        if (!analyse.Har(p)) {
+            linjer << navn + QString::fromUtf8(": ingen beslutninger er vurderet.");
+            continue;
+        }
+        linjer << navn + QStringLiteral(": ") + TraenerTekst::Decimal(analyse.SamletTab(p)) +
+                      QString::fromUtf8(" point tabt i alt mod perfekt spil (forventet).");
+        for (const TBeslutning& b : analyse.Dyreste(p)) {
+            const int r = Tabel->rowCount();
+            Tabel->insertRow(r);
+            const QStringList celler = {navn,
+                                        QString::number(b.runde),
+                                        QString::number(b.kast),
+                                        Terninger(b.tern),
+                                        TraenerTekst::Gjort(b),
+                                        TraenerTekst::Bedst(b.tern, b.bedstMeld, b.bedst),
+                                        TraenerTekst::Decimal(b.tab)};
+            for (int k = 0; k < celler.size(); ++k)
+                Tabel->setItem(r, k, new QTableWidgetItem(celler.at(k)));
+        }
+    }
+    if (personer.empty()) linjer << QString::fromUtf8("Ingen personer spillede med.");
+    Overskrift->setText(linjer.join(QLatin1Char('\n')));
+    show();
+    Centrer();
+    raise();
+}

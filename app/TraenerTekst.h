@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Traener.h"
+
+#include <QString>
+
+// The coach's words: numbers with a decimal comma, holds, entries and choices in Danish.
+namespace TraenerTekst {
+
+QString Decimal(double v);
+// The kept dice ("6 6 3"), or "intet".
+QString Hold(const std::array<std::uint8_t, AntalTern>& tern, int hold);
+// Perfect play's choice: "meld Kvint" or "hold 6 6 og kast igen".
+QString Bedst(const std::array<std::uint8_t, AntalTern>& tern, bool meld, int valg);
+// What a person did: "meldte Kvint" or "holdt 6 6 og kastede".
+QString Gjort(const TBeslutning& b);
+// The status text of the hold advice.
+QString HoldRaad(const TRaad& r, int holdt, const std::array<std::uint8_t, AntalTern>& tern);
+
+} // namespace TraenerTekst

@@ -185,7 +185,6 @@ void Tmainform::KviMusOver(std::int32_t ternNr) {
 void Tmainform::KviKast(std::uint8_t kastNr) {
     if (Kvi->SpillerNr() == 1 && kastNr == 1)
         for (int c : {1, 2, 4, 5, 7, 8, 10, 11}) MeldSkema->TekstFelt(c, QString());
-    Kvi->MarkerRaad(0);
     Info(QStringLiteral("Kast: %1").arg(kastNr));
     if (visIkoner && kastNr >= 1 && kastNr <= 3) SaetKastIkon(kastNr, SkiftendeKastIkon());
     Vent();

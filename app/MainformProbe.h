@@ -20,6 +20,12 @@ public:
     void MeldSkemaMus(int celle) const { m_.MeldSkemaMus(celle); }
     void LaesEgenskaber() const { m_.LaesEgenskaber(); }
     void KviAutoSpil(std::int32_t antal) const { m_.KviAutoSpil(antal); }
+    void RaadOmTerninger() const { m_.RaadOmTerninger(); }
+    void VisAnalyse() const { m_.VisAnalyse(); }
+    class TAnalyseForm* AnalyseForm() const {
+        return m_.analyseForm_;
+    }
+    bool VisTraener() const { return m_.visTraener_; }
     void KviMelding(std::uint8_t tur, std::uint8_t melding, std::int32_t point, std::int32_t sum6,
                     std::int32_t bonus, std::int32_t sum, bool bonusTid) const {
         m_.KviMelding(tur, melding, point, sum6, bonus, sum, bonusTid);

@@ -41,6 +41,8 @@ void TKvint::Paint() {
 }
 
 void TKvint::VisTerning(int nr, int eye) {
+    // New dice: the advice was for the old ones.
+    MarkerRaad(0);
     TegnTerning(nr, eye);
 }
 

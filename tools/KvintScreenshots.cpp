@@ -5,6 +5,7 @@
 // panel saved and brought into the main window; the help window on two pages.
 // Usage: kvint-screenshots FOLDER [N] (under a display, for instance Xvfb). Questions and
 // messages are answered "Ja"/OK; a game is saved as "Aftenspil".
+#include "AnalyseForm.h"
 #include "BilForm.h"
 #include "Boxform.h"
 #include "Filform.h"
@@ -216,6 +217,24 @@ int main(int argc, char** argv) {
     probe->ANytSpil->trigger();
     Spil();
     Gem(&m, mappe + QStringLiteral("/perfekt-slut.png"));
+
+    // The coach: costs in the entry guide, the hold advice on the dice, the review after a game.
+    probe->ANytSpil->trigger();
+    probe->AMeld->trigger();
+    TMeldForm& vejledning = *Vinduer().MeldForm;
+    probe.KastKnap(1);
+    vejledning.Vejledning();
+    Gem(&vejledning, mappe + QStringLiteral("/traener-vejledning.png"));
+    vejledning.hide();
+    m.Kvi->DeselectAlle();
+    probe.RaadOmTerninger();
+    Gem(&m, mappe + QStringLiteral("/traener-raad.png"));
+    Spil();
+    probe.VisAnalyse();
+    if (TAnalyseForm* analyse = probe.AnalyseForm()) {
+        Gem(analyse, mappe + QStringLiteral("/traener-analyse.png"));
+        analyse->hide();
+    }
 
     // The help pages of the source tree, whatever lies beside this program.
     Tinfoform& hjaelp = *Vinduer().infoform;

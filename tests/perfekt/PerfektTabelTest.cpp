@@ -2,6 +2,7 @@
 #include "KvintSpil.h"
 #include "PerfektLager.h"
 #include "Random.h"
+#include "Traener.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -213,4 +214,85 @@ TEST(PerfektLager, ComputesOnceKeepsAndReadsBack) {
     EXPECT_TRUE(beskadiget.Beregner());
     EXPECT_EQ(beskadiget.Tabel(), nullptr);
     // Leaving the scope while it works must stop and join, not wait out the work or crash.
+}
+
+// With only Kvint open and four sixes, keeping the four is certain; entering now is worth 0.
+TEST(Traener, TheCertainHoldIsAdvisedAndOthersArePriced) {
+    for (const int kastNr : {1, 2}) {
+        const TRaad r = Raad(Tabel100(), Brugt({mKvint}), 63, {6, 2, 6, 6, 6}, kastNr);
+        EXPECT_FALSE(r.bedstMeld);
+        EXPECT_EQ(r.bedst, 0b11101) << kastNr;
+        EXPECT_NEAR(r.KategoriTab(mKvint), r.bedstVaerdi, 1e-9) << "five sixes not there yet";
+        EXPECT_GT(r.HoldTab(0), 0.0);
+        EXPECT_NEAR(r.HoldTab(r.bedst), 0.0, 1e-12);
+    }
+    const TRaad sidste = Raad(Tabel100(), Brugt({mKvint, mChance}), 63, {6, 6, 6, 6, 6}, 3);
+    EXPECT_TRUE(sidste.bedstMeld);
+    EXPECT_EQ(sidste.bedst, mKvint);
+    EXPECT_NEAR(sidste.KategoriTab(mChance),
+                sidste.valg.kategori[mKvint] - sidste.valg.kategori[mChance], 1e-12);
+}
+
+// A person who plays perfectly but for one entry: the review lists just that entry, with
+// what it cost; with the coach off nothing is recorded.
+TEST(Traener, AScriptedGameWithOneBadEntryIsReviewedCostliestFirst) {
+    const auto nytSpil = [](TKvintSpil& k) {
+        RandSeed(9);
+        k.SetBonusKvi(100);
+        k.SetAntalSpillere(1);
+        k.SetSpilleType(1, false);
+        k.SetPerfektTabel(&Tabel100());
+        k.HeltNytSpil();
+    };
+    TKvintSpil k;
+    nytSpil(k);
+    double tab = -1;
+    int runde = 0;
+    while (k.Kvi.SpilOn) {
+        k.Kast1();
+        for (int kast = 1;; ++kast) {
+            const std::optional<TRaad> r = k.TraenerRaad();
+            ASSERT_TRUE(r);
+            if (k.Kvi.RundeNr == 5 && kast == 1) {
+                // the worst open category, entered at once
+                int daarligst = 0;
+                for (int c = 1; c <= AntalMeld; ++c)
+                    if (r->valg.kategori[c] >= 0 &&
+                        (daarligst == 0 || r->KategoriTab(c) > r->KategoriTab(daarligst)))
+                        daarligst = c;
+                tab = r->KategoriTab(daarligst);
+                runde = k.Kvi.RundeNr;
+                k.Meld(static_cast<std::uint8_t>(daarligst));
+                break;
+            }
+            if (r->bedstMeld) {
+                k.Meld(static_cast<std::uint8_t>(r->bedst));
+                break;
+            }
+            for (int i = 1; i <= AntalTern; ++i) {
+                const auto nr = static_cast<std::uint8_t>(i);
+                if (k.TernSelected(nr) != ((r->bedst >> (i - 1) & 1) != 0)) k.SelectTerning(nr);
+            }
+            ASSERT_TRUE(kast == 1 ? k.Kast2() : k.Kast3());
+        }
+    }
+    const TSpilAnalyse& a = k.SidsteAnalyse();
+    EXPECT_GT(tab, 1.0);
+    EXPECT_GT(a.beslutninger.size(), 16u) << "every entry and every hold";
+    const std::vector<TBeslutning> dyreste = a.Dyreste(1);
+    ASSERT_EQ(dyreste.size(), 1u);
+    EXPECT_EQ(dyreste[0].runde, runde);
+    EXPECT_TRUE(dyreste[0].meldt);
+    EXPECT_EQ(dyreste[0].kast, 1);
+    EXPECT_NEAR(dyreste[0].tab, tab, 1e-9);
+    EXPECT_NEAR(a.SamletTab(1), tab, 1e-9);
+    EXPECT_FALSE(a.fraHentet);
+
+    TKvintSpil uden;
+    nytSpil(uden);
+    uden.SetTraener(false);
+    uden.Kast1();
+    uden.Meld(mChance);
+    EXPECT_FALSE(uden.TraenerRaad());
+    EXPECT_TRUE(uden.Analyse().beslutninger.empty());
 }

@@ -102,6 +102,7 @@ void Tmainform::ForbindKvi() {
 
 void Tmainform::KastKnap(int k) {
     if (autospilKoerer_) return;
+    if (tastMaerke_ != 0) VisMaerke(0); // the mark was for the old dice
     TurSkift = false;
     if (k == 1) {
         if (Kvi->Kast1()) {
@@ -148,10 +149,13 @@ void Tmainform::KviHentInfo(std::uint8_t meldNr, std::int32_t point) {
 }
 
 void Tmainform::SkemaKlik(int celle, int forskydning) {
+    MeldKategori(celle / 5 + forskydning);
+}
+
+void Tmainform::MeldKategori(int kategori) {
     if (autospilKoerer_) return;
     TMeldForm& guide = *dialoger_.MeldForm;
     if (guide.isVisible() && Kvi->SpillerTyp() == Menneske) guide.Skema->FjernAktiv();
-    const int kategori = celle / 5 + forskydning;
     if (kategori < 1 || kategori > AntalMeld) return;
     Kvi->Meld(static_cast<std::uint8_t>(kategori));
 }
@@ -203,6 +207,7 @@ void Tmainform::KviEfterKast(std::int32_t tur, std::int32_t funktionsNr) {
 
 void Tmainform::KviBeforeMeld(std::uint8_t, std::int32_t point) {
     Kvi->MarkerRaad(0);
+    tastMaerke_ = 0;
     sidstePoint = point;
     infoLabel->clear();
     TurSkift = true;

@@ -12,19 +12,26 @@
 #include "Stile.h"
 #include "Tegninger.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QToolButton>
+#include <utility>
 
 namespace {
 
@@ -222,6 +229,7 @@ void Tmainform::ByggVindue() {
         b->setGeometry(6 + (k - 1) * 101, 241, 97, 30);
         b->setIconSize(QSize(20, 20));
         b->setEnabled(k == 1);
+        SaetHint(b, QStringLiteral("Kast %1: klik eller tryk Enter").arg(k));
         connect(b, &QPushButton::clicked, this, [this, k] { KastKnap(k); });
         Kastknap[static_cast<std::size_t>(k)] = b;
     }
@@ -492,6 +500,102 @@ QString Tmainform::Navn(int i) const {
     return FromAnsi(KviDel.Navn[static_cast<std::size_t>(i)]);
 }
 
+namespace {
+
+// A control that needs the arrows, Enter and Space itself.
+bool TagerTaster(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w);
+}
+
+} // namespace
+
+bool Tmainform::SpilTast(const QWidget* w, const QKeyEvent& k) {
+    // A key an input control passed on still belongs to it, not to the game.
+    if (TagerTaster(w) || TagerTaster(QApplication::focusWidget()) ||
+        k.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const bool person = Kvi->GameOn() && Kvi->SpillerTyp() == Menneske && !Kvi->AutoSpil;
+    if (!person) return false;
+    switch (k.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const int naeste = Kvi->KastNummer() + 1;
+        if (naeste > 3 || !Kastknap[static_cast<std::size_t>(naeste)]->isEnabled()) return false;
+        KastKnap(naeste);
+        return true;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (Kvi->KastNummer() < 1) return false;
+        FlytMaerke(k.key() == Qt::Key_Down ? 1 : -1);
+        return true;
+    case Qt::Key_Space:
+        if (tastMaerke_ == 0) return false;
+        MeldKategori(std::exchange(tastMaerke_, 0));
+        return true;
+    case Qt::Key_Escape:
+        if (tastMaerke_ == 0) return false;
+        VisMaerke(0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+int Tmainform::ForslagTilMaerke() {
+    // The entry guide's suggestion, without the holds the suggesting makes.
+    std::array<bool, AntalTern + 1> holdt{};
+    for (int i = 1; i <= AntalTern; ++i)
+        holdt[static_cast<std::size_t>(i)] = Kvi->TernSelected(static_cast<std::uint8_t>(i));
+    int forslag = Kvi->VurderSelect();
+    for (int i = 1; i <= AntalTern; ++i) {
+        const auto nr = static_cast<std::uint8_t>(i);
+        Kvi->InitSelect(nr, holdt[nr]);
+        Kvi->Select(i, holdt[nr]);
+    }
+    if (forslag >= 1 && forslag <= AntalMeld && !Kvi->ErMeldt(static_cast<std::uint8_t>(forslag)))
+        return forslag;
+    // Throwing again was the suggestion: the open category that scores most now.
+    forslag = 0;
+    for (int c = 1; c <= AntalMeld; ++c)
+        if (!Kvi->ErMeldt(static_cast<std::uint8_t>(c)) &&
+            (forslag == 0 || Kvi->Kvi.YM[static_cast<std::size_t>(c)] >
+                                 Kvi->Kvi.YM[static_cast<std::size_t>(forslag)]))
+            forslag = c;
+    return forslag;
+}
+
+void Tmainform::FlytMaerke(int retning) {
+    if (tastMaerke_ == 0) {
+        VisMaerke(ForslagTilMaerke());
+        return;
+    }
+    for (int c = tastMaerke_ + retning; c >= 1 && c <= AntalMeld; c += retning)
+        if (!Kvi->ErMeldt(static_cast<std::uint8_t>(c))) {
+            VisMaerke(c);
+            return;
+        }
+}
+
+void Tmainform::VisMaerke(int kategori) {
+    Skema1->FjernOver();
+    Skema3->FjernOver();
+    tastMaerke_ = kategori;
+    if (kategori == 0) return;
+    // The sheet's hover look on the category's name, where the mouse would point to enter it.
+    TSkema* skema = kategori <= 6 ? Skema1 : Skema3;
+    const int celle = (kategori <= 6 ? kategori : kategori - 7) * 5;
+    skema->SetOverNr(celle);
+    skema->OverFelt(celle, true);
+    Info(QString::fromLatin1(
+             MeldingNavne[static_cast<std::size_t>(kategori)].data(),
+             static_cast<qsizetype>(MeldingNavne[static_cast<std::size_t>(kategori)].size())) +
+         QString::fromUtf8(": mellemrum melder, Esc fjerner mærket"));
+}
+
 bool Tmainform::eventFilter(QObject* o, QEvent* e) {
     if (o == topFemKnap2 && e->type() == QEvent::MouseButtonRelease) {
         TopFem();
@@ -506,6 +610,7 @@ bool Tmainform::eventFilter(QObject* o, QEvent* e) {
     }
     if (e->type() == QEvent::KeyPress && isActiveWindow() && !autospilKoerer_) {
         auto* w = qobject_cast<QWidget*>(o);
+        if (w && w->window() == this && SpilTast(w, *static_cast<QKeyEvent*>(e))) return true;
         if (w && w->window() == this) {
             // The dice keys hold dice; the control with the focus gets the key as well.
             const auto* k = static_cast<QKeyEvent*>(e);

@@ -14,6 +14,7 @@
 #include <array>
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -255,6 +256,15 @@ private:
     // One of the three changing throw-button icons.
     int SkiftendeKastIkon();
     void SkemaKlik(int celle, int forskydning);
+    // Enters the throw in a category, as a click on it does.
+    void MeldKategori(int kategori);
+    // Play by keys: Enter throws, Up and Down mark an open category, Space enters it, Escape
+    // removes the mark. True when the key was the game's.
+    bool SpilTast(const QWidget* w, const QKeyEvent& k);
+    int ForslagTilMaerke();
+    void FlytMaerke(int retning);
+    void VisMaerke(int kategori);
+    int tastMaerke_ = 0; // the category marked by keys, 0 for none
     void SkemaOver(const TSkema* skema, int celle, int forskydning);
     void Slutsummer(std::uint8_t tur, std::int32_t sum);
     QString Navn(int i) const;

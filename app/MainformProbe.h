@@ -26,6 +26,8 @@ public:
         return m_.analyseForm_;
     }
     bool VisTraener() const { return m_.visTraener_; }
+    int ForslagTilMaerke() const { return m_.ForslagTilMaerke(); }
+    int TastMaerke() const { return m_.tastMaerke_; }
     void KviMelding(std::uint8_t tur, std::uint8_t melding, std::int32_t point, std::int32_t sum6,
                     std::int32_t bonus, std::int32_t sum, bool bonusTid) const {
         m_.KviMelding(tur, melding, point, sum6, bonus, sum, bonusTid);

@@ -1,0 +1,158 @@
+#include "Program.h"
+#include "Random.h"
+#include "Skema.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+struct Taster : Program {
+    Tmainform& w = m();
+    const TMainformProbe probe{w};
+    Taster() { Vis(); }
+
+    void Tast(int key) {
+        QWidget* modtager = w.focusWidget() ? w.focusWidget() : &w;
+        QTest::keyClick(modtager, static_cast<Qt::Key>(key), Qt::NoModifier);
+    }
+    int Flest() const {
+        std::array<int, 7> antal{};
+        for (int i = 1; i <= 5; ++i) ++antal[w.Kvi->Kvi.Tern[static_cast<std::size_t>(i)]];
+        return static_cast<int>(std::max_element(antal.begin() + 1, antal.end()) - antal.begin());
+    }
+    // The person's turn by keys: throw, hold the commonest face, throw twice, mark, enter.
+    void TurMedTaster() {
+        Tast(Qt::Key_Return);
+        Tast(Qt::Key_0 + Flest());
+        Tast(Qt::Key_Return);
+        Tast(Qt::Key_Enter); // the keypad's
+        Tast(Qt::Key_Down);
+        Tast(Qt::Key_Space);
+    }
+    // The same turn by clicks.
+    void TurMedKlik() {
+        QTest::mouseClick(probe->Kastknap[1], Qt::LeftButton);
+        const int v = Flest();
+        for (int i = 1; i <= 5; ++i)
+            if (w.Kvi->Kvi.Tern[static_cast<std::size_t>(i)] == v) {
+                const TTernFelt& t = w.Kvi->TF(i);
+                QTest::mouseClick(w.Kvi, Qt::LeftButton, Qt::NoModifier,
+                                  QPoint((t.X1 + t.X2) / 2, (t.Y1 + t.Y2) / 2));
+            }
+        QTest::mouseClick(probe->Kastknap[2], Qt::LeftButton);
+        QTest::mouseClick(probe->Kastknap[3], Qt::LeftButton);
+        const int c = probe.ForslagTilMaerke();
+        // a click on the row's name, as a person clicks
+        Klik(c <= 6 ? probe->Skema1 : probe->Skema3, 5 * (c <= 6 ? c : c - 7));
+    }
+    std::array<std::int32_t, 5> Spil(bool taster) {
+        RandSeed(31);
+        while (w.Kvi->Kvi.SpilOn) {
+            EXPECT_EQ(w.Kvi->SpillerNr(), 1);
+            const int runde = w.Kvi->GetRundeNr();
+            taster ? TurMedTaster() : TurMedKlik();
+            if (w.Kvi->Kvi.SpilOn && w.Kvi->GetRundeNr() == runde) {
+                ADD_FAILURE() << "the turn did not end in round " << runde;
+                break;
+            }
+        }
+        std::array<std::int32_t, 5> sum{};
+        for (int i = 1; i <= 4; ++i) sum[static_cast<std::size_t>(i)] = w.Kvi->Kvi.SUM[i];
+        return sum;
+    }
+};
+
+} // namespace
+
+// A whole game played by keys ends as the same game played by clicks.
+TEST(Taster, AWholeGameByKeysIsTheGameByClicks) {
+    std::array<std::int32_t, 5> klik{}, taster{};
+    QString vinderKlik, vinderTaster;
+    {
+        Taster p;
+        klik = p.Spil(false);
+        vinderKlik = p.Celle(p.probe->konSkema, 2);
+    }
+    {
+        Taster p;
+        taster = p.Spil(true);
+        vinderTaster = p.Celle(p.probe->konSkema, 2);
+    }
+    EXPECT_EQ(klik, taster);
+    EXPECT_GT(taster[1], 0);
+    EXPECT_EQ(vinderKlik, vinderTaster);
+    EXPECT_FALSE(vinderTaster.isEmpty());
+}
+
+// The mark: placed at the guide's suggestion, moved over open categories only, in the sheet's
+// hover look; Escape removes it, Space without a mark does nothing.
+TEST(Taster, TheMarkMovesOverOpenCategories) {
+    Taster p;
+    p.Tast(Qt::Key_Down);
+    EXPECT_EQ(p.probe.TastMaerke(), 0) << "no mark before the first throw";
+    p.Tast(Qt::Key_Return);
+    EXPECT_EQ(p.w.Kvi->KastNummer(), 1);
+    const int start = p.probe.ForslagTilMaerke();
+    p.Tast(Qt::Key_Up);
+    EXPECT_EQ(p.probe.TastMaerke(), start);
+    const TSkema* skema = start <= 6 ? p.probe->Skema1 : p.probe->Skema3;
+    EXPECT_EQ(skema->Tilstand(5 * (start <= 6 ? start : start - 7)), Sit::Over) << "the hover look";
+    for (int i = 0; i < 20; ++i) p.Tast(Qt::Key_Up);
+    EXPECT_EQ(p.probe.TastMaerke(), 1) << "stops at the first";
+    p.Tast(Qt::Key_Escape);
+    EXPECT_EQ(p.probe.TastMaerke(), 0);
+    EXPECT_NE(p.probe->Skema1->Tilstand(5), Sit::Over);
+    p.Tast(Qt::Key_Space);
+    EXPECT_EQ(p.w.Kvi->SpillerNr(), 1) << "nothing entered";
+    // Enter Enere by keys; the next mark skips it.
+    p.Tast(Qt::Key_Down);
+    for (int i = 0; i < 20; ++i) p.Tast(Qt::Key_Up);
+    p.Tast(Qt::Key_Space);
+    EXPECT_TRUE(p.w.Kvi->Kvi.YMBrugt[1][1]);
+    p.Tast(Qt::Key_Return);
+    p.Tast(Qt::Key_Down);
+    for (int i = 0; i < 20; ++i) p.Tast(Qt::Key_Up);
+    EXPECT_EQ(p.probe.TastMaerke(), 2);
+}
+
+// During a computer's turn, during auto-play and in an edit field the keys are not the game's.
+TEST(Taster, KeysAreNotTheGamesWhenTheyMustNotBe) {
+    Taster p;
+    p.w.Kvi->SetAutoKast(false); // the computers wait for their throw buttons
+    p.Tast(Qt::Key_Return);
+    p.Tast(Qt::Key_Down);
+    p.Tast(Qt::Key_Space);
+    ASSERT_EQ(p.w.Kvi->SpillerNr(), 2);
+    ASSERT_EQ(p.w.Kvi->SpillerTyp(), CompSpiller);
+    p.Tast(Qt::Key_Return);
+    p.Tast(Qt::Key_Down);
+    EXPECT_EQ(p.w.Kvi->KastNummer(), 0) << "a computer's throw is not thrown by Enter";
+    EXPECT_EQ(p.probe.TastMaerke(), 0);
+
+    Taster q;
+    q.probe->spilBog->setCurrentIndex(1);
+    QLineEdit* edit = q.probe->SpilnavnEdit;
+    edit->setFocus();
+    edit->setReadOnly(false); // a field one can type in
+    QTest::keyClicks(edit, "ab");
+    QTest::keyClick(edit, Qt::Key_Space);
+    QTest::keyClick(edit, Qt::Key_Left);
+    QTest::keyClick(edit, Qt::Key_Down);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), "ab ");
+    EXPECT_EQ(edit->cursorPosition(), 2);
+    EXPECT_EQ(q.w.Kvi->KastNummer(), 0) << "Enter stayed in the field";
+
+    bool sendt = false;
+    int kastUnder = -1;
+    QTimer::singleShot(0, &q.w, [&] {
+        sendt = true;
+        QTest::keyClick(&q.w, Qt::Key_Return);
+        kastUnder = q.w.Kvi->KastNummer();
+    });
+    q.probe->AAuto[1]->trigger();
+    EXPECT_TRUE(sendt) << "the key came during the auto-play";
+    EXPECT_EQ(kastUnder, 0);
+}

@@ -9,6 +9,7 @@
 class QLabel;
 class QProgressBar;
 class QStatusBar;
+class QTimer;
 
 // Gets the optimal-play tables to the perfect players: read from the user's cache folder, or
 // worked out there the first time while a progress bar and a text in the status bar say so.
@@ -36,5 +37,5 @@ private:
     QStatusBar* bar_;
     QLabel* tekst_;
     QProgressBar* maaler_;
-    class QTimer* ur_;
+    QTimer* ur_;
 };

@@ -3,6 +3,7 @@
 #include "PerfektTabel.h"
 #include "Program.h"
 #include "Skema.h"
+#include "TraenerHold.h"
 #include "TraenerTekst.h"
 
 #include <QCheckBox>
@@ -160,10 +161,7 @@ TEST(Traener, TheReviewAfterAGameListsTheCostliestFirst) {
                 k.Meld(static_cast<std::uint8_t>(r->bedst));
                 break;
             }
-            for (int i = 1; i <= AntalTern; ++i) {
-                const auto nr = static_cast<std::uint8_t>(i);
-                if (k.TernSelected(nr) != ((r->bedst >> (i - 1) & 1) != 0)) k.SelectTerning(nr);
-            }
+            HoldSomRaadet(k, r->bedst);
             probe.KastKnap(kast + 1);
         }
     }

@@ -3,6 +3,7 @@
 #include "PerfektLager.h"
 #include "Random.h"
 #include "Traener.h"
+#include "TraenerHold.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -269,10 +270,7 @@ TEST(Traener, AScriptedGameWithOneBadEntryIsReviewedCostliestFirst) {
                 k.Meld(static_cast<std::uint8_t>(r->bedst));
                 break;
             }
-            for (int i = 1; i <= AntalTern; ++i) {
-                const auto nr = static_cast<std::uint8_t>(i);
-                if (k.TernSelected(nr) != ((r->bedst >> (i - 1) & 1) != 0)) k.SelectTerning(nr);
-            }
+            HoldSomRaadet(k, r->bedst);
             ASSERT_TRUE(kast == 1 ? k.Kast2() : k.Kast3());
         }
     }

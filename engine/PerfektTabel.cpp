@@ -184,6 +184,29 @@ void FyldHaabloese(std::uint16_t brugt, std::uint64_t mulige, float* raekke) {
     }
 }
 
+// The upper sums of a sheet to work out, into `ud`; returns how many. Sums that cannot reach 63
+// even with each open upper category full have no bonus to play for and share a future: one of
+// them stands for all. With no upper category left the sum no longer matters at all.
+int Beregnes(std::uint16_t brugt, const std::array<std::uint64_t, 64>& mulige,
+             std::array<int, TPerfektTabel::AntalOevre>& ud) {
+    int antal = 0;
+    if ((brugt & 0x3F) == 0x3F) {
+        ud[static_cast<std::size_t>(antal++)] = 63;
+        return antal;
+    }
+    const std::uint64_t m = mulige[static_cast<std::size_t>(brugt & 0x3F)];
+    const int rest = OevreRest(brugt);
+    bool haabloes = false;
+    for (int o = 0; o < TPerfektTabel::AntalOevre; ++o) {
+        if (!(m >> o & 1u)) continue;
+        if (o + rest >= 63)
+            ud[static_cast<std::size_t>(antal++)] = o;
+        else if (!haabloes)
+            ud[static_cast<std::size_t>(antal++)] = o, haabloes = true;
+    }
+    return antal;
+}
+
 } // namespace
 
 template <typename T, int W>
@@ -292,7 +315,13 @@ bool TPerfektTabel::Beregn(int traade, const std::function<void(int)>& fremdrift
     for (int m = 0; m < Alle; ++m)
         lag[static_cast<std::size_t>(std::popcount(unsigned(m)))].push_back(
             static_cast<std::uint16_t>(m));
-    std::atomic<int> klar{1};
+    std::int64_t alt = 0;
+    for (int m = 0; m < Alle; ++m) {
+        std::array<int, AntalOevre> beregnes{};
+        alt += (Beregnes(static_cast<std::uint16_t>(m), mulige, beregnes) + Bredde - 1) / Bredde;
+    }
+    std::atomic<std::int64_t> klar{0};
+    std::atomic<int> sider{0};
 
     for (int n = AntalMeld - 1; n >= 0; --n) {
         const auto& masker = lag[static_cast<std::size_t>(n)];
@@ -305,25 +334,8 @@ bool TPerfektTabel::Beregn(int traade, const std::function<void(int)>& fremdrift
                 if (stop && stop->load()) return;
                 const std::uint16_t brugt = masker[i];
                 float* raekke = &e_[static_cast<std::size_t>(brugt) * AntalOevre];
-                // The sums to work out; -1 stands for every sum that cannot reach 63 even with
-                // each open upper category full: with no bonus to play for, they share a future.
-                // With no upper category left the sum no longer matters at all.
-                std::array<int, AntalOevre + 1> beregnes{};
-                int antal = 0;
-                if ((brugt & 0x3F) == 0x3F) {
-                    beregnes[static_cast<std::size_t>(antal++)] = 63;
-                } else {
-                    const std::uint64_t m = mulige[static_cast<std::size_t>(brugt & 0x3F)];
-                    const int rest = OevreRest(brugt);
-                    bool haabloes = false;
-                    for (int o = 0; o < AntalOevre; ++o) {
-                        if (!(m >> o & 1u)) continue;
-                        if (o + rest >= 63)
-                            beregnes[static_cast<std::size_t>(antal++)] = o;
-                        else if (!haabloes)
-                            beregnes[static_cast<std::size_t>(antal++)] = o, haabloes = true;
-                    }
-                }
+                std::array<int, AntalOevre> beregnes{};
+                const int antal = Beregnes(brugt, mulige, beregnes);
                 for (int fra = 0; fra < antal; fra += Bredde) {
                     std::array<int, Bredde> oevre{};
                     for (int l = 0; l < Bredde; ++l)
@@ -334,8 +346,10 @@ bool TPerfektTabel::Beregn(int traade, const std::function<void(int)>& fremdrift
                         raekke[oevre[static_cast<std::size_t>(l)]] = v[static_cast<std::size_t>(l)];
                 }
                 FyldHaabloese(brugt, mulige[static_cast<std::size_t>(brugt & 0x3F)], raekke);
-                const int gjort = ++klar;
-                if (fremdrift && gjort % 512 == 0) fremdrift(gjort * 1000 / (Alle + 1));
+                // Progress by turns worked out, which is where the time goes.
+                const std::int64_t gjort = klar += (antal + Bredde - 1) / Bredde;
+                if (fremdrift && ++sider % 512 == 0)
+                    fremdrift(static_cast<int>(gjort * 1000 / std::max<std::int64_t>(1, alt)));
             }
         };
         std::vector<std::thread> hjaelp;

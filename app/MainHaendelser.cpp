@@ -207,7 +207,7 @@ void Tmainform::KviEfterKast(std::int32_t tur, std::int32_t funktionsNr) {
 
 void Tmainform::KviBeforeMeld(std::uint8_t, std::int32_t point) {
     Kvi->MarkerRaad(0);
-    tastMaerke_ = 0;
+    VisMaerke(0);
     sidstePoint = point;
     infoLabel->clear();
     TurSkift = true;
@@ -243,7 +243,10 @@ void Tmainform::KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint8_t
     Skema1->FjernOver();
     Skema3->FjernOver();
     SelKnap->setEnabled(false);
-    if (dialoger_.MeldForm->isVisible()) dialoger_.MeldForm->VejledningKnap->setEnabled(false);
+    if (dialoger_.MeldForm->isVisible()) {
+        dialoger_.MeldForm->VejledningKnap->setEnabled(false);
+        dialoger_.MeldForm->RydTraener(); // its figures were for the last player's dice
+    }
     if (sidsteTur != 0) {
         const QString m = FromAnsi(melding);
         MeldSkema->TekstFelt(3 * sidsteTur - 2, m);

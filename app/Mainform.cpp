@@ -502,20 +502,26 @@ QString Tmainform::Navn(int i) const {
 
 namespace {
 
-// A control that needs the arrows, Enter and Space itself.
-bool TagerTaster(const QWidget* w) {
+// A control that needs Enter, Space and Escape itself: one that takes text or a choice.
+bool TagerTekstTaster(const QWidget* w) {
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
-           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
-           qobject_cast<const QAbstractItemView*>(w);
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractItemView*>(w);
+}
+
+// A control that needs the arrows: those above, and a slider.
+bool TagerPile(const QWidget* w) {
+    return TagerTekstTaster(w) || qobject_cast<const QAbstractSlider*>(w);
 }
 
 } // namespace
 
 bool Tmainform::SpilTast(const QWidget* w, const QKeyEvent& k) {
     // A key an input control passed on still belongs to it, not to the game.
-    if (TagerTaster(w) || TagerTaster(QApplication::focusWidget()) ||
-        k.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+    const QWidget* fokus = QApplication::focusWidget();
+    const bool pil = k.key() == Qt::Key_Up || k.key() == Qt::Key_Down;
+    const auto tager = pil ? TagerPile : TagerTekstTaster;
+    if (tager(w) || tager(fokus) || k.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
     const bool person = Kvi->GameOn() && Kvi->SpillerTyp() == Menneske && !Kvi->AutoSpil;
     if (!person) return false;
@@ -583,8 +589,12 @@ void Tmainform::FlytMaerke(int retning) {
 void Tmainform::VisMaerke(int kategori) {
     Skema1->FjernOver();
     Skema3->FjernOver();
+    const bool havde = tastMaerke_ != 0;
     tastMaerke_ = kategori;
-    if (kategori == 0) return;
+    if (kategori == 0) {
+        if (havde) Info(QString()); // the mark's own words go with it
+        return;
+    }
     // The sheet's hover look on the category's name, where the mouse would point to enter it.
     TSkema* skema = kategori <= 6 ? Skema1 : Skema3;
     const int celle = (kategori <= 6 ? kategori : kategori - 7) * 5;

@@ -108,8 +108,7 @@ void TMeldForm::TraenerVejledning() {
         TraenerSkema->TekstFelt(2 * c, TraenerTekst::Decimal(sum + v));
         const bool bedst = r->bedstMeld && r->bedst == c;
         TraenerSkema->TekstFelt(2 * c + 1, bedst ? QStringLiteral("bedst")
-                                                 : QStringLiteral("-") +
-                                                       TraenerTekst::Decimal(r->KategoriTab(c)));
+                                                 : TraenerTekst::Tab(r->KategoriTab(c)));
         if (bedst) TraenerSkema->AktivFelt(2 * c + 1, true);
     }
     std::array<std::uint8_t, AntalTern> tern{};

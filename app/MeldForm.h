@@ -35,6 +35,8 @@ public:
     void Vejledning();
     // Shows or hides the coach's part, as the setting says.
     void VisTraener(bool vis);
+    // Empties the coach's part.
+    void RydTraener();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -42,7 +44,6 @@ protected:
 
 private:
     void TraenerVejledning();
-    void RydTraener();
 
     TCompoTekst stil_;
     bool traener_ = true;

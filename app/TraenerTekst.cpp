@@ -18,6 +18,10 @@ QString Decimal(double v) {
     return dansk.toString(v, 'f', 1);
 }
 
+QString Tab(double tab) {
+    return tab < 0.05 ? Decimal(0) : QStringLiteral("-") + Decimal(tab);
+}
+
 QString Hold(const std::array<std::uint8_t, AntalTern>& tern, int hold) {
     QStringList ud;
     for (int i = 0; i < AntalTern; ++i)

@@ -8,6 +8,8 @@
 namespace TraenerTekst {
 
 QString Decimal(double v);
+// A cost as the guide shows it: "-4,3", and "0,0" for one that rounds to nothing.
+QString Tab(double tab);
 // The kept dice ("6 6 3"), or "intet".
 QString Hold(const std::array<std::uint8_t, AntalTern>& tern, int hold);
 // Perfect play's choice: "meld Kvint" or "hold 6 6 og kast igen".

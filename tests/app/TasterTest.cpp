@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTimer>
 
 namespace {
@@ -145,12 +146,24 @@ TEST(Taster, KeysAreNotTheGamesWhenTheyMustNotBe) {
     EXPECT_EQ(edit->cursorPosition(), 2);
     EXPECT_EQ(q.w.Kvi->KastNummer(), 0) << "Enter stayed in the field";
 
+    // A focused slider keeps the arrows, but Enter still throws.
+    QSlider* slider = q.probe->ternBar;
+    const int foer = slider->value();
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Return);
+    EXPECT_EQ(q.w.Kvi->KastNummer(), 1);
+    QTest::keyClick(slider, Qt::Key_Down);
+    EXPECT_EQ(q.probe.TastMaerke(), 0);
+    EXPECT_NE(slider->value(), foer);
+    QTest::keyClick(slider, Qt::Key_Up);
+
     bool sendt = false;
     int kastUnder = -1;
     QTimer::singleShot(0, &q.w, [&] {
         sendt = true;
+        const int foer = q.w.Kvi->KastNummer();
         QTest::keyClick(&q.w, Qt::Key_Return);
-        kastUnder = q.w.Kvi->KastNummer();
+        kastUnder = q.w.Kvi->KastNummer() - foer;
     });
     q.probe->AAuto[1]->trigger();
     EXPECT_TRUE(sendt) << "the key came during the auto-play";

@@ -33,9 +33,9 @@ public:
     // "Vejledning": fills the points and highlights the suggested category; with the coach on,
     // also its columns.
     void Vejledning();
-    // Shows or hides the coach's part, as the setting says.
+    // Shows or hides the coach's columns, line and button, as the setting says.
     void VisTraener(bool vis);
-    // Empties the coach's part.
+    // Empties the coach's columns and line.
     void RydTraener();
 
 protected:

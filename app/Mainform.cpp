@@ -130,14 +130,11 @@ void Tmainform::RaadOmTerninger() {
         Info(QString::fromUtf8("Træneren venter på tabellen for perfekt spil."));
         return;
     }
-    std::array<std::uint8_t, AntalTern> tern{};
     int holdt = 0;
-    for (int i = 1; i <= AntalTern; ++i) {
-        tern[static_cast<std::size_t>(i - 1)] = Kvi->Kvi.Tern[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= AntalTern; ++i)
         if (Kvi->TernSelected(static_cast<std::uint8_t>(i))) holdt |= 1 << (i - 1);
-    }
     Kvi->MarkerRaad(r->bedstMeld ? 0 : r->bedst);
-    Info(TraenerTekst::HoldRaad(*r, holdt, tern));
+    Info(TraenerTekst::HoldRaad(*r, holdt));
 }
 
 void Tmainform::VisAnalyse() {
@@ -600,9 +597,7 @@ void Tmainform::VisMaerke(int kategori) {
     const int celle = (kategori <= 6 ? kategori : kategori - 7) * 5;
     skema->SetOverNr(celle);
     skema->OverFelt(celle, true);
-    Info(QString::fromLatin1(
-             MeldingNavne[static_cast<std::size_t>(kategori)].data(),
-             static_cast<qsizetype>(MeldingNavne[static_cast<std::size_t>(kategori)].size())) +
+    Info(TraenerTekst::Navn(kategori) +
          QString::fromUtf8(": mellemrum melder, Esc fjerner mærket"));
 }
 

@@ -111,11 +111,8 @@ void TMeldForm::TraenerVejledning() {
                                                  : TraenerTekst::Tab(r->KategoriTab(c)));
         if (bedst) TraenerSkema->AktivFelt(2 * c + 1, true);
     }
-    std::array<std::uint8_t, AntalTern> tern{};
-    for (int i = 0; i < AntalTern; ++i)
-        tern[static_cast<std::size_t>(i)] = kvi->Kvi.Tern[static_cast<std::size_t>(i + 1)];
     PerfektLabel->setText(QStringLiteral("Perfekt spil: ") +
-                          TraenerTekst::Bedst(tern, r->bedstMeld, r->bedst));
+                          TraenerTekst::Bedst(r->tern, r->bedstMeld, r->bedst));
 }
 
 void TMeldForm::showEvent(QShowEvent* e) {

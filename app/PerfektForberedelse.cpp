@@ -54,9 +54,9 @@ const TPerfektTabel* TPerfektForberedelse::Klar(std::int32_t bonusKvi) {
 }
 
 const TPerfektTabel* TPerfektForberedelse::Vent(std::int32_t bonusKvi) {
+    if (const TPerfektTabel* t = Klar(bonusKvi)) return t;
     TPerfektLager* l = Lager(bonusKvi);
     if (!l) return nullptr;
-    Forbered(bonusKvi);
     if (l->Beregner()) {
         // Paints and timers go on; clicks and keys wait, so the game is not changed under the
         // player who is thinking.

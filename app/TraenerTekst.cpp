@@ -4,14 +4,10 @@
 
 namespace TraenerTekst {
 
-namespace {
-
-QString Navn(int c) {
-    const std::string_view n = MeldingNavne[static_cast<std::size_t>(c)];
+QString Navn(int kategori) {
+    const std::string_view n = MeldingNavne[static_cast<std::size_t>(kategori)];
     return QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size()));
 }
-
-} // namespace
 
 QString Decimal(double v) {
     static const QLocale dansk(QLocale::Danish, QLocale::Denmark);
@@ -39,8 +35,8 @@ QString Gjort(const TBeslutning& b) {
     return QStringLiteral("holdt ") + Hold(b.tern, b.valg) + QStringLiteral(" og kastede");
 }
 
-QString HoldRaad(const TRaad& r, int holdt, const std::array<std::uint8_t, AntalTern>& tern) {
-    const QString perfekt = QStringLiteral("Perfekt spil: ") + Bedst(tern, r.bedstMeld, r.bedst);
+QString HoldRaad(const TRaad& r, int holdt) {
+    const QString perfekt = QStringLiteral("Perfekt spil: ") + Bedst(r.tern, r.bedstMeld, r.bedst);
     const double tab = r.HoldTab(holdt);
     if (tab < 0.05) return perfekt + QStringLiteral(". Dit hold er lige så godt.");
     return perfekt + QStringLiteral(". Dit hold koster ") + Decimal(tab) +

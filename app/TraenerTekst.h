@@ -7,6 +7,8 @@
 // The coach's words: numbers with a decimal comma, holds, entries and choices in Danish.
 namespace TraenerTekst {
 
+// A category's name, as the status texts give it.
+QString Navn(int kategori);
 QString Decimal(double v);
 // A cost as the guide shows it: "-4,3", and "0,0" for one that rounds to nothing.
 QString Tab(double tab);
@@ -17,6 +19,6 @@ QString Bedst(const std::array<std::uint8_t, AntalTern>& tern, bool meld, int va
 // What a person did: "meldte Kvint" or "holdt 6 6 og kastede".
 QString Gjort(const TBeslutning& b);
 // The status text of the hold advice.
-QString HoldRaad(const TRaad& r, int holdt, const std::array<std::uint8_t, AntalTern>& tern);
+QString HoldRaad(const TRaad& r, int holdt);
 
 } // namespace TraenerTekst

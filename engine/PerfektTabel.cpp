@@ -107,40 +107,6 @@ const TTerningTabeller& Terninger() {
     return t;
 }
 
-// For every five dice, the categories they score in, by the game's own scoring. An upper
-// category is listed by its number of dice (its points come with the sheet's values), a lower
-// one by its points.
-TPerfektTabel::TGivendeTabel GivendeTabel(std::int32_t bonusKvi) {
-    const TTerningTabeller& t = Terninger();
-    TPerfektTabel::TGivendeTabel g(AntalUdfald);
-    for (int u = 0; u < AntalUdfald; ++u) {
-        const auto& a = t.antal[static_cast<std::size_t>(t.udfald[static_cast<std::size_t>(u)])];
-        std::array<std::uint8_t, AntalTern + 1> tern{};
-        int i = 1;
-        for (int f = 1; f <= 6; ++f)
-            for (int n = 0; n < a[static_cast<std::size_t>(f)]; ++n)
-                tern[static_cast<std::size_t>(i++)] = static_cast<std::uint8_t>(f);
-        TPointVurder::TProfil profil;
-        TPointVurder::TAntal antal{};
-        TPointVurder::Tael(tern, profil, antal);
-        auto& ud = g[static_cast<std::size_t>(u)];
-        for (int c = 1; c <= AntalMeld; ++c) {
-            const int s = TPointVurder::Point(c, profil, antal, bonusKvi);
-            if (s == 0) continue;
-            const bool oevre = c <= 6;
-            ud.plads[ud.antal] = static_cast<std::uint8_t>(
-                oevre ? TPerfektTabel::OevrePlads(c, s / c) : TPerfektTabel::NedrePlads(c));
-            ud.point[ud.antal] = static_cast<float>(oevre ? 0 : s);
-            ++ud.antal;
-        }
-        ud.kast = t.udfald[static_cast<std::size_t>(u)];
-    }
-    // Fewest categories first, so the loop over them ends alike from one dice to the next.
-    std::stable_sort(g.begin(), g.end(),
-                     [](const auto& a, const auto& b) { return a.antal < b.antal; });
-    return g;
-}
-
 // The upper sums (capped) that the used upper categories can have given, as bits 0..63.
 std::array<std::uint64_t, 64> OevreMulige() {
     std::array<std::uint64_t, 64> r{};
@@ -292,6 +258,39 @@ std::array<T, W> TPerfektTabel::Tur(std::uint16_t brugt, const std::array<int, W
         for (std::size_t l = 0; l < W; ++l) forventet[l] += p * m[l];
     }
     return forventet;
+}
+
+// An upper category is listed by its number of dice (its points come with the sheet's values), a
+// lower one by its points.
+TPerfektTabel::TGivendeTabel TPerfektTabel::GivendeTabel(std::int32_t bonusKvi) {
+    const TTerningTabeller& t = Terninger();
+    TGivendeTabel g(AntalUdfald);
+    for (int u = 0; u < AntalUdfald; ++u) {
+        const auto& a = t.antal[static_cast<std::size_t>(t.udfald[static_cast<std::size_t>(u)])];
+        std::array<std::uint8_t, AntalTern + 1> tern{};
+        int i = 1;
+        for (int f = 1; f <= 6; ++f)
+            for (int n = 0; n < a[static_cast<std::size_t>(f)]; ++n)
+                tern[static_cast<std::size_t>(i++)] = static_cast<std::uint8_t>(f);
+        TPointVurder::TProfil profil;
+        TPointVurder::TAntal antal{};
+        TPointVurder::Tael(tern, profil, antal);
+        auto& ud = g[static_cast<std::size_t>(u)];
+        for (int c = 1; c <= AntalMeld; ++c) {
+            const int s = TPointVurder::Point(c, profil, antal, bonusKvi);
+            if (s == 0) continue;
+            const bool oevre = c <= 6;
+            ud.plads[ud.antal] =
+                static_cast<std::uint8_t>(oevre ? OevrePlads(c, s / c) : NedrePlads(c));
+            ud.point[ud.antal] = static_cast<float>(oevre ? 0 : s);
+            ++ud.antal;
+        }
+        ud.kast = t.udfald[static_cast<std::size_t>(u)];
+    }
+    // Fewest categories first, so the loop over them ends alike from one dice to the next.
+    std::stable_sort(g.begin(), g.end(),
+                     [](const auto& a, const auto& b) { return a.antal < b.antal; });
+    return g;
 }
 
 TPerfektTabel::TPerfektTabel(std::int32_t bonusKvi)

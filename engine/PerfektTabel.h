@@ -58,6 +58,7 @@ public:
     // False, with nothing changed, for a missing, short, damaged or foreign file.
     bool Hent(const QString& sti);
 
+private:
     // Where entering a category with some dice leads, in a sheet's table of them: an upper
     // category by its number of dice, a lower one once.
     static constexpr int OevrePlads(int c, int n) { return (c - 1) * (AntalTern + 1) + n; }
@@ -70,8 +71,9 @@ public:
         std::array<double, AntalMeld> point{};
     };
     using TGivendeTabel = std::vector<TGivende>;
+    // For every five dice, the categories they score in, by the game's own scoring.
+    static TGivendeTabel GivendeTabel(std::int32_t bonusKvi);
 
-private:
     using TKastVaerdi = std::array<double, 462>;
     // Values of every keep of dice, for W sheets at once.
     template <typename T, int W> using TKast = std::array<std::array<T, W>, 462>;

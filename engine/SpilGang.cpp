@@ -132,8 +132,7 @@ void TSpilGang::NoterBeslutning(int kategori) {
     b.spiller = Kvi.Tur;
     b.runde = Kvi.RundeNr;
     b.kast = Kvi.KastNr;
-    for (int i = 0; i < AntalTern; ++i)
-        b.tern[static_cast<std::size_t>(i)] = Kvi.Tern[static_cast<std::size_t>(i + 1)];
+    b.tern = r->tern;
     b.meldt = kategori > 0;
     if (b.meldt) {
         b.valg = kategori;

@@ -6,6 +6,7 @@ TRaad Raad(const TPerfektTabel& tabel, std::uint16_t brugt, int oevre,
            const std::array<std::uint8_t, AntalTern>& tern, int kastNr,
            TPerfektTabel::TTurVaerdier* gemt) {
     TRaad r;
+    r.tern = tern;
     r.kanHolde = kastNr < 3;
     r.valg = tabel.Vurder(brugt, oevre, tern, r.kanHolde ? kastNr : 2, gemt);
     r.bedstVaerdi = -1;

@@ -8,6 +8,7 @@
 
 // The coach: every choice of a moment in a turn priced against perfect play.
 struct TRaad {
+    std::array<std::uint8_t, AntalTern> tern{}; // the dice priced
     TPerfektTabel::TValg valg; // expected points still to come for every hold and category
     bool kanHolde = false;     // a throw is left
     // Perfect play's choice: a category to enter, or a hold (bit i keeps die i + 1).

@@ -108,7 +108,6 @@ private:
     int ChanceTraek() const;
     bool Accepteret(int chance) const;
 
-private:
     const TPerfektTabel* perfekt_ = nullptr;
     TPerfektKilde kilde_;
     // The turn's keep values, worked out at its first throw and used at the others.

@@ -32,6 +32,14 @@ constexpr std::uint16_t Brugt(std::initializer_list<int> aabne) {
     return m;
 }
 
+// A game of one player with Kvint 100: a computer with the given style, or a person.
+void EnSpiller(TKvintSpil& k, bool computer, TKviEgenskaber stil = {}) {
+    k.SetBonusKvi(100);
+    k.SetAntalSpillere(1);
+    k.SetSpilleType(1, computer);
+    k.SetSpilleStil(1, stil);
+}
+
 } // namespace
 
 // Optimal play's expected totals of a whole game, for both Kvint values.
@@ -127,10 +135,7 @@ TEST(PerfektTabel, TheFileIsCheckedBeforeItIsTrusted) {
 TEST(PerfektTabel, APerfectPlayerScoresWhatTheTablePromises) {
     RandSeed(77);
     TKvintSpil k;
-    k.SetBonusKvi(100);
-    k.SetAntalSpillere(1);
-    k.SetSpilleType(1, true);
-    k.SetSpilleStil(1, TKviEgenskaber{TKviStil::Perfekt});
+    EnSpiller(k, true, TKviEgenskaber{TKviStil::Perfekt});
     k.SetPerfektTabel(&Tabel100());
     constexpr int spil = 400;
     k.SpilAutoSpil(spil, spil);
@@ -159,10 +164,7 @@ TEST(PerfektTabel, APerfectPlayerFetchesItsTableFromTheSource) {
     const auto spil = [](const std::function<void(TKvintSpil&)>& forbind) {
         RandSeed(5);
         TKvintSpil k;
-        k.SetBonusKvi(100);
-        k.SetAntalSpillere(1);
-        k.SetSpilleType(1, true);
-        k.SetSpilleStil(1, TKviEgenskaber{TKviStil::Perfekt});
+        EnSpiller(k, true, TKviEgenskaber{TKviStil::Perfekt});
         forbind(k);
         k.SpilAutoSpil(3, 3);
         return k.Kvi.SamletPoint[1];
@@ -239,9 +241,7 @@ TEST(Traener, TheCertainHoldIsAdvisedAndOthersArePriced) {
 TEST(Traener, AScriptedGameWithOneBadEntryIsReviewedCostliestFirst) {
     const auto nytSpil = [](TKvintSpil& k) {
         RandSeed(9);
-        k.SetBonusKvi(100);
-        k.SetAntalSpillere(1);
-        k.SetSpilleType(1, false);
+        EnSpiller(k, false);
         k.SetPerfektTabel(&Tabel100());
         k.HeltNytSpil();
     };

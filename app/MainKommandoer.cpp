@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -100,6 +101,8 @@ void Tmainform::ByggHandlinger() {
             autoTekst[i], "", "", [this, i] { Autospil(kAutoAntal[static_cast<std::size_t>(i)]); });
     ABreak = ny("Afbryd autospil", "", "", [this] {
         if (!Spoerg(QStringLiteral("Der spilles autospil! Skal autospillene afbrydes?"))) return;
+        // The workers go on while the question is open and may have finished meanwhile.
+        if (!autospilKoerer_) return;
         Kvi->KillTheGame = true;
         AfbrydAutoSpil = true;
     });
@@ -352,12 +355,29 @@ void Tmainform::Autospil(int antal) {
     StepBar->setValue(0);
     StepBar->repaint();
     KviDelToKvi();
-    Kvi->SpilAutoSpil(antal, antal / 100);
+    autospilAntal_ = antal;
+    Kvi->BegyndAutoSpil(antal, antal / 100);
+    if (!autospilUr_) {
+        autospilUr_ = new QTimer(this);
+        autospilUr_->setInterval(30);
+        connect(autospilUr_, &QTimer::timeout, this, &Tmainform::AutospilTrin);
+    }
+    autospilUr_->start();
+}
+
+void Tmainform::AutospilTrin() {
+    if (Kvi->FortsaetAutoSpil()) return;
+    autospilUr_->stop();
+    AutospilSlut();
+    OpdaterHandlinger();
+}
+
+void Tmainform::AutospilSlut() {
     QApplication::restoreOverrideCursor();
     if (AfbrydAutoSpil)
         AfbrydAutoSpil = false;
     else
-        SkemaStatus->TekstFelt(1, getFormatedS(antal));
+        SkemaStatus->TekstFelt(1, getFormatedS(autospilAntal_));
     setWindowTitle(QStringLiteral("Kvint"));
     StepBar->setValue(0);
     Kvi->SetSpillerTyp(Menneske);

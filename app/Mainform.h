@@ -24,6 +24,7 @@ class QAction;
 class QButtonGroup;
 class QComboBox;
 class QSlider;
+class QTimer;
 class QToolButton;
 
 class TKastForm;
@@ -283,6 +284,11 @@ private:
     QString TraenerFil() const { return optDir + QStringLiteral("traener.txt"); }
     bool opdateringVenter_ = false;
     bool autospilKoerer_ = false;
+    // Polls a running auto-play's workers; the window's own event loop runs meanwhile.
+    QTimer* autospilUr_ = nullptr;
+    int autospilAntal_ = 0;
+    void AutospilTrin();
+    void AutospilSlut();
     // Cosmetic choices draw from their own generator, so a seeded game's dice do not depend on
     // them.
     TRandom ikonValg_;

@@ -22,14 +22,17 @@ struct TValg {
     int bonus = 100;
     bool fastSeed = false;
     unsigned long long seed = 0;
+    int jobs = TKvintSpil::AlleKerner;
 };
 
 int Usage() {
     std::fprintf(
         stderr,
-        "usage: kvint-autoplay [--games N] [--players a,b,c,d] [--bonus 50|100] [--seed S]\n"
+        "usage: kvint-autoplay [--games N] [--players a,b,c,d] [--bonus 50|100] [--seed S] "
+        "[--jobs J]\n"
         "  N from 1 to 2000000000; 1 to 4 players, each a catalogue index 0..23, -1 for a "
-        "person's default style or p for a perfect player\n");
+        "person's default style or p for a perfect player; J workers from 1 to 256 (default: "
+        "one per core, 1 plays the games one after the other)\n");
     return 2;
 }
 
@@ -76,6 +79,9 @@ bool LaesValg(int argc, char** argv, TValg& v) {
         } else if (navn == "--bonus") {
             if (!Heltal(vaerdi, 50, 100, n) || (n != 50 && n != 100)) return false;
             v.bonus = static_cast<int>(n);
+        } else if (navn == "--jobs") {
+            if (!Heltal(vaerdi, 1, 256, n)) return false;
+            v.jobs = static_cast<int>(n);
         } else if (navn == "--seed") {
             if (vaerdi.empty() || vaerdi.find_first_not_of("0123456789") != std::string::npos)
                 return false;
@@ -116,7 +122,7 @@ int main(int argc, char** argv) {
 
     const auto start = std::chrono::steady_clock::now();
     kvi.SpilAutoSpil(static_cast<std::int32_t>(valg.games),
-                     static_cast<std::int32_t>(valg.games / 100));
+                     static_cast<std::int32_t>(valg.games / 100), valg.jobs);
     const double sekunder =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
@@ -129,7 +135,8 @@ int main(int argc, char** argv) {
                     profil.c_str(), kvi.Kvi.SamletPoint[p] / spil,
                     100.0 * kvi.Kvi.BonusAntal[p] / spil, 100.0 * kvi.Kvi.KvintAntal[p] / spil);
     }
-    std::printf("games %d seconds %.3f games_per_second %.0f\n", kvi.Kvi.SpilNr, sekunder,
+    std::printf("games %d jobs %d seconds %.3f games_per_second %.0f\n", kvi.Kvi.SpilNr,
+                TKvintSpil::AutoSpilJobs(valg.jobs), sekunder,
                 sekunder > 0 ? spil / sekunder : 0.0);
     return 0;
 }

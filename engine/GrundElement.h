@@ -2,6 +2,7 @@
 
 #include "KvintRec.h"
 #include "KvintTegning.h"
+#include "Random.h"
 
 #include <string>
 
@@ -28,15 +29,22 @@ public:
         tegning_ = tegning;
         afsender_ = afsender;
     }
+    // Where the dice and the players' chance draws come from: the program's generator, or an
+    // auto-play worker's own stream.
+    void SetGenerator(TRandom& generator) { generator_ = &generator; }
 
 protected:
     // Where drawing goes: nowhere without a window or during auto-play.
     TKvintTegning* Tegning() const { return AutoSpil ? nullptr : tegning_; }
-    // The window even during auto-play, to let it handle input between games.
-    TKvintTegning* Vindue() const { return tegning_; }
     QObject* Afsender() const { return afsender_; }
+    // Uniform in 0..n-1.
+    int Tilfaeldig(int n) const {
+        return n <= 0 ? 0 : static_cast<int>(generator_->Below(static_cast<std::uint32_t>(n)));
+    }
+    TRandom& TilfaeldigKilde() const { return *generator_; }
 
 private:
     TKvintTegning* tegning_ = nullptr;
     QObject* afsender_ = nullptr;
+    TRandom* generator_ = &Generator();
 };

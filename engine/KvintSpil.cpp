@@ -1,6 +1,11 @@
 #include "KvintSpil.h"
 
+#include "ArbejdsHold.h"
+
 #include <QLocale>
+#include <QThread>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -16,6 +21,45 @@ std::string Tal(std::int32_t v) {
 }
 
 } // namespace
+
+struct TKvintSpil::TKoersel {
+    struct TKopi {
+        std::unique_ptr<TKvintSpil> spil;
+        TRandom generator;
+    };
+    std::vector<std::unique_ptr<TKopi>> kopier;
+    // After the copies, so that it is gone, its workers joined, before they are.
+    std::unique_ptr<TArbejdsHold> hold;
+    TGemt gemt;
+    std::int32_t naesteEvent = 0;
+    std::int32_t eventFrekvens = 1;
+
+    // The series totals of every copy added up; the sheets of the last copy's last game.
+    TKvintRec Flet() const {
+        TKvintRec sum = kopier.back()->spil->Kvi;
+        sum.SpilNr = 0;
+        sum.SamletPoint.fill(0);
+        sum.KvintAntal.fill(0);
+        sum.BonusAntal.fill(0);
+        sum.PladsPoint.fill(0);
+        for (const auto& k : kopier) {
+            const TKvintRec& r = k->spil->Kvi;
+            sum.SpilNr += r.SpilNr;
+            for (int p = 1; p <= MaxSA; ++p) {
+                sum.SamletPoint[p] += r.SamletPoint[p];
+                sum.KvintAntal[p] += r.KvintAntal[p];
+                sum.BonusAntal[p] += r.BonusAntal[p];
+                sum.PladsPoint[p] += r.PladsPoint[p];
+            }
+        }
+        for (int p = 1; p <= MaxSA; ++p)
+            sum.Gennemsnit[p] =
+                sum.SpilNr != 0 ? static_cast<double>(sum.SamletPoint[p]) / sum.SpilNr : 0.0;
+        return sum;
+    }
+};
+
+TKvintSpil::~TKvintSpil() = default;
 
 TKvintSpil::TKvintSpil() {
     SetAntalSpillere(MaxSA);
@@ -47,43 +91,130 @@ void TKvintSpil::StartAutoSpil() {
     SetEgenskaber();
 }
 
-void TKvintSpil::SpilAutoSpil(std::int32_t antal, std::int32_t eventFrekvens) {
-    // A frequency below one would divide by zero; report every game instead.
-    if (eventFrekvens < 1) eventFrekvens = 1;
+TKvintSpil::TGemt TKvintSpil::KlarTilAutoSpil() {
     KillTheGame = false;
     DeselectAlle();
-
-    const auto typer = Kvi.SpillerType;
-    const bool autoKast = AutoKast();
-    const std::int32_t pauseTid = PauseTid();
-    const auto gendan = [&] {
-        Kvi.SpillerType = typer;
-        SetAutoKast(autoKast);
-        SetPauseTid(pauseTid);
-    };
+    const TGemt gemt{Kvi.SpillerType, AutoKast(), PauseTid()};
     for (int p = 1; p <= MaxSA; ++p) Kvi.SpillerType[p] = CompSpiller;
     SetAutoKast(true);
     SetPauseTid(0);
     AutoSpil = true;
-
     NulstilSerie();
+    return gemt;
+}
 
+void TKvintSpil::Gendan(const TGemt& gemt) {
+    Kvi.SpillerType = gemt.typer;
+    SetAutoKast(gemt.autoKast);
+    SetPauseTid(gemt.pauseTid);
+}
+
+void TKvintSpil::SpilEtAutoSpil() {
+    StartAutoSpil();
+    AutoComputer();
+}
+
+std::unique_ptr<TKvintSpil> TKvintSpil::AutoSpilKopi(const TPerfektTabel* tabel) const {
+    auto k = std::make_unique<TKvintSpil>();
+    k->Kvi = Kvi;
+    k->SetAntalSpillere(AntalSpillere());
+    k->SetBonusKvi(BonusKvi());
+    k->SetAutoKast(AutoKast());
+    k->SetPauseTid(PauseTid());
+    k->SetTraener(false);
+    k->SetPerfektTabel(tabel);
+    return k;
+}
+
+int TKvintSpil::AutoSpilJobs(int jobs) {
+    return jobs > 0 ? jobs : std::max(1, QThread::idealThreadCount());
+}
+
+void TKvintSpil::SpilAutoSpil(std::int32_t antal, std::int32_t eventFrekvens, int jobs) {
+    if (AutoSpilJobs(jobs) > 1) {
+        BegyndAutoSpil(antal, eventFrekvens, jobs);
+        while (FortsaetAutoSpil(std::chrono::milliseconds(100))) {
+        }
+        return;
+    }
+    // A frequency below one would divide by zero; report every game instead.
+    if (eventFrekvens < 1) eventFrekvens = 1;
+    const TGemt gemt = KlarTilAutoSpil();
     for (std::int32_t i = 1; i <= antal; ++i) {
         if (KillTheGame) {
             KillTheGame = false;
-            gendan();
+            Gendan(gemt);
             ResetKvint();
             return;
         }
-        StartAutoSpil();
-        AutoComputer();
-        if (i % eventFrekvens == 0) {
-            if (OnAutoSpil) OnAutoSpil(Afsender(), i);
-            if (TKvintTegning* v = Vindue()) v->Afvikl();
-        }
+        SpilEtAutoSpil();
+        if (i % eventFrekvens == 0 && OnAutoSpil) OnAutoSpil(Afsender(), i);
     }
-    gendan();
+    Gendan(gemt);
     GetPoint();
+    ResetKvint();
+}
+
+void TKvintSpil::BegyndAutoSpil(std::int32_t antal, std::int32_t eventFrekvens, int jobs) {
+    koersel_.reset();
+    auto k = std::make_unique<TKoersel>();
+    k->eventFrekvens = std::max<std::int32_t>(1, eventFrekvens);
+    k->naesteEvent = k->eventFrekvens;
+    bool perfekt = false;
+    for (int p = 1; p <= Kvi.SpillerAntal; ++p)
+        perfekt = perfekt || Kvi.SpilStil[p].Har(TKviStil::Perfekt);
+    // Found here, where waiting for it may show progress; the workers only read it.
+    const TPerfektTabel* tabel = perfekt ? PerfektTabel(true) : nullptr;
+    k->gemt = KlarTilAutoSpil();
+
+    // Everything a worker gets is settled here, in worker order, so a seed and a number of
+    // workers always give the same games.
+    antal = std::max<std::int32_t>(0, antal);
+    const int n = std::clamp(AutoSpilJobs(jobs), 1, std::max<std::int32_t>(1, antal));
+    std::vector<TArbejdsHold::TArbejde> arbejder;
+    for (int j = 0; j < n; ++j) {
+        auto kopi = std::make_unique<TKoersel::TKopi>();
+        const std::uint64_t hoej = TilfaeldigKilde().Next();
+        kopi->generator.Seed(hoej << 32 | TilfaeldigKilde().Next());
+        kopi->spil = AutoSpilKopi(tabel);
+        kopi->spil->SetGenerator(kopi->generator);
+        kopi->spil->KlarTilAutoSpil();
+        TKvintSpil* spil = kopi->spil.get();
+        arbejder.push_back({[spil] { spil->SpilEtAutoSpil(); }, antal / n + (j < antal % n)});
+        k->kopier.push_back(std::move(kopi));
+    }
+    k->hold = std::make_unique<TArbejdsHold>(std::move(arbejder), k->eventFrekvens);
+    koersel_ = std::move(k);
+}
+
+bool TKvintSpil::FortsaetAutoSpil(std::chrono::milliseconds vent) {
+    if (!koersel_) return false;
+    TKoersel& k = *koersel_;
+    k.hold->Vent(k.naesteEvent, vent);
+    const bool faerdig = k.hold->Faerdig();
+    const std::int32_t spillet = k.hold->Udfoert();
+    Kvi.SpilNr = spillet;
+    while (k.naesteEvent <= spillet && !KillTheGame) {
+        if (OnAutoSpil) OnAutoSpil(Afsender(), k.naesteEvent);
+        k.naesteEvent += k.eventFrekvens;
+    }
+    if (KillTheGame) {
+        KillTheGame = false;
+        AfslutAutoSpil(false);
+        return false;
+    }
+    if (!faerdig) return true;
+    AfslutAutoSpil(true);
+    return false;
+}
+
+void TKvintSpil::AfslutAutoSpil(bool medResultat) {
+    const std::unique_ptr<TKoersel> k = std::move(koersel_);
+    k->hold->Stop();
+    Kvi = k->Flet();
+    SetGameOn(false);
+    Gendan(k->gemt);
+    if (medResultat) GetPoint();
     ResetKvint();
 }
 

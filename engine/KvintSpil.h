@@ -13,12 +13,18 @@
 #include "TerningElement.h"
 #include "Vurdering.h"
 
+#include <chrono>
+#include <memory>
 #include <string>
 
 // Auto-play, competition series, status texts and access to participant types and styles.
 class TKvintSpil : public TSpilGang {
 public:
     TKvintSpil();
+    ~TKvintSpil() override;
+
+    // A number of auto-play workers: one per core.
+    static constexpr int AlleKerner = 0;
 
     TStatistikEvent OnStatistik;
     TAutoSpilEvent OnAutoSpil;
@@ -30,14 +36,41 @@ public:
     bool KonUpdate() const;
 
     // Plays `antal` games with computer participants only, reporting progress every
-    // `eventFrekvens` games.
-    void SpilAutoSpil(std::int32_t antal, std::int32_t eventFrekvens);
+    // `eventFrekvens` games. `jobs` workers play them side by side; with 1 they are played here,
+    // one after the other.
+    void SpilAutoSpil(std::int32_t antal, std::int32_t eventFrekvens, int jobs = AlleKerner);
+    // The same without waiting for the games: the workers start, and FortsaetAutoSpil, called
+    // again and again on this thread, reports their progress and ends the run.
+    void BegyndAutoSpil(std::int32_t antal, std::int32_t eventFrekvens, int jobs = AlleKerner);
+    // Waits at most `vent` for progress, fires the progress events that are due, in order, and
+    // ends the run when every game is played (totals reported) or KillTheGame is set (none).
+    // False once the run has ended.
+    bool FortsaetAutoSpil(std::chrono::milliseconds vent = std::chrono::milliseconds(0));
+    // Workers a run with `jobs` gets.
+    static int AutoSpilJobs(int jobs);
     void ResetKvint();
     void HentStatistik();
     void GetStatus(std::uint8_t spillerNr, std::string& spilAntal, std::string& point,
                    std::string& gSnit, std::string& bonusP, std::string& kvintP) const;
 
 private:
+    // What a run changes and gives back at its end.
+    struct TGemt {
+        std::array<std::uint8_t, MaxSA + 1> typer{};
+        bool autoKast = false;
+        std::int32_t pauseTid = 0;
+    };
+    TGemt KlarTilAutoSpil();
+    void Gendan(const TGemt& gemt);
     // Starts a game without events, participant 1 to throw.
     void StartAutoSpil();
+    void SpilEtAutoSpil();
+    // A window-free copy that plays as this one: record, Kvint value and participants.
+    std::unique_ptr<TKvintSpil> AutoSpilKopi(const TPerfektTabel* tabel) const;
+    // Ends a run of workers, with the totals reported or, after a stop, without.
+    void AfslutAutoSpil(bool medResultat);
+
+    // A run on workers, while it lasts.
+    struct TKoersel;
+    std::unique_ptr<TKoersel> koersel_;
 };

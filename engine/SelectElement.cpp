@@ -80,7 +80,7 @@ void TSelectElement::KastTerninger() {
     std::array<std::uint8_t, AntalTern> nye{};
     int antal = 0;
     for (int nr = 1; nr <= AntalTern; ++nr) antal += Kvi.TernSelect[nr] ? 0 : 1;
-    TRandom& g = Generator();
+    TRandom& g = TilfaeldigKilde();
     for (int i = 0; i < antal; ++i)
         nye[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(1 + g.Below(6));
     std::size_t j = 0;

@@ -99,8 +99,8 @@ bool HarAlle(TKviEgenskaber stil, TKviEgenskaber flag) {
     return (stil.Bits() & flag.Bits()) == flag.Bits();
 }
 
-TKviStil Traek(const TValg& v) {
-    return v.antal == 1 ? v.flag[0] : v.flag[static_cast<std::size_t>(Random(v.antal))];
+TKviStil Traek(const TValg& v, TRandom& g) {
+    return v.antal == 1 ? v.flag[0] : v.flag[g.Below(static_cast<std::uint32_t>(v.antal))];
 }
 
 void BeholdKun(TKviEgenskaber& stil, TKviEgenskaber gruppe, TKviStil behold) {
@@ -134,7 +134,7 @@ void TSlutVurdering::SetTaerskler(TKviEgenskaber s) {
         MaxRundeNr = r->maxRundeNr;
         for (std::size_t i = 0; i < r->point.size(); ++i) MinPoint[i + 1] = r->point[i];
     } else if (s.Har(RandomTR)) {
-        const auto& [runde, saet] = kRandomTR[static_cast<std::size_t>(Random(4))];
+        const auto& [runde, saet] = kRandomTR[static_cast<std::size_t>(Tilfaeldig(4))];
         MaxRundeNr = runde;
         SetTaerskelSaet(saet);
     } else {
@@ -159,16 +159,16 @@ void TSlutVurdering::ReducerBonusVagt(TKviEgenskaber& stil) const {
     for (const TVagtRaekke& r : kBonusVagt) {
         if (!HarAlle(stil, r.har)) continue;
         const TValg& valg = !progressiv ? r.uden : Tidlig() ? r.tidlig : r.sen;
-        BeholdKun(stil, kBonusFlag, Traek(valg));
+        BeholdKun(stil, kBonusFlag, Traek(valg, TilfaeldigKilde()));
         return;
     }
 }
 
-void TSlutVurdering::ReducerForkaerlighed(TKviEgenskaber& stil) {
+void TSlutVurdering::ReducerForkaerlighed(TKviEgenskaber& stil) const {
     if (!Flere(stil, kGladFlag)) return;
     for (const TGladRaekke& r : kForkaerlighed) {
         if (!HarAlle(stil, r.har)) continue;
-        BeholdKun(stil, kGladFlag, Traek(r.behold));
+        BeholdKun(stil, kGladFlag, Traek(r.behold, TilfaeldigKilde()));
         return;
     }
 }

@@ -41,7 +41,7 @@ private:
     void SetTaerskler(TKviEgenskaber s);
     void SetTaerskelSaet(int saet);
     void ReducerBonusVagt(TKviEgenskaber& stil) const;
-    static void ReducerForkaerlighed(TKviEgenskaber& stil);
+    void ReducerForkaerlighed(TKviEgenskaber& stil) const;
 
     bool Resource(int mnr, int antal, bool absolut) const;
     bool ResourceMeld(int antal, bool absolut);

@@ -344,9 +344,9 @@ bool TVurdering::MeldChance() {
 
 int TVurdering::ChanceTraek() const {
     const TKviEgenskaber s = S();
-    if (s.Har(ResOpmAbs)) return Random(4);
-    if (s.Har(ResOpm2)) return Random(3);
-    if (s.Har(ResOpm3)) return Random(2);
+    if (s.Har(ResOpmAbs)) return Tilfaeldig(4);
+    if (s.Har(ResOpm2)) return Tilfaeldig(3);
+    if (s.Har(ResOpm3)) return Tilfaeldig(2);
     return 0;
 }
 

@@ -145,7 +145,7 @@ TEST(HeleProgrammet, ANewUsersEvening) {
 
     // Auto-play of 1000 games, then a break in one of 100,000.
     a.probe->ANytSpil->trigger();
-    a.probe->AAuto[3]->trigger();
+    ASSERT_TRUE(Autospil(w, 3));
     EXPECT_EQ(a.Celle(a.probe->SkemaStatus, 1), "1.000");
     int trin = 0;
     const auto trinvis = w.Kvi->OnAutoSpil;
@@ -153,7 +153,7 @@ TEST(HeleProgrammet, ANewUsersEvening) {
         trinvis(s, n);
         if (++trin == 3) a.probe->ABreak->trigger();
     };
-    a.probe->AAuto[6]->trigger();
+    ASSERT_TRUE(Autospil(w, 6));
     w.Kvi->OnAutoSpil = trinvis;
     EXPECT_LT(w.Kvi->Kvi.SpilNr, 100000);
     EXPECT_EQ(a.spoergsmaal.last(), "Der spilles autospil! Skal autospillene afbrydes?");

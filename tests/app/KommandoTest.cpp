@@ -193,6 +193,9 @@ TEST(Kommando, AutoPlayFillsTheStatistics) {
     Tmainform& m = p.m();
     const TMainformProbe probe(m);
     probe->AAuto[1]->trigger();
+    EXPECT_TRUE(probe.AutospilKoerer()) << "the command returns at once";
+    EXPECT_EQ(m.windowTitle(), "Kvint: Autospil");
+    ASSERT_TRUE(VentPaaAutospil(m));
     EXPECT_EQ(p.Celle(probe->SkemaStatus, 1), "100");
     EXPECT_FALSE(p.Celle(probe->Skema, 4).isEmpty()) << "statistics rows";
     EXPECT_FALSE(p.Celle(probe->PointSkema, 1).isEmpty());
@@ -215,11 +218,12 @@ TEST(Kommando, BrokenAutoPlayShowsNoResult) {
         probe.KviAutoSpil(n);
         EXPECT_EQ(probe->StepBar->value(), n) << "the progress bar moves";
         EXPECT_TRUE(probe->ABreak->isEnabled());
-        if (++trin == 37) probe->ABreak->trigger();
+        if (++trin == 3) probe->ABreak->trigger();
     };
-    probe->AAuto[3]->trigger(); // 1000 games
-    EXPECT_EQ(trin, 37);
-    EXPECT_EQ(m.Kvi->Kvi.SpilNr, 370) << "stopped before the next game";
+    ASSERT_TRUE(Autospil(m, 5)); // 50,000 games
+    EXPECT_EQ(trin, 3) << "no progress after the break";
+    EXPECT_GE(m.Kvi->Kvi.SpilNr, 1500);
+    EXPECT_LT(m.Kvi->Kvi.SpilNr, 50000) << "the workers stopped before their next game";
     EXPECT_TRUE(p.Celle(probe->SkemaStatus, 1).isEmpty());
     EXPECT_EQ(p.spoergsmaal.last(), "Der spilles autospil! Skal autospillene afbrydes?");
     EXPECT_FALSE(m.AfbrydAutoSpil);
@@ -246,11 +250,11 @@ TEST(Kommando, NothingChangesTheGameDuringAutoPlay) {
             m.HeltNytSpil(true);
             probe.KastKnap(1);
             QTest::keyClick(&m, Qt::Key_1);
-            EXPECT_EQ(m.Kvi->Kvi.SpilNr, n) << "the series goes on";
+            EXPECT_GE(m.Kvi->Kvi.SpilNr, n) << "the series goes on";
             EXPECT_TRUE(m.Kvi->AutoSpil);
         }
     };
-    probe->AAuto[4]->trigger(); // 10,000 games
+    ASSERT_TRUE(Autospil(m, 4)); // 10,000 games
     EXPECT_EQ(trin, 100);
     EXPECT_EQ(m.Kvi->Kvi.SpilNr, 10000);
     EXPECT_EQ(p.Celle(probe->SkemaStatus, 1), "10.000") << "the result of the whole run";

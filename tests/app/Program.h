@@ -9,12 +9,28 @@
 #include "SpillerForm.h"
 #include "Vinduer.h"
 
+#include <QAction>
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
+
+// Auto-play runs beside the window: its event loop turns until the run has ended.
+inline bool VentPaaAutospil(Tmainform& m) {
+    const TMainformProbe probe(m);
+    const QDeadlineTimer frist(600000);
+    while (probe.AutospilKoerer() && !frist.hasExpired()) QTest::qWait(5);
+    return !probe.AutospilKoerer();
+}
+
+// Auto-play from its menu entry (1..7), waited for.
+inline bool Autospil(Tmainform& m, int nr) {
+    TMainformProbe(m)->AAuto[static_cast<std::size_t>(nr)]->trigger();
+    return VentPaaAutospil(m);
+}
 
 // A fresh program with its own data folder; dialogs are answered by `svar` and recorded.
 struct Program {

@@ -165,7 +165,7 @@ TEST(Taster, KeysAreNotTheGamesWhenTheyMustNotBe) {
         QTest::keyClick(&q.w, Qt::Key_Return);
         kastUnder = q.w.Kvi->KastNummer() - foer;
     });
-    q.probe->AAuto[1]->trigger();
+    ASSERT_TRUE(Autospil(q.w, 1));
     EXPECT_TRUE(sendt) << "the key came during the auto-play";
     EXPECT_EQ(kastUnder, 0);
 }

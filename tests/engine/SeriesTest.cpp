@@ -1,6 +1,7 @@
 #include "Testbar.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -40,33 +41,39 @@ std::vector<int> EnTil(int n) {
 
 } // namespace
 
+// One after the other here, and on two workers.
 TEST(Series, AutoPlayReportsProgressAndTotalsOnly) {
-    TTestKvint k;
-    Panel(k);
-    Taeller t;
-    t.Lyt(k);
-    RandSeed(21);
-    k.SpilAutoSpil(100, 1);
-    EXPECT_EQ(t.fremskridt, EnTil(100));
-    EXPECT_EQ(t.slut, 4);
-    EXPECT_EQ(t.andre, 0);
-    EXPECT_EQ(k.Kvi.SpilNr, 100);
-    EXPECT_FALSE(k.Kvi.SpilOn);
-    EXPECT_EQ(k.Kvi.RundeNr, 0);
-    EXPECT_EQ(k.Kvi.SpillerType,
-              (std::array<std::uint8_t, 5>{0, Menneske, CompSpiller, Menneske, CompSpiller}));
-    EXPECT_FALSE(k.AutoKast());
-    EXPECT_EQ(k.PauseTid(), 300);
-    EXPECT_FALSE(k.AutoSpil);
-    EXPECT_EQ(k.AntalSpil(), 0);
-    int plads = 0;
-    for (int p = 1; p <= 4; ++p) {
-        EXPECT_GT(k.Kvi.SamletPoint[p], 100 * 150);
-        EXPECT_NEAR(k.Kvi.Gennemsnit[p], k.Kvi.SamletPoint[p] / 100.0, 1e-9);
-        plads += k.Kvi.PladsPoint[p];
+    for (const int jobs : {1, 2}) {
+        SCOPED_TRACE(jobs);
+        TTestKvint k;
+        Panel(k);
+        Taeller t;
+        t.Lyt(k);
+        RandSeed(21);
+        k.SpilAutoSpil(100, 1, jobs);
+        EXPECT_EQ(t.fremskridt, EnTil(100));
+        EXPECT_EQ(t.slut, 4);
+        EXPECT_EQ(t.andre, 0);
+        EXPECT_EQ(k.Kvi.SpilNr, 100);
+        EXPECT_FALSE(k.Kvi.SpilOn);
+        EXPECT_EQ(k.Kvi.RundeNr, 0);
+        EXPECT_FALSE(k.GameOn());
+        EXPECT_EQ(k.Kvi.SpillerType,
+                  (std::array<std::uint8_t, 5>{0, Menneske, CompSpiller, Menneske, CompSpiller}));
+        EXPECT_FALSE(k.AutoKast());
+        EXPECT_EQ(k.PauseTid(), 300);
+        EXPECT_FALSE(k.AutoSpil);
+        EXPECT_EQ(k.AntalSpil(), 0);
+        int plads = 0;
+        for (int p = 1; p <= 4; ++p) {
+            EXPECT_GT(k.Kvi.SamletPoint[p], 100 * 150);
+            EXPECT_NEAR(k.Kvi.Gennemsnit[p], k.Kvi.SamletPoint[p] / 100.0, 1e-9);
+            plads += k.Kvi.PladsPoint[p];
+        }
+        EXPECT_GT(plads, 0);
+        EXPECT_LE(plads, 100 * (3 + 2 + 1)) << "a game hands out at most 3+2+1+0";
+        EXPECT_GT(k.Kvi.SUM[1], 0) << "the last game's sheets are kept";
     }
-    EXPECT_GT(plads, 0);
-    EXPECT_LE(plads, 100 * (3 + 2 + 1)) << "a game hands out at most 3+2+1+0";
 }
 
 TEST(Series, AutoPlayStopsBeforeTheNextGame) {
@@ -78,7 +85,7 @@ TEST(Series, AutoPlayStopsBeforeTheNextGame) {
         t.fremskridt.push_back(n);
         if (n == 30) k.KillTheGame = true;
     };
-    k.SpilAutoSpil(1000, 10);
+    k.SpilAutoSpil(1000, 10, 1);
     EXPECT_EQ(t.fremskridt, (std::vector<int>{10, 20, 30}));
     EXPECT_EQ(t.slut, 0) << "no totals after a stop";
     EXPECT_EQ(k.Kvi.SpilNr, 30);
@@ -88,6 +95,81 @@ TEST(Series, AutoPlayStopsBeforeTheNextGame) {
     EXPECT_EQ(k.PauseTid(), 300);
     EXPECT_FALSE(k.AutoSpil);
     EXPECT_EQ(k.AntalSpil(), 0);
+}
+
+TEST(Series, AWorkerBreakEndsTheRunWithoutAResult) {
+    TTestKvint k;
+    Panel(k);
+    Taeller t;
+    t.Lyt(k);
+    k.OnAutoSpil = [&](QObject*, std::int32_t n) {
+        t.fremskridt.push_back(n);
+        if (n == 300) k.KillTheGame = true;
+    };
+    k.SpilAutoSpil(2000000, 100, 2);
+    EXPECT_EQ(t.fremskridt, (std::vector<int>{100, 200, 300})) << "nothing after the break";
+    EXPECT_EQ(t.slut, 0) << "no totals after a stop";
+    EXPECT_GE(k.Kvi.SpilNr, 300);
+    EXPECT_LT(k.Kvi.SpilNr, 2000000);
+    EXPECT_FALSE(k.KillTheGame);
+    EXPECT_EQ(k.Kvi.SpillerType[1], Menneske);
+    EXPECT_EQ(k.PauseTid(), 300);
+    EXPECT_FALSE(k.AutoSpil);
+    EXPECT_FALSE(k.FortsaetAutoSpil()) << "the run has ended";
+}
+
+// Two workers with a seed: the same totals every time, and the games of a sequential run in
+// distribution. The bounds are about five standard errors of a difference of two means (a game
+// total varies by some 55 points).
+TEST(Series, WorkersAreRepeatableAndAgreeWithTheSequentialRun) {
+    constexpr int spil = 10000;
+    const auto koer = [](int jobs) {
+        TTestKvint k;
+        Panel(k);
+        RandSeed(99);
+        k.SpilAutoSpil(spil, spil / 100, jobs);
+        return k.Kvi;
+    };
+    const TKvintRec a = koer(2);
+    EXPECT_EQ(koer(2), a) << "the whole record, the last game's sheets too";
+    const TKvintRec en = koer(1);
+    EXPECT_NE(en, a) << "other random streams";
+    ASSERT_EQ(a.SpilNr, spil);
+    for (int p = 1; p <= 4; ++p) {
+        SCOPED_TRACE(p);
+        const auto snit = [](const std::array<std::int32_t, MaxSA + 1>& v, int p) {
+            return static_cast<double>(v[static_cast<std::size_t>(p)]) / spil;
+        };
+        EXPECT_NEAR(snit(a.SamletPoint, p), snit(en.SamletPoint, p), 4.0);
+        EXPECT_NEAR(snit(a.BonusAntal, p), snit(en.BonusAntal, p), 0.035);
+        EXPECT_NEAR(snit(a.KvintAntal, p), snit(en.KvintAntal, p), 0.035);
+        EXPECT_NEAR(snit(a.PladsPoint, p), snit(en.PladsPoint, p), 0.08);
+    }
+}
+
+// Without waiting: the events come on the calling thread, every one, in order, whatever the
+// workers' pace.
+TEST(Series, AutoPlayWithoutWaitingReportsInOrderOnTheCallingThread) {
+    TTestKvint k;
+    Panel(k);
+    std::vector<int> fremskridt;
+    bool andenTraad = false;
+    const auto her = std::this_thread::get_id();
+    k.OnAutoSpil = [&](QObject*, std::int32_t n) {
+        fremskridt.push_back(n);
+        andenTraad = andenTraad || std::this_thread::get_id() != her;
+    };
+    int slut = 0;
+    k.OnSpilSlut = [&](QObject*, std::uint8_t, std::int32_t, double) { ++slut; };
+    k.BegyndAutoSpil(600, 1, 3);
+    EXPECT_TRUE(k.AutoSpil);
+    int kald = 0;
+    while (k.FortsaetAutoSpil()) ++kald;
+    EXPECT_EQ(fremskridt, EnTil(600));
+    EXPECT_FALSE(andenTraad);
+    EXPECT_EQ(slut, 4);
+    EXPECT_EQ(k.Kvi.SpilNr, 600);
+    EXPECT_FALSE(k.AutoSpil);
 }
 
 TEST(Series, AutoPlayWithAFrequencyBelowOne) {

@@ -1,12 +1,13 @@
 // The floor for auto-play's speed: a loop that only throws random dice, reads all 16 category
 // points from a table after each throw and holds the commonest face (4 players, 16 rounds,
 // 3 throws, no strategy), timed in the same run as the game's own auto-play on one core.
-// Usage: kvint-terningloop [GAMES] (default 200000).
+// Usage: kvint-terningloop [GAMES] (default 200000, for each of the two).
 #include "Katalog.h"
 #include "KvintSpil.h"
 #include "PointVurder.h"
 #include "Random.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -66,16 +67,17 @@ double Sekunder(std::chrono::steady_clock::time_point fra) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - fra).count();
 }
 
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const long spil = argc > 1 ? std::max(1L, std::atol(argv[1])) : 200000L;
     RandSeed(1);
     const std::vector<TPoint> point = PointTabel();
-    auto start = std::chrono::steady_clock::now();
-    long kontrol = 0;
-    for (long n = 0; n < spil; ++n) kontrol += Spil(point);
-    const double loop = Sekunder(start);
 
     TKvintSpil kvi;
     kvi.SetBonusKvi(100);
@@ -86,14 +88,27 @@ int main(int argc, char** argv) {
         kvi.SetSpilleType(nr, spillere[i] >= 0);
         kvi.SetSpilleStil(nr, GetEgenskaber(spillere[i]));
     }
-    start = std::chrono::steady_clock::now();
-    kvi.SpilAutoSpil(static_cast<std::int32_t>(spil), static_cast<std::int32_t>(spil / 100));
-    const double autospil = Sekunder(start);
 
-    const double loopFart = static_cast<double>(spil) / loop;
-    const double autoFart = static_cast<double>(spil) / autospil;
-    std::printf("dice_loop games_per_second %.0f (checksum %ld)\n", loopFart, kontrol);
-    std::printf("autoplay players -1,1,0,3 games_per_second %.0f\n", autoFart);
-    std::printf("autoplay_to_loop %.2f\n", autoFart / loopFart);
+    // Turn about in short rounds, so a busy spell of the machine falls on both alike.
+    constexpr int runder = 7;
+    const long delSpil = std::max(1L, spil / runder);
+    std::vector<double> loopFart, autoFart, forhold;
+    long kontrol = 0;
+    for (int r = 0; r < runder; ++r) {
+        auto start = std::chrono::steady_clock::now();
+        for (long n = 0; n < delSpil; ++n) kontrol += Spil(point);
+        const double l = static_cast<double>(delSpil) / Sekunder(start);
+        start = std::chrono::steady_clock::now();
+        kvi.SpilAutoSpil(static_cast<std::int32_t>(delSpil),
+                         static_cast<std::int32_t>(std::max(1L, delSpil / 100)), 1);
+        const double a = static_cast<double>(delSpil) / Sekunder(start);
+        loopFart.push_back(l);
+        autoFart.push_back(a);
+        forhold.push_back(a / l);
+    }
+    std::printf("dice_loop games_per_second %.0f (checksum %ld)\n", Median(loopFart), kontrol);
+    std::printf("autoplay players -1,1,0,3 jobs 1 games_per_second %.0f\n", Median(autoFart));
+    std::printf("autoplay_to_loop %.2f (median of %d rounds of %ld games each)\n", Median(forhold),
+                runder, delSpil);
     return 0;
 }

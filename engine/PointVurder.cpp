@@ -1,6 +1,7 @@
 #include "PointVurder.h"
 
 #include <bit>
+#include <map>
 
 namespace {
 
@@ -13,7 +14,54 @@ std::uint8_t Hoejeste(std::uint32_t mask) {
     return static_cast<std::uint8_t>(std::bit_width(mask | 1u) / 4);
 }
 
+// A throw's dice in base 6, first die lowest.
+constexpr int AntalKast = 6 * 6 * 6 * 6 * 6;
+
+// Five dice 1..6 make this many different sets.
+constexpr std::size_t AntalSaet = 252;
+
+struct TKastTabel {
+    std::array<std::uint8_t, AntalKast> indeks{}; // ordered throw -> its dice as a set
+    std::array<TPointVurder::TKastInfo, AntalSaet> info{};
+};
+
+TKastTabel LavKastTabel() {
+    TKastTabel t;
+    std::map<std::uint32_t, std::uint8_t> saet; // face counts -> index
+    for (int n = 0; n < AntalKast; ++n) {
+        std::array<std::uint8_t, AntalTern + 1> tern{};
+        std::uint32_t noegle = 0;
+        for (int i = 1, r = n; i <= AntalTern; ++i, r /= 6) {
+            tern[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(1 + r % 6);
+            noegle += 1u << (4 * (r % 6));
+        }
+        const auto [it, ny] = saet.emplace(noegle, static_cast<std::uint8_t>(saet.size()));
+        t.indeks[static_cast<std::size_t>(n)] = it->second;
+        if (!ny) continue;
+        TPointVurder::TKastInfo& k = t.info[it->second];
+        TPointVurder::Tael(tern, k.profil, k.antal);
+        for (int c = 1; c <= AntalMeld; ++c)
+            k.point[static_cast<std::size_t>(c)] =
+                static_cast<std::uint8_t>(TPointVurder::Point(c, k.profil, k.antal, 0));
+    }
+    return t;
+}
+
 } // namespace
+
+const TPointVurder::TKastInfo*
+TPointVurder::KastInfo(const std::array<std::uint8_t, AntalTern + 1>& tern) {
+    static const TKastTabel tabel = LavKastTabel();
+    unsigned n = 0;
+    bool hel = true;
+    for (int i = AntalTern; i >= 1; --i) {
+        const unsigned v = tern[static_cast<std::size_t>(i)] - 1u;
+        hel = hel && v < 6;
+        n = n * 6 + v;
+    }
+    if (!hel) return nullptr;
+    return &tabel.info[tabel.indeks[n]];
+}
 
 void TPointVurder::BeregnAntal() {
     Tael(Kvi.Tern, profil_, antal_);
@@ -51,24 +99,23 @@ void TPointVurder::Tael(const std::array<std::uint8_t, AntalTern + 1>& tern, TPr
 }
 
 void TPointVurder::SetYMPoint() {
-    BeregnAntal();
     auto& ym = Kvi.YM;
-    ym[mEnere] = Enere();
-    ym[mToere] = Toere();
-    ym[mTreere] = Treere();
-    ym[mFirere] = Firere();
-    ym[mFemmere] = Femmere();
-    ym[mSeksere] = Seksere();
-    ym[mPar1] = Ens2();
-    ym[mPar2] = Par2();
-    ym[mEns3] = Ens3();
-    ym[mEns4] = Ens4();
-    ym[mLille] = Lille();
-    ym[mStor] = Stor();
-    ym[mRoyal] = Royal();
-    ym[mFuldtHus] = FuldtHus();
-    ym[mChance] = Chance();
-    ym[mKvint] = Kvint();
+    const TKastInfo* k = KastInfo(Kvi.Tern);
+    if (!k) {
+        BeregnAntal();
+        for (int c = 1; c <= AntalMeld; ++c) ym[static_cast<std::size_t>(c)] = Hvis(c);
+        Kvi.KviNr = 0;
+        return;
+    }
+    // Every throw of a game comes here: the throw's points are looked up, not worked out.
+    profil_ = k->profil;
+    antal_ = k->antal;
+    const auto& brugt = Kvi.YMBrugt[Kvi.Tur];
+    // -1 | points is -1: no branch on which categories are scored, so the loop is a few vector
+    // instructions.
+    for (std::size_t c = 1; c <= AntalMeld; ++c)
+        ym[c] = -static_cast<std::int32_t>(brugt[c]) | static_cast<std::int32_t>(k->point[c]);
+    if (!brugt[mKvint] && k->profil.fem != 0) ym[mKvint] += BonusKvi();
     Kvi.KviNr = 0;
 }
 

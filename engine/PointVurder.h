@@ -35,6 +35,15 @@ public:
     };
     using TAntal = std::array<std::uint8_t, 7>; // 1..6
 
+    // Everything scoring reads from five thrown dice.
+    struct TKastInfo {
+        TProfil profil;
+        TAntal antal{};
+        std::array<std::uint8_t, AntalMeld + 1> point{}; // Kvint without its bonus
+    };
+    // Worked out once for every throw of five dice 1..6; null when a die is blank.
+    static const TKastInfo* KastInfo(const std::array<std::uint8_t, AntalTern + 1>& tern);
+
     // Counts five dice (1-based, a blank die counts nowhere). The one place the dice are read.
     static void Tael(const std::array<std::uint8_t, AntalTern + 1>& tern, TProfil& p,
                      TAntal& antal);
@@ -74,24 +83,6 @@ public:
 protected:
     void BeregnAntal();
     void SetYMPoint();
-
-    // Points of each category for the dice counted last; -1 when Tur has scored it.
-    std::int32_t Enere() const { return Hvis(mEnere); }
-    std::int32_t Toere() const { return Hvis(mToere); }
-    std::int32_t Treere() const { return Hvis(mTreere); }
-    std::int32_t Firere() const { return Hvis(mFirere); }
-    std::int32_t Femmere() const { return Hvis(mFemmere); }
-    std::int32_t Seksere() const { return Hvis(mSeksere); }
-    std::int32_t Ens2() const { return Hvis(mPar1); }
-    std::int32_t Par2() const { return Hvis(mPar2); }
-    std::int32_t Ens3() const { return Hvis(mEns3); }
-    std::int32_t Ens4() const { return Hvis(mEns4); }
-    std::int32_t Lille() const { return Hvis(mLille); }
-    std::int32_t Stor() const { return Hvis(mStor); }
-    std::int32_t Royal() const { return Hvis(mRoyal); }
-    std::int32_t FuldtHus() const { return Hvis(mFuldtHus); }
-    std::int32_t Chance() const { return Hvis(mChance); }
-    std::int32_t Kvint() const { return Hvis(mKvint); }
 
     std::array<std::uint8_t, 7> antal_{};
 

@@ -126,6 +126,7 @@ std::optional<TRaad> TSpilGang::TraenerRaad() {
 }
 
 void TSpilGang::NoterBeslutning(int kategori) {
+    if (AutoSpil) return; // every throw of auto-play passes here
     const std::optional<TRaad> r = TraenerRaad();
     if (!r) return;
     TBeslutning b;

@@ -88,3 +88,42 @@ TEST(AlleKast, EveryThrowInEveryCategory) {
         EXPECT_EQ(forkerte, 0) << "first: " << foerste.str() << " (Kvint bonus " << bonusKvi << ")";
     }
 }
+
+// A throw's points are looked up: the same profile, counts and points as counting the dice, a
+// scored category -1 whatever the dice, and a blank die counted nowhere.
+TEST(AlleKast, TheLookedUpThrowIsTheCountedThrow) {
+    TTestKvint k;
+    k.SetBonusKvi(50);
+    for (int c = 1; c <= AntalMeld; c += 3) k.Kvi.YMBrugt[2][static_cast<std::size_t>(c)] = true;
+    const auto tjek = [&k](const std::array<std::uint8_t, 5>& t) {
+        k.Terninger(t, 2);
+        std::array<std::uint8_t, AntalTern + 1> tern{};
+        std::copy(t.begin(), t.end(), tern.begin() + 1);
+        TPointVurder::TProfil p;
+        TPointVurder::TAntal a{};
+        TPointVurder::Tael(tern, p, a);
+        const TPointVurder::TProfil& q = k.Profil();
+        int fejl = 0;
+        fejl += q.vist != p.vist || q.sum != p.sum || q.par1 != p.par1 || q.par2 != p.par2 ||
+                q.tre != p.tre || q.fire != p.fire || q.fem != p.fem;
+        for (int v = 1; v <= 6; ++v) fejl += k.Antal(v) != a[static_cast<std::size_t>(v)];
+        for (int c = 1; c <= AntalMeld; ++c) {
+            const int forventet = k.Kvi.YMBrugt[2][static_cast<std::size_t>(c)]
+                                      ? -1
+                                      : TPointVurder::Point(c, p, a, 50);
+            fejl += k.Kvi.YM[static_cast<std::size_t>(c)] != forventet;
+        }
+        return fejl;
+    };
+    int forkerte = 0;
+    for (int n = 0; n < 7776; ++n) {
+        std::array<std::uint8_t, 5> t{};
+        for (int i = 0, r = n; i < 5; ++i, r /= 6)
+            t[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(1 + r % 6);
+        forkerte += tjek(t) != 0;
+    }
+    EXPECT_EQ(forkerte, 0);
+    EXPECT_EQ(tjek({6, 6, 6, 6, BlankTern}), 0);
+    EXPECT_EQ(k.Kvi.YM[mSeksere], 24) << "four sixes and a blank die";
+    EXPECT_EQ(k.Kvi.YM[mChance], 24);
+}

@@ -35,6 +35,7 @@ public:
     using TKvintSpil::SetEgenskaber;
     using TKvintSpil::SetMeldNr;
     using TKvintSpil::SetYMPoint;
+    const TProfil& Profil() const { return profil_; }
 
     // The held flag and the face as shown.
     bool Selected(int nr) const { return log_.holdt[static_cast<std::size_t>(nr)]; }

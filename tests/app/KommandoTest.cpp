@@ -208,6 +208,29 @@ TEST(Kommando, AutoPlayFillsTheStatistics) {
     EXPECT_EQ(m.Kvi->Kvi.SpillerType[1], Menneske) << "types restored";
 }
 
+// The result's message is read while the window's event loop turns: the run stays one run.
+TEST(Kommando, TheResultMessageOfAutoPlayIsShownOnce) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    const TMainformProbe probe(m);
+    QStringList beskeder;
+    bool koererUnder = false;
+    TModalForm::Svar = [&](TModalForm* f) {
+        if (auto* inf = dynamic_cast<Tinfform*>(f)) {
+            beskeder << inf->Tekst();
+            QTest::qWait(200); // the user reads it
+            koererUnder = probe.AutospilKoerer();
+        }
+        return int(QDialog::Accepted);
+    };
+    ASSERT_TRUE(Autospil(m, 1));
+    EXPECT_EQ(beskeder, QStringList{"Spillet er forbi!\nSe infosiden."});
+    EXPECT_TRUE(koererUnder) << "the run ended only after its message";
+    EXPECT_EQ(m.windowTitle(), "Kvint");
+    EXPECT_EQ(p.Celle(probe->SkemaStatus, 1), "100");
+}
+
 TEST(Kommando, BrokenAutoPlayShowsNoResult) {
     Program p;
     p.Vis();

@@ -3,7 +3,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$root/tools/setup.sh"
-kvint_install_missing
+# The package's metadata, desktop entry and manual pages are checked by these tools.
+kvint_install_missing appstream desktop-file-utils groff-base
 kvint_build "$root"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"

@@ -100,9 +100,12 @@ void Tmainform::ByggHandlinger() {
         AAuto[static_cast<std::size_t>(i)] = spil(
             autoTekst[i], "", "", [this, i] { Autospil(kAutoAntal[static_cast<std::size_t>(i)]); });
     ABreak = ny("Afbryd autospil", "", "", [this] {
-        if (!Spoerg(QStringLiteral("Der spilles autospil! Skal autospillene afbrydes?"))) return;
-        // The workers go on while the question is open and may have finished meanwhile.
-        if (!autospilKoerer_) return;
+        // The workers go on while the question is open, but the run is not reported or ended
+        // before it is answered.
+        afbrydSpoerges_ = true;
+        const bool ja = Spoerg(QStringLiteral("Der spilles autospil! Skal autospillene afbrydes?"));
+        afbrydSpoerges_ = false;
+        if (!ja || !autospilKoerer_) return;
         Kvi->KillTheGame = true;
         AfbrydAutoSpil = true;
     });
@@ -366,6 +369,7 @@ void Tmainform::Autospil(int antal) {
 }
 
 void Tmainform::AutospilTrin() {
+    if (afbrydSpoerges_) return;
     if (Kvi->FortsaetAutoSpil()) return;
     autospilUr_->stop();
     AutospilSlut();

@@ -287,6 +287,7 @@ private:
     // Polls a running auto-play's workers; the window's own event loop runs meanwhile.
     QTimer* autospilUr_ = nullptr;
     int autospilAntal_ = 0;
+    bool afbrydSpoerges_ = false;
     void AutospilTrin();
     void AutospilSlut();
     // Cosmetic choices draw from their own generator, so a seeded game's dice do not depend on

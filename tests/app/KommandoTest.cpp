@@ -18,6 +18,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -229,6 +230,38 @@ TEST(Kommando, TheResultMessageOfAutoPlayIsShownOnce) {
     EXPECT_TRUE(koererUnder) << "the run ended only after its message";
     EXPECT_EQ(m.windowTitle(), "Kvint");
     EXPECT_EQ(p.Celle(probe->SkemaStatus, 1), "100");
+}
+
+// The workers may finish the run while the break question is open; it is not ended before the
+// answer, and "Ja" then ends it without a result.
+TEST(Kommando, TheBreakQuestionHoldsTheEndOfTheRun) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    const TMainformProbe probe(m);
+    QStringList forloeb;
+    TModalForm::Svar = [&](TModalForm* f) {
+        auto* sp = dynamic_cast<Tspform*>(f);
+        if (sp && sp->Tekst().startsWith("Der spilles autospil!")) {
+            forloeb << "spørgsmål";
+            QTest::qWait(600); // the user thinks, the workers play on
+            forloeb << (m.Kvi->AutoSpil ? "svar under kørslen" : "svar efter kørslen");
+            return int(QDialog::Accepted);
+        }
+        if (dynamic_cast<Tinfform*>(f)) forloeb << "besked";
+        return int(QDialog::Accepted);
+    };
+    // At the first step the break is asked for as a click would: posted, out of the run's tick.
+    bool spurgt = false;
+    m.Kvi->OnAutoSpil = [&](QObject*, std::int32_t n) {
+        probe.KviAutoSpil(n);
+        if (!std::exchange(spurgt, true))
+            QMetaObject::invokeMethod(
+                &m, [&] { probe->ABreak->trigger(); }, Qt::QueuedConnection);
+    };
+    ASSERT_TRUE(Autospil(m, 4)); // 10,000 games
+    EXPECT_EQ(forloeb, (QStringList{"spørgsmål", "svar under kørslen"}));
+    EXPECT_TRUE(p.Celle(probe->SkemaStatus, 1).isEmpty()) << "no result after Ja";
 }
 
 TEST(Kommando, BrokenAutoPlayShowsNoResult) {

@@ -358,7 +358,6 @@ void Tmainform::Autospil(int antal) {
     StepBar->setValue(0);
     StepBar->repaint();
     KviDelToKvi();
-    autospilAntal_ = antal;
     Kvi->BegyndAutoSpil(antal, antal / 100);
     if (!autospilUr_) {
         autospilUr_ = new QTimer(this);
@@ -381,7 +380,7 @@ void Tmainform::AutospilSlut() {
     if (AfbrydAutoSpil)
         AfbrydAutoSpil = false;
     else
-        SkemaStatus->TekstFelt(1, getFormatedS(autospilAntal_));
+        SkemaStatus->TekstFelt(1, getFormatedS(StepBar->maximum()));
     setWindowTitle(QStringLiteral("Kvint"));
     StepBar->setValue(0);
     Kvi->SetSpillerTyp(Menneske);

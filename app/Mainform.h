@@ -286,7 +286,6 @@ private:
     bool autospilKoerer_ = false;
     // Polls a running auto-play's workers; the window's own event loop runs meanwhile.
     QTimer* autospilUr_ = nullptr;
-    int autospilAntal_ = 0;
     bool afbrydSpoerges_ = false;
     void AutospilTrin();
     void AutospilSlut();

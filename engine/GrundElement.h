@@ -38,9 +38,7 @@ protected:
     TKvintTegning* Tegning() const { return AutoSpil ? nullptr : tegning_; }
     QObject* Afsender() const { return afsender_; }
     // Uniform in 0..n-1.
-    int Tilfaeldig(int n) const {
-        return n <= 0 ? 0 : static_cast<int>(generator_->Below(static_cast<std::uint32_t>(n)));
-    }
+    int Tilfaeldig(int n) const { return Random(*generator_, n); }
     TRandom& TilfaeldigKilde() const { return *generator_; }
 
 private:

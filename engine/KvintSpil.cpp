@@ -119,8 +119,6 @@ std::unique_ptr<TKvintSpil> TKvintSpil::AutoSpilKopi(const TPerfektTabel* tabel)
     k->Kvi = Kvi;
     k->SetAntalSpillere(AntalSpillere());
     k->SetBonusKvi(BonusKvi());
-    k->SetAutoKast(AutoKast());
-    k->SetPauseTid(PauseTid());
     k->SetTraener(false);
     k->SetPerfektTabel(tabel);
     return k;

@@ -100,7 +100,7 @@ bool HarAlle(TKviEgenskaber stil, TKviEgenskaber flag) {
 }
 
 TKviStil Traek(const TValg& v, TRandom& g) {
-    return v.antal == 1 ? v.flag[0] : v.flag[g.Below(static_cast<std::uint32_t>(v.antal))];
+    return v.antal == 1 ? v.flag[0] : v.flag[static_cast<std::size_t>(Random(g, v.antal))];
 }
 
 void BeholdKun(TKviEgenskaber& stil, TKviEgenskaber gruppe, TKviStil behold) {

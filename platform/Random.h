@@ -55,9 +55,13 @@ inline TRandom& Generator() {
     static TRandom generator;
     return generator;
 }
-// Uniform integer in 0..n-1.
+// Uniform integer in 0..n-1 from `g`; 0 when n is not positive.
+inline int Random(TRandom& g, int n) {
+    return n <= 0 ? 0 : static_cast<int>(g.Below(static_cast<std::uint32_t>(n)));
+}
+// The same from the program's generator.
 inline int Random(int n) {
-    return n <= 0 ? 0 : static_cast<int>(Generator().Below(static_cast<std::uint32_t>(n)));
+    return Random(Generator(), n);
 }
 void RandSeed(std::uint64_t seed);
 // Seeds from the clock.

@@ -162,10 +162,10 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
 QFont TCanvas::TegneFont() const {
     QFont f = Font.Font;
     // Hinted glyphs snap to whole pixels one by one and sit unevenly ("Fe mme re"); unhinted
-    // they keep the font's own spacing. At ratio 1 the glyphs stay crisp and unsmoothed; on a
-    // finer screen they are smoothed like the desktop's own text beside them.
+    // they keep the font's own spacing. Smoothed at every ratio, as the widgets' text beside
+    // them: unsmoothed glyphs are placed on whole pixels, which brings the uneven gaps back.
     f.setHintingPreference(QFont::PreferNoHinting);
-    if (Forhold() == 1.0) f.setStyleStrategy(QFont::NoAntialias);
+    f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }
 

@@ -100,8 +100,9 @@ TEST(CompoTekst, SunkenTextIsAShadowThenTheFace) {
     TTegning t(100, 50);
     s.SkrivTekst(t.can, Rect(0, 0, 100, 50), PixelFont(21, Colors::clSkyBlue, true),
                  QStringLiteral("S"), 1);
-    const auto skygge = t.Blaek(Colors::clBlack);
-    const auto flade = t.Blaek(Colors::clYellow);
+    // Smoothed glyphs: each measured by the pixels its colour covers at least half.
+    const auto skygge = t.Daekket(Colors::clBlack);
+    const auto flade = t.Daekket(Colors::clYellow);
     ASSERT_TRUE(skygge && flade);
     EXPECT_EQ(skygge->Right, flade->Right + 1);
     EXPECT_EQ(skygge->Bottom, flade->Bottom + 1);

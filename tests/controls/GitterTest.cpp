@@ -3,6 +3,7 @@
 #include "Skema.h"
 #include "SpilPic.h"
 #include "Stile.h"
+#include "Tegning.h"
 #include "ValgPic.h"
 #include "controls/OevreSkema.h"
 
@@ -148,13 +149,15 @@ TEST(Gitter, UpperScoreSection) {
         EXPECT_EQ(!s.Felt(i).NoRespons, klik) << i;
         EXPECT_EQ(s.Felt(i).SkemaFelt, i % 5 == 0 || i < 5) << i;
     }
-    // the score is drawn to the right of its cell in the maroon body font
+    // the score is drawn to the right of its cell in the maroon body font (smoothed: measured
+    // by the pixels the maroon covers at least half, against the cell's own colour)
     const TXFelt& f = s.Felt(6);
-    int hoejreste = -1;
-    for (int y = f.IR.Top; y < f.IR.Bottom; ++y)
-        for (int x2 = f.IR.Left; x2 < f.IR.Right; ++x2)
-            if (s.Canvas().Pixel(x2, y) == Colors::clMaroon) hoejreste = std::max(hoejreste, x2);
-    EXPECT_GT(hoejreste, f.IR.Right - 12);
+    const TColor papir = s.Canvas().Pixel(f.IR.Left, f.IR.Top);
+    ASSERT_NE(papir, Colors::clMaroon);
+    const auto blaek = TTegning::Daekning(s.Image(), Colors::clMaroon, papir, f.IR);
+    ASSERT_TRUE(blaek);
+    EXPECT_GT(blaek->Right - 1, f.IR.Right - 12);
+    EXPECT_GE(blaek->Left, f.IR.Left + f.IR.Width() / 2) << "right-aligned";
 }
 
 TEST(Gitter, TextsAndHeaderWidths) {

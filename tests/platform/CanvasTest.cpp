@@ -1,8 +1,10 @@
 #include "Canvas.h"
 
+#include <QFontMetricsF>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -142,4 +144,51 @@ TEST(Canvas, TextIsDrawnAtDeviceResolution) {
     }
     EXPECT_EQ(kanter(enkel.scaled(40, 40)), 0u);
     EXPECT_GT(kanter(fin.image), 2u);
+}
+
+// Text is smoothed at every ratio, and each glyph sits where the font's own (unhinted) advance
+// puts it: a row of the same letter keeps one spacing, so no pair runs together or gaps apart.
+TEST(Canvas, TextIsSmoothedAndEvenlySpacedAtRatioOne) {
+    const QString raekke = QStringLiteral("l l l l l l l l l l l l l l l l l l l l l l");
+    QImage billede(160, 20, QImage::Format_RGB32);
+    billede.fill(Qt::white);
+    TCanvas can(&billede);
+    can.Brush.Style = TBrushStyle::bsClear;
+    can.Font.Font = QFont(QStringLiteral("Liberation Sans"));
+    can.Font.Font.setPixelSize(13);
+    can.Font.Color = Colors::clBlack;
+    can.TextOut(0, 2, raekke);
+
+    std::set<QRgb> farver;
+    std::vector<double> blaek(billede.width(), 0.0);
+    for (int y = 0; y < billede.height(); ++y)
+        for (int x = 0; x < billede.width(); ++x) {
+            farver.insert(billede.pixel(x, y));
+            blaek[x] += 255 - qGray(billede.pixel(x, y));
+        }
+    EXPECT_GT(farver.size(), 6u) << "shades between ink and paper";
+
+    // The ink's centre of each stroke, from the column darkness.
+    std::vector<double> midter;
+    for (int x = 0; x < billede.width();) {
+        if (blaek[x] == 0) {
+            ++x;
+            continue;
+        }
+        double sum = 0, vaegt = 0;
+        for (; x < billede.width() && blaek[x] > 0; ++x) {
+            sum += x * blaek[x];
+            vaegt += blaek[x];
+        }
+        midter.push_back(sum / vaegt);
+    }
+    ASSERT_EQ(midter.size(), static_cast<size_t>(raekke.count(u'l')));
+    QFont ufaestnet = can.Font.Font;
+    ufaestnet.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF maal(ufaestnet);
+    const double fremskridt = (midter.back() - midter.front()) / (midter.size() - 1);
+    EXPECT_NEAR(fremskridt, maal.horizontalAdvance(QStringLiteral("l ")), 0.05);
+    for (size_t i = 0; i < midter.size(); ++i)
+        EXPECT_NEAR(midter[i], midter.front() + i * fremskridt, 0.3) << i;
+    EXPECT_EQ(can.TextWidth(raekke), qRound(maal.horizontalAdvance(raekke)));
 }

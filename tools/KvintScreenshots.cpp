@@ -46,6 +46,17 @@ void Gem(QWidget* w, const QString& fil) {
     std::printf("%s\n", qPrintable(fil));
 }
 
+// Lets the window's event loop turn until `klar` holds, at most ten minutes.
+void VentTil(const std::function<bool()>& klar) {
+    QElapsedTimer ur;
+    ur.start();
+    while (!klar() && ur.elapsed() < 600000) {
+        QApplication::processEvents();
+        QTest::qWait(20);
+    }
+    if (!klar()) std::fprintf(stderr, "gave up waiting\n");
+}
+
 // A photo to cut a picture from: a sky, a lawn and a round face.
 QString Foto(const QString& mappe) {
     QImage img(320, 240, QImage::Format_RGB32);
@@ -158,9 +169,14 @@ int main(int argc, char** argv) {
     if (autospil) {
         probe->ANytSpil->trigger();
         m.OpdaterHandlinger();
+        // The commands wait while the coach's table is first worked out, and for the
+        // computers' turns, which are steps of the event loop.
+        VentTil([&] { return autospil->isEnabled(); });
         QElapsedTimer ur;
         ur.start();
         autospil->trigger();
+        // The run goes on beside the window: its result is shown when it has ended.
+        while (probe.AutospilKoerer()) QTest::qWait(20);
         std::printf("autospil %d spil: %.3f sekunder\n", autoAntal, ur.elapsed() / 1000.0);
         Gem(&m, mappe + QStringLiteral("/autospil.png"));
     }
@@ -207,6 +223,7 @@ int main(int argc, char** argv) {
         return g->result();
     };
     probe->ANytSpil->trigger();
+    VentTil([&] { return probe->AGaleri->isEnabled(); });
     probe->AGaleri->trigger();
     Gem(&m, mappe + QStringLiteral("/nyt-panel.png"));
 

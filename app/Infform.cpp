@@ -49,6 +49,8 @@ void Tinfform::Vis(const QString& tekst) {
 
 void Tinfform::showEvent(QShowEvent* e) {
     Dialogtekst::Tilpas(this, label1_);
+    // Its size is known only now: centred on the main window here, not before.
+    CentrerPaaHjem();
     if (e) TModalForm::showEvent(e);
 }
 

@@ -323,6 +323,8 @@ void Tmainform::KviSpilSlut(std::uint8_t spillerNr, std::int32_t pointIalt, doub
     TPointTavle::Placer(t, n, delPos);
     Kvi->HentStatistik();
     if (Kvi->SpilHentes() || !Kvi->KonUpdate()) return;
+    // A place the last game had no participant for shows nobody from an earlier one.
+    for (int c = 2; c <= 9; ++c) konSkema->TekstFelt(c, QString());
     for (int i = 1; i <= n; ++i) {
         const int r = delPos[static_cast<std::size_t>(i)];
         konSkema->TekstFelt(2 * r, Navn(i));

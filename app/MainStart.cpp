@@ -5,6 +5,7 @@
 #include "Ansi.h"
 #include "BilForm.h"
 #include "Billeder.h"
+#include "Filer.h"
 #include "Indstillinger.h"
 #include "Infform.h"
 #include "Katalog.h"
@@ -74,12 +75,9 @@ void Tmainform::ByggMapper() {
     const QString tegninger = programDir + QStringLiteral("/KvintSpillere");
     if (!QDir(tegninger).exists() && QDir().mkpath(tegninger)) {
         for (int i = 0; i < 16; ++i) {
-            PersonBillede(i).save(
-                tegninger + QStringLiteral("/person%1.bmp").arg(i + 1, 2, 10, QLatin1Char('0')),
-                "BMP");
-            CompBillede(i).save(
-                tegninger + QStringLiteral("/robot%1.bmp").arg(i + 1, 2, 10, QLatin1Char('0')),
-                "BMP");
+            const QString nr = QStringLiteral("%1.bmp").arg(i + 1, 2, 10, QLatin1Char('0'));
+            (void)GemBillede(tegninger + QStringLiteral("/person") + nr, PersonBillede(i), "BMP");
+            (void)GemBillede(tegninger + QStringLiteral("/robot") + nr, CompBillede(i), "BMP");
         }
     }
 }
@@ -306,7 +304,8 @@ void Tmainform::InaktiverAlt() {
 }
 
 void Tmainform::ClearData() {
-    for (int c : {4, 5, 7, 8, 10, 11, 13, 14}) Skema->TekstFelt(c, QString());
+    // The names too: a smaller panel leaves no name of the last one in its lower rows.
+    for (int c = 3; c <= 14; ++c) Skema->TekstFelt(c, QString());
 }
 
 void Tmainform::ClearPoint() {

@@ -52,6 +52,8 @@ bool Tspform::Spoerg(const QString& tekst) {
 
 void Tspform::showEvent(QShowEvent* e) {
     Dialogtekst::Tilpas(this, textLabel_);
+    // Its size is known only now: centred on the main window here, not before.
+    CentrerPaaHjem();
     if (e) TModalForm::showEvent(e);
 }
 

@@ -71,6 +71,8 @@ void ForbindDialoger(TVinduer& v) {
 
     v.versionform->VisBesked = [&v](const QString& tekst) { v.infform->Vis(tekst); };
     v.versionform->Billede = [&m] { return m.Deltagerbilleder().Get(0); };
+    TModalForm::Hjaelp = [&m](const QString& side) { m.Information(side); };
+    v.infoform->VisBesked = [&v](const QString& tekst) { v.infform->Vis(tekst); };
 }
 
 } // namespace
@@ -103,6 +105,7 @@ void OpretVinduer() {
 
 void NedlaegVinduer() {
     TVinduer& v = Vinduer();
+    TModalForm::Hjaelp = nullptr;
     delete v.mainform; // the other windows are its children
     v = TVinduer{};
 }

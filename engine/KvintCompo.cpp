@@ -1,6 +1,7 @@
 #include "KvintCompo.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -117,6 +118,16 @@ void TKvint::BeregnLayout() {
         afsV = a;
         afsL = (w - 2 * b - 5 * ternSide_) / 6;
     }
+    // At a fractional scale (1.25, 1.5) the dice lie a whole number of device pixels apart, so
+    // that the rule from logical to device pixels gives all five the same size and frame.
+    const qreal forhold = devicePixelRatioF();
+    if (forhold != std::floor(forhold)) {
+        int skridt = ternSide_ + afsL;
+        while (skridt > ternSide_ &&
+               std::abs(skridt * forhold - std::round(skridt * forhold)) > 1e-9)
+            --skridt;
+        afsL = skridt - ternSide_;
+    }
     int startX = b + afsL + (w - 2 * b - 5 * ternSide_ - 6 * afsL) / 2;
     const int startY = b + afsV + (h - 2 * b - ternSide_ - 2 * afsV) / 2;
     for (int i = 1; i <= AntalTern; ++i) {
@@ -165,7 +176,7 @@ void TKvint::FordelBitmap() {
     bitmapListe_.SetSize(s, s);
 
     // The design: a picture of 3 x 2 faces, or a plain colour.
-    QImage g = udsnit(QImage(3 * e, 2 * e, QImage::Format_RGB32));
+    QImage g(3 * e, 2 * e, QImage::Format_RGB32);
     g.fill(ToQColor(ColorTern()));
     if (TernIndex() != -1) {
         if (ternListe_) {
@@ -174,10 +185,15 @@ void TKvint::FordelBitmap() {
                 bitmapTern_ = TBitmap(design); // an unknown design leaves plain dice
         }
         if (!bitmapTern_.Empty()) {
-            TCanvas gc(&g);
-            gc.StretchDraw(Rect(0, 0, 3 * s, 2 * s), bitmapTern_.Image());
+            // Over the whole work picture in device pixels: in logical ones, 3 x 1.5 faces of an
+            // odd side end inside it and leave a strip of plain colour on the right and lower
+            // faces.
+            QPainter gc(&g);
+            gc.setRenderHint(QPainter::SmoothPixmapTransform, forhold != 1.0);
+            gc.drawImage(g.rect(), bitmapTern_.Image());
         }
     }
+    g = udsnit(g);
     const QImage blank = udsnit(g.scaled(e, e, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 
     for (int f = 1; f <= 6; ++f) {

@@ -1,9 +1,9 @@
 #include "PerfektTabel.h"
 
+#include "Filer.h"
 #include "PointVurder.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -453,14 +453,10 @@ bool TPerfektTabel::Gem(const QString& sti) const {
     Skriv(hoved, bonusKvi_);
     Skriv(hoved, n);
     Skriv(hoved, Kontrolsum(data, bytes));
-    QSaveFile f(sti);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(hoved) != hoved.size() ||
-        f.write(data, static_cast<qint64>(bytes)) != static_cast<qint64>(bytes)) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return GemAtomisk(sti, [&](QIODevice& f) {
+        return f.write(hoved) == hoved.size() &&
+               f.write(data, static_cast<qint64>(bytes)) == static_cast<qint64>(bytes);
+    });
 }
 
 bool TPerfektTabel::Hent(const QString& sti) {

@@ -183,7 +183,9 @@ bool TImageFile::LoadBitmap(const QString& fNavn) {
     fejl_ = TBilledFejl::Ulaeselig;
     const QImage billede = QFileInfo::exists(fNavn) ? LaesFil(fNavn) : QImage();
     if (billede.isNull()) {
-        // The control shows what it holds: no picture.
+        // The control shows what it holds: no picture, and no room that would scroll.
+        if (AutoDim() && parentWidget())
+            SetBounds(0, 0, parentWidget()->width(), parentWidget()->height());
         Transfer();
         return false;
     }
@@ -245,6 +247,7 @@ bool TImageMani::ScaleWidth(int newHeight) {
 }
 
 void TImagePic::SelectAlt() {
+    if (picture_.Empty()) return; // blank paper is nothing to choose
     FjernFokus();
     fr_ = Rect(0, 0, picture_.Width(), picture_.Height());
     X1 = Y1 = 0;
@@ -264,7 +267,7 @@ void TImagePic::Paint() {
 
 void TImagePic::MouseDown(TMouseButton knap, TShiftState, int x, int y) {
     MusNede = true;
-    traek_ = ToolNr() == 0 && knap != TMouseButton::mbRight;
+    traek_ = ToolNr() == 0 && knap != TMouseButton::mbRight && !picture_.Empty();
     if (!traek_) return;
     FjernFokus();
     X1 = X2 = x;

@@ -23,6 +23,14 @@ void FejlUd(j_common_ptr info) {
 
 void IngenBesked(j_common_ptr) {}
 
+// Ink to light: each colour is what its ink and the black leave of the paper.
+QRgb FraCmyk(const unsigned char* c, bool omvendt) {
+    const auto lys = [&](int i) { return omvendt ? int(c[i]) : 255 - int(c[i]); };
+    const int k = lys(3);
+    const auto kanal = [&](int i) { return (lys(i) * k + 127) / 255; };
+    return qRgb(kanal(0), kanal(1), kanal(2));
+}
+
 } // namespace
 
 TBilledFejl LaesJpeg(const QString& sti, QImage& ud, int maksSide) {
@@ -56,7 +64,14 @@ TBilledFejl LaesJpeg(const QString& sti, QImage& ud, int maksSide) {
         jpeg_destroy_decompress(&info);
         return TBilledFejl::ForStort;
     }
-    info.out_color_space = info.num_components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    // libjpeg turns YCCK into CMYK but not CMYK into RGB: that is done below.
+    const bool fireKanaler = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    // Files with an Adobe marker (libjpeg writes one itself) hold the channels inverted.
+    const bool omvendt = fireKanaler && info.saw_Adobe_marker;
+    if (fireKanaler)
+        info.out_color_space = JCS_CMYK;
+    else
+        info.out_color_space = info.num_components == 1 ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_start_decompress(&info);
     const int w = static_cast<int>(info.output_width), h = static_cast<int>(info.output_height);
     const int kanaler = info.output_components;
@@ -73,7 +88,10 @@ TBilledFejl LaesJpeg(const QString& sti, QImage& ud, int maksSide) {
         auto* maal = reinterpret_cast<QRgb*>(billede.scanLine(y));
         for (int x = 0; x < w; ++x) {
             const unsigned char* c = &linje[static_cast<std::size_t>(x * kanaler)];
-            maal[x] = kanaler == 1 ? qRgb(c[0], c[0], c[0]) : qRgb(c[0], c[1], c[2]);
+            if (kanaler == 4)
+                maal[x] = FraCmyk(c, omvendt);
+            else
+                maal[x] = kanaler == 1 ? qRgb(c[0], c[0], c[0]) : qRgb(c[0], c[1], c[2]);
         }
     }
     jpeg_finish_decompress(&info);

@@ -10,7 +10,8 @@ enum class TBilledFejl { Ingen, Ulaeselig, ForStort };
 // header, before anything is allocated for it.
 constexpr int MaksBilledSide = 12000;
 
-// Decodes a JPEG file with libjpeg (greyscale or colour); `ud` is untouched unless the result is
+// Decodes a JPEG file with libjpeg (greyscale, colour, or the four
+// channels of CMYK and YCCK); `ud` is untouched unless the result is
 // TBilledFejl::Ingen. A broken file never ends the program; a picture with a side above
 // `maksSide` is refused without being decoded.
 TBilledFejl LaesJpeg(const QString& sti, QImage& ud, int maksSide = MaksBilledSide);

@@ -6,7 +6,7 @@
 THtmlVisning::THtmlVisning(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
-    AabenEkstern = [](const QUrl& u) { QDesktopServices::openUrl(u); };
+    AabenEkstern = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
         Naviger(link.isRelative() ? source().resolved(link) : link);
     });
@@ -38,8 +38,9 @@ void THtmlVisning::Naviger(const QUrl& adresse) {
     }
     // Only the web leaves the program; other schemes could start anything.
     const QString skema = adresse.scheme();
-    if ((skema == QLatin1String("http") || skema == QLatin1String("https")) && AabenEkstern)
-        AabenEkstern(adresse);
+    if ((skema == QLatin1String("http") || skema == QLatin1String("https")) && AabenEkstern &&
+        !AabenEkstern(adresse))
+        emit IkkeAabnet(adresse.toDisplayString());
 }
 
 QString THtmlVisning::Fil() const {

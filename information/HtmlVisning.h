@@ -14,8 +14,8 @@ public:
     void Naviger(const QUrl& adresse);
     // The current page's file, empty before the first.
     QString Fil() const;
-    // Opens web addresses outside the program; replaced in tests.
-    std::function<void(const QUrl&)> AabenEkstern;
+    // Opens web addresses outside the program, false when nothing could; replaced in tests.
+    std::function<bool(const QUrl&)> AabenEkstern;
 
 signals:
     // A navigation is about to start.
@@ -24,4 +24,6 @@ signals:
     void Indlaest(const QString& fil);
     // The link under the mouse, empty when none (also for a picture inside a link).
     void LinkOver(const QString& adresse);
+    // A web address no browser could be started for.
+    void IkkeAabnet(const QString& adresse);
 };

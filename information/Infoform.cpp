@@ -146,6 +146,12 @@ Tinfoform::Tinfoform(Turlform* url, const QString& strukturDir, const QString& o
     connect(Alast, &QAction::triggered, this,
             [this] { AabenIndgang(urlform->urlListe->count() - 1); });
     connect(Ago, &QAction::triggered, this, [this] { Gaa(); });
+    connect(Visning, &THtmlVisning::IkkeAabnet, this, [this](const QString& adresse) {
+        if (VisBesked)
+            VisBesked(QString::fromUtf8("Der blev ikke fundet nogen webbrowser, der kunne åbne "
+                                        "adressen:\r") +
+                      adresse);
+    });
     connect(Adresse, &QLineEdit::returnPressed, this, [this] { Gaa(); });
     connect(Adresse, &QLineEdit::textChanged, this, [this] { Opdater(); });
     connect(Aurl, &QAction::triggered, this, [this] {

@@ -2,6 +2,8 @@
 
 #include "ModalForm.h"
 
+#include <functional>
+
 class QAction;
 class QLineEdit;
 class QSplitter;
@@ -33,6 +35,8 @@ public:
     int urlIndex = -1;
     bool naviKlikket = false;
     Turlform* urlform;
+    // Tells the user something, lines separated by a carriage return.
+    std::function<void(const QString&)> VisBesked;
 
     // Shows the window with the page of the first node titled openNodetekst (case ignored).
     bool goToInfo(const QString& openNodetekst);

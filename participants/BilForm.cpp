@@ -1,5 +1,7 @@
 #include "BilForm.h"
 
+#include "DanskFilListe.h"
+#include "Filer.h"
 #include "ImagePic.h"
 #include "Indstillinger.h"
 #include "SpillerForm.h"
@@ -51,6 +53,7 @@ QIcon Farveproeve(TColor c) {
 QString BilledDialog(QWidget* parent, const QString& titel, const QString& mappe) {
     QFileDialog d(parent, titel, mappe);
     d.setOption(QFileDialog::DontUseNativeDialog);
+    TDanskFilListe::Brug(d);
     d.setFileMode(QFileDialog::ExistingFiles);
     d.setNameFilters({QStringLiteral("Alle (*.jpg *.bmp *.ico)"),
                       QStringLiteral("JPEG Image File (*.jpg)"), QStringLiteral("Bitmaps (*.bmp)"),
@@ -115,9 +118,7 @@ TBilForm::TBilForm(TSpillerForm* galleri, const QString& optDir, QWidget* parent
     connect(aSelBil, &QAction::triggered, this, [this] { VaelgAlt(); });
     connect(aTilpasBil, &QAction::triggered, this, [this] { TilpasStoerrelse(); });
     connect(aGemBil, &QAction::triggered, this, [this] { GemBillede(); });
-    connect(aInfo, &QAction::triggered, this, [this] {
-        if (Information) Information(QString::fromUtf8("Vælg deltagere"));
-    });
+    connect(aInfo, &QAction::triggered, this, [this] { VisHjaelp(); });
     connect(navnEdit, &QLineEdit::textChanged, this, [this] { Opdater(); });
     // Ctrl+A is the window's "Vælg alt", also while the name field has the focus.
     navnEdit->installEventFilter(this);
@@ -180,6 +181,10 @@ TBilForm::TBilForm(TSpillerForm* galleri, const QString& optDir, QWidget* parent
     Opdater();
 }
 
+void TBilForm::VisHjaelp() {
+    if (Information) Information(QString::fromUtf8("Vælg deltagere"));
+}
+
 bool TBilForm::eventFilter(QObject* o, QEvent* e) {
     if (o == navnEdit && e->type() == QEvent::ShortcutOverride &&
         static_cast<QKeyEvent*>(e)->matches(QKeySequence::SelectAll)) {
@@ -191,9 +196,12 @@ bool TBilForm::eventFilter(QObject* o, QEvent* e) {
 
 void TBilForm::Opdater() {
     aSelBil->setEnabled(BilledHentet && !BilledTilpasset);
-    aTilpasBil->setEnabled(FokusOprettet);
+    // Only a picture held can be fitted or saved: never blank paper.
+    const bool holdt = !Image->Picture().Empty();
+    aTilpasBil->setEnabled(FokusOprettet && holdt);
     const QString navn = navnEdit->text();
-    aGemBil->setEnabled(BilledTilpasset && !BilledGemt && navn.size() >= 2 && SimpeltFilnavn(navn));
+    aGemBil->setEnabled(holdt && BilledTilpasset && !BilledGemt && navn.size() >= 2 &&
+                        SimpeltFilnavn(navn));
 }
 
 bool TBilForm::Hent(const QString& titel, const QString& mappe) {
@@ -208,8 +216,9 @@ bool TBilForm::Hent(const QString& titel, const QString& mappe) {
         BilledHentet = true;
         return true;
     }
-    // The editor holds no picture now, so there is no focus to fit either.
+    // The editor holds no picture now: no focus to fit, and no earlier fitted picture to save.
     FokusOprettet = false;
+    BilledTilpasset = false;
     if (Image->Fejl() == TBilledFejl::ForStort)
         Besked({QStringLiteral("Fejl: Billedet er for stort!"),
                 QString::fromUtf8("Et billede må højst være %1 x %1 punkter.")
@@ -289,7 +298,7 @@ void TBilForm::GemBillede() {
     colButton->setEnabled(false);
     const QString fil = navnEdit->text() + QStringLiteral(".bmp");
     if (!galleri_ || Endelig.Empty()) return;
-    if (!Endelig.Image().save(galleri_->billedDir + fil, "BMP")) {
+    if (!::GemBillede(galleri_->billedDir + fil, Endelig.Image(), "BMP")) {
         if (galleri_->VisBesked)
             galleri_->VisBesked({QStringLiteral("Billedet kunne ikke gemmes.")});
         return;

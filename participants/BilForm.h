@@ -60,6 +60,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void VisHjaelp() override;
 
 private:
     bool Hent(const QString& titel, const QString& mappe);

@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -182,9 +183,8 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     l1->addWidget(SpilBox);
     auto* info1 = new QPushButton(QString::fromUtf8("Information: Vælg deltagere"), s1);
     info1->setToolTip(QString::fromUtf8("Gennemfør eventuelle ændringer"));
-    connect(info1, &QPushButton::clicked, this, [this] {
-        if (Information) Information(QString::fromUtf8("Vælg deltagere"));
-    });
+    info1->setAutoDefault(false);
+    connect(info1, &QPushButton::clicked, this, [this] { VisHjaelp(); });
     l1->addWidget(info1);
     sider->addTab(s1, QStringLiteral("Spillere"));
     auto* s2 = new QWidget;
@@ -306,6 +306,7 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
         "Annuller eventuelle forandringer og spil videre med det forud eksisterende panel"));
     auto* ok = new QPushButton(QStringLiteral("Bevar og luk"), midt);
     ok->setToolTip(QStringLiteral("Bevar forandringer og start et nyt spil"));
+    ok->setDefault(true); // never the help button, which comes first in the focus chain
     bund->addWidget(annuller);
     bund->addWidget(ok);
     lm->addLayout(bund);
@@ -354,6 +355,7 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     gendan->setToolTip(QString::fromUtf8("Gendan spillerens oprindelige egenskaber"));
     auto* info2 = new QPushButton(QStringLiteral("Information: Spiller egenskaber"), hoejre);
     info2->setToolTip(QString::fromUtf8("Gennemfør eventuelle ændringer"));
+    info2->setAutoDefault(false);
     lh->addWidget(modi);
     lh->addWidget(gendan);
     lh->addWidget(info2);
@@ -398,9 +400,8 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     DelBox->OnGentagetKlik = [this](QObject*, int f) { VaelgDeltager(f); };
     connect(aNytNavn, &QAction::triggered, this, [this] { NytNavn(); });
     connect(NavnEdit, &QLineEdit::textChanged, this, [this] { Opdater(); });
-    connect(NavnEdit, &QLineEdit::returnPressed, this, [this] {
-        if (aNytNavn->isEnabled()) NytNavn();
-    });
+    // Enter in the name field enters the name and nothing else: it is not the dialog's Enter.
+    NavnEdit->installEventFilter(this);
     connect(aNytBillede, &QAction::triggered, this, [this] {
         if (!Har(DelNr)) return;
         if (bilForm) bilForm->Vis();
@@ -416,6 +417,21 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     connect(annuller, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, [this] { BevarOgLuk(); });
     Opdater();
+}
+
+void TSpillerForm::VisHjaelp() {
+    if (Information) Information(QString::fromUtf8("Vælg deltagere"));
+}
+
+bool TSpillerForm::eventFilter(QObject* o, QEvent* e) {
+    if (o == NavnEdit && e->type() == QEvent::KeyPress) {
+        const int tast = static_cast<QKeyEvent*>(e)->key();
+        if (tast == Qt::Key_Return || tast == Qt::Key_Enter) {
+            if (aNytNavn->isEnabled()) NytNavn();
+            return true;
+        }
+    }
+    return TModalForm::eventFilter(o, e);
 }
 
 void TSpillerForm::Opdater() {

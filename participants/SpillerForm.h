@@ -87,6 +87,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void VisHjaelp() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     bool KanTilfoeje(bool computer, int f) const;

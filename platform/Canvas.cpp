@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -180,15 +181,30 @@ int TCanvas::TextHeight(const QString&) const {
 void TCanvas::Draw(int x, int y, const QImage& picture) {
     if (!image_ || image_->isNull() || picture.isNull()) return;
     QPainter p(image_);
-    p.drawImage(x, y, picture);
+    if (Forhold() == 1.0 || picture.devicePixelRatio() != Forhold()) {
+        p.drawImage(x, y, picture);
+        return;
+    }
+    // A picture of the screen's resolution, pixel for pixel from the device pixel of (x, y).
+    p.setWorldTransform(QTransform::fromScale(1.0 / Forhold(), 1.0 / Forhold()));
+    p.drawImage(QRect(Enhed(x), Enhed(y), picture.width(), picture.height()), picture);
 }
 
 void TCanvas::StretchDraw(const TRect& r, const QImage& picture) {
     if (!image_ || image_->isNull() || picture.isNull() || r.Width() <= 0 || r.Height() <= 0)
         return;
     QPainter p(image_);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, Forhold() != 1.0);
-    p.drawImage(r.ToQRect(), picture);
+    if (Forhold() == 1.0) {
+        p.drawImage(r.ToQRect(), picture);
+        return;
+    }
+    // Over the device pixels the logical rectangle covers by the rule of the fills and rings,
+    // so that a picture meets its frame on every side at any ratio.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setWorldTransform(QTransform::fromScale(1.0 / Forhold(), 1.0 / Forhold()));
+    p.drawImage(
+        QRect(QPoint(Enhed(r.Left), Enhed(r.Top)), QPoint(Enhed(r.Right) - 1, Enhed(r.Bottom) - 1)),
+        picture);
 }
 
 void TCanvas::CopyRect(const TRect& dest, const QImage& source, const TRect& sourceRect) {

@@ -1,6 +1,7 @@
 #include "Filer.h"
 
 #include <QFile>
+#include <QImageWriter>
 #include <QSaveFile>
 
 bool LaesRecord(const QString& path, int size, QByteArray& out) {
@@ -13,11 +14,21 @@ bool LaesRecord(const QString& path, int size, QByteArray& out) {
 }
 
 bool GemAtomisk(const QString& path, const QByteArray& bytes) {
+    return GemAtomisk(path, [&bytes](QIODevice& d) { return d.write(bytes) == bytes.size(); });
+}
+
+bool GemAtomisk(const QString& path, const std::function<bool(QIODevice&)>& skriv) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(bytes) != bytes.size()) {
+    // commit() does not see a short write in its own last flush (a full disk): it would put the
+    // shortened file in place of the old one. Flushed here, such a write is caught.
+    if (!skriv(f) || !f.flush()) {
         f.cancelWriting();
         return false;
     }
     return f.commit();
+}
+
+bool GemBillede(const QString& path, const QImage& image, const char* format) {
+    return GemAtomisk(path, [&](QIODevice& d) { return QImageWriter(&d, format).write(image); });
 }

@@ -1,7 +1,8 @@
 #include "Indstillinger.h"
 
+#include "Filer.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -50,14 +51,8 @@ TIndstillinger& TIndstillinger::operator<<(const QString& tekst) {
 }
 
 bool TIndstillinger::Gem(const QString& sti, TLinjeslut slut) const {
-    QSaveFile f(sti);
-    if (!f.open(QIODevice::WriteOnly)) return false;
     const QByteArray ende = slut == TLinjeslut::CrLf ? "\r\n" : "\n";
     QByteArray ud;
     for (const QString& l : linjer_) ud += l.toUtf8() + ende;
-    if (f.write(ud) != ud.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return GemAtomisk(sti, ud);
 }

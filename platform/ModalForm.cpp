@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStatusTipEvent>
@@ -11,6 +12,20 @@
 
 std::function<int(TModalForm*)> TModalForm::Svar;
 std::function<void(const QString&)> TModalForm::HintVisning;
+std::function<void(const QString&)> TModalForm::Hjaelp;
+
+void TModalForm::VisHjaelp() {
+    if (Hjaelp) Hjaelp(QStringLiteral("Velkommen"));
+}
+
+void TModalForm::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        VisHjaelp();
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
 
 bool TModalForm::event(QEvent* e) {
     if (e->type() == QEvent::StatusTip && HintVisning) {
@@ -20,7 +35,7 @@ bool TModalForm::event(QEvent* e) {
     return QDialog::event(e);
 }
 
-TModalForm::TModalForm(QWidget* parent) : QDialog(parent) {
+TModalForm::TModalForm(QWidget* parent) : QDialog(parent), hjem_(parent) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
@@ -28,6 +43,14 @@ void TModalForm::Centrer() {
     const QWidget* over = parentWidget();
     const QRect omraade = over ? over->frameGeometry() : screen()->availableGeometry();
     move(omraade.center() - QPoint(width() / 2, height() / 2));
+}
+
+void TModalForm::CentrerPaaHjem() {
+    if (!hjem_ || !hjem_->isVisible()) {
+        Centrer();
+        return;
+    }
+    move(hjem_->frameGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "Knapper.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QRect>
 #include <functional>
 
@@ -17,16 +18,27 @@ public:
     // The application's hint handler: where the hints of a window without a status bar of its
     // own are shown (the main window's status bar).
     static std::function<void(const QString&)> HintVisning;
+    // Opens the help at a page; F1 in every modal window calls it.
+    static std::function<void(const QString& side)> Hjaelp;
 
     // Shows the window modally above the window that opened it (see KoerModal).
     int Vis();
     // Centres the window on its parent or the screen.
     void Centrer();
+    // Centres the window, at the size it now has, on the window it was made for (the main
+    // window), also while it belongs to another for the time it is shown.
+    void CentrerPaaHjem();
 
 protected:
+    // F1: the page the window's own Information button opens, "Velkommen" where it has none.
+    virtual void VisHjaelp();
     bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     // A window that opens takes the focus, above the others.
     void showEvent(QShowEvent* e) override;
+
+private:
+    QPointer<QWidget> hjem_;
 };
 
 // Runs a modal dialog above the window that opened it, even when that one stays on top: for

@@ -110,3 +110,33 @@ TEST(Dialog, HintsOfDialogsReachTheApplicationsStatusBar) {
         }
     TModalForm::HintVisning = nullptr;
 }
+
+// A message or question shown from another window (here a window of its own, as the gallery
+// is) is centred on the main window it was made for, at the size its text gives it.
+TEST(Dialog, MessagesAndQuestionsAreCentredOnTheMainWindow) {
+    QWidget hoved;
+    hoved.setGeometry(300, 200, 800, 560);
+    hoved.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hoved));
+    QWidget anden;
+    anden.setGeometry(20, 20, 300, 200);
+    anden.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anden));
+    anden.activateWindow();
+    Tinfform inf(&hoved);
+    Tspform sp(&hoved);
+    QList<QPoint> midter;
+    TModalForm::Svar = [&](TModalForm* f) {
+        midter << f->geometry().center();
+        return int(QDialog::Accepted);
+    };
+    inf.Vis(QString::fromUtf8("Annuller: Annullerer ændringer og lukker boksen.\rBevar og luk: "
+                              "Bevarer ændringer og lukker boksen til nyt eller forsat spil."));
+    sp.Spoerg(QStringLiteral("Kort?"));
+    TModalForm::Svar = nullptr;
+    ASSERT_EQ(midter.size(), 2);
+    for (const QPoint& m : midter) {
+        EXPECT_LE((m - hoved.frameGeometry().center()).manhattanLength(), 2)
+            << m.x() << ", " << m.y();
+    }
+}

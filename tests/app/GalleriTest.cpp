@@ -13,12 +13,18 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -142,6 +148,65 @@ TEST(Galleri, NameEntry) {
     QTest::keyClick(p.g.NavnEdit, Qt::Key_Return);
     EXPECT_EQ(FromAnsi(p.g.Del.Navn[1]), "Albert");
     EXPECT_TRUE(p.g.NavnEdit->text().isEmpty());
+}
+
+// Enter in the name field enters the name and nothing else, shown as the user sees the window:
+// neither the help nor "Bevar og luk" comes with it, also when "Indfør" is disabled.
+TEST(Galleri, EnterInTheNameFieldOnlyEntersTheName) {
+    Galleri p;
+    QStringList hjaelp;
+    p.g.Information = [&](const QString& side) { hjaelp << side; };
+    p.g.TilfoejPerson(2);
+    p.g.TilfoejComputer(1);
+    p.g.VaelgDeltager(0);
+    p.g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.g));
+    p.g.NavnEdit->setFocus();
+    p.g.NavnEdit->setText("Karoline");
+    QTest::keyClick(p.g.NavnEdit, Qt::Key_Return);
+    EXPECT_EQ(FromAnsi(p.g.Del.Navn[1]), "Karoline");
+    p.g.NavnEdit->setText("K");
+    ASSERT_FALSE(p.g.aNytNavn->isEnabled());
+    QTest::keyClick(p.g.NavnEdit, Qt::Key_Enter);
+    EXPECT_TRUE(hjaelp.isEmpty()) << hjaelp.join(", ").toStdString();
+    EXPECT_TRUE(p.g.isVisible()) << "not closed";
+    EXPECT_EQ(FromAnsi(p.g.Del.Navn[1]), "Karoline");
+    for (QPushButton* b : p.g.findChildren<QPushButton*>()) {
+        if (b->text().startsWith("Information")) {
+            EXPECT_FALSE(b->isDefault() || b->autoDefault()) << b->text().toStdString();
+        }
+    }
+    p.g.hide();
+}
+
+// F1 opens the help where the window's own Information button or "?" does, "Velkommen" in a
+// window without one.
+TEST(Galleri, F1OpensTheHelpInEveryWindow) {
+    Galleri p;
+    QStringList hjaelp;
+    p.g.Information = [&](const QString& side) { hjaelp << "galleri " + side; };
+    p.bil.Information = [&](const QString& side) { hjaelp << "billede " + side; };
+    const auto foer = TModalForm::Hjaelp;
+    TModalForm::Hjaelp = [&](const QString& side) { hjaelp << "andet " + side; };
+    // Each window in front, as the user has it when pressing F1. The main window's own F1 is
+    // a shortcut of its window only; offscreen the shortcut map still counts the main window
+    // as the active one, so it is hidden here (on a desktop F1 was tried with it shown).
+    p.m().hide();
+    const auto f1 = [&](QWidget* vindue, std::initializer_list<QWidget*> modtagere) {
+        vindue->show();
+        vindue->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(vindue));
+        for (QWidget* w : modtagere) QTest::keyClick(w, Qt::Key_F1);
+        vindue->hide();
+    };
+    f1(&p.g, {p.g.NavnEdit, p.g.DelBox});
+    f1(&p.bil, {p.bil.navnEdit});
+    f1(Vinduer().boxform, {Vinduer().boxform});
+    TModalForm::Hjaelp = foer;
+    EXPECT_EQ(hjaelp,
+              QStringList({QString::fromUtf8("galleri Vælg deltagere"),
+                           QString::fromUtf8("galleri Vælg deltagere"),
+                           QString::fromUtf8("billede Vælg deltagere"), "andet Velkommen"}));
 }
 
 TEST(Galleri, KeepAndCloseNeedsTwoAndAPerson) {
@@ -330,6 +395,92 @@ TEST(Galleri, BrokenOrCancelledLoads) {
                                 "12.000 punkter."));
     EXPECT_FALSE(p.bil.aTilpasBil->isEnabled()) << "no focus on an empty editor";
     EXPECT_FALSE(p.bil.aSelBil->isEnabled());
+}
+
+// After a failed load the editor holds nothing: no scrollbars of the last picture, no crop of
+// blank paper, and nothing to fit or save until a picture is held again.
+TEST(Galleri, AFailedLoadOffersNoBlankPaper) {
+    Galleri p;
+    p.g.TilfoejPerson(0);
+    p.g.VaelgDeltager(0);
+    p.bil.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.bil));
+    auto* rul = p.bil.findChild<QScrollArea*>();
+    ASSERT_TRUE(rul);
+    const QString foto = p.Foto("stort.jpg", 1500, 1200);
+    p.bil.AabenFil = [&](const QString&, const QString&) { return foto; };
+    p.bil.HentBillede();
+    p.bil.VaelgAlt();
+    p.bil.TilpasStoerrelse();
+    p.bil.navnEdit->setText("mig");
+    ASSERT_TRUE(p.bil.aGemBil->isEnabled());
+    p.bil.HentBillede();
+    ASSERT_GT(rul->horizontalScrollBar()->maximum(), 0) << "a large photo scrolls";
+
+    QFile f(p.data.path() + "/kaput.jpg");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\xFF\xD8\xFF\xE0 ikke mere");
+    f.close();
+    p.bil.AabenFil = [&](const QString&, const QString&) { return f.fileName(); };
+    p.bil.HentBillede();
+    EXPECT_EQ(rul->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(rul->verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(p.bil.aGemBil->isEnabled()) << "the picture fitted before is gone";
+    QTest::mousePress(p.bil.Image, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseMove(p.bil.Image, QPoint(55, 85));
+    QTest::mouseRelease(p.bil.Image, Qt::LeftButton, Qt::NoModifier, QPoint(55, 85));
+    EXPECT_TRUE(p.bil.Image->Picture().Empty()) << "no crop of blank paper";
+    EXPECT_FALSE(p.bil.aTilpasBil->isEnabled());
+    p.bil.Image->SelectAlt();
+    EXPECT_TRUE(p.bil.Image->Picture().Empty());
+    EXPECT_FALSE(p.bil.aTilpasBil->isEnabled());
+    p.bil.hide();
+}
+
+// A disk that is full (a file-size limit: a read-only folder does not stop root) when a picture
+// is saved: the user is told, the old picture stays whole, and the window goes on.
+TEST(Galleri, AFullDiskKeepsTheOldPictureAndSaysSo) {
+    Galleri p;
+    p.g.TilfoejPerson(0);
+    p.g.VaelgDeltager(0);
+    const auto gem = [&](const QString& foto) {
+        p.bil.AabenFil = [foto](const QString&, const QString&) { return foto; };
+        p.bil.HentBillede();
+        p.bil.VaelgAlt();
+        p.bil.TilpasStoerrelse();
+        p.bil.navnEdit->setText("mig");
+        ASSERT_TRUE(p.bil.aGemBil->isEnabled());
+        p.bil.GemBillede();
+    };
+    gem(p.Foto("foerste.jpg", 80, 100));
+    QFile fil(p.m().billedDir + "mig.bmp");
+    ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
+    const QByteArray gammel = fil.readAll();
+    fil.close();
+    ASSERT_FALSE(gammel.isEmpty());
+
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit graense{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &graense), 0);
+    rlimit lille = graense;
+    lille.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lille), 0);
+    QImage blaa(80, 100, QImage::Format_RGB32);
+    blaa.fill(Qt::blue);
+    const QString andet = p.data.path() + "/andet.bmp";
+    const bool fotoSkrevet = blaa.save(andet, "BMP"); // stopped by the limit as well
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &graense), 0);
+    ASSERT_FALSE(fotoSkrevet);
+    ASSERT_TRUE(blaa.save(andet, "BMP"));
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lille), 0);
+    gem(andet);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &graense), 0);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_EQ(p.beskeder.last(), "Billedet kunne ikke gemmes.");
+    ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fil.readAll(), gammel);
+    EXPECT_EQ(QDir(p.m().billedDir).entryList(QDir::Files), QStringList({"mig.bmp"}));
+    EXPECT_TRUE(p.bil.aGemBil->isEnabled()) << "the user can try again";
 }
 
 TEST(Galleri, PictureSettingsFile) {

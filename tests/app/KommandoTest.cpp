@@ -209,6 +209,43 @@ TEST(Kommando, AutoPlayFillsTheStatistics) {
     EXPECT_EQ(m.Kvi->Kvi.SpillerType[1], Menneske) << "types restored";
 }
 
+// A run of three after a run of four: every results table holds the three and no row of the
+// fourth from before.
+TEST(Kommando, ResultTablesHoldOnlyTheLastRunsParticipants) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    const TMainformProbe probe(m);
+    ASSERT_EQ(m.KviDel.DelAntal, 4);
+    ASSERT_TRUE(Autospil(m, 1));
+    ASSERT_FALSE(p.Celle(probe->konSkema, 9).isEmpty()) << "the fourth place of the first run";
+    p.galleri = [](TSpillerForm* g) {
+        g->NytPanel();
+        g->TilfoejPerson(1);
+        g->TilfoejComputer(2);
+        g->TilfoejComputer(3);
+        g->BevarOgLuk();
+        return g->result();
+    };
+    probe->AGaleri->trigger();
+    ASSERT_EQ(m.KviDel.DelAntal, 3);
+    ASSERT_TRUE(Autospil(m, 1));
+    const auto navne = [&](TSkema* s, int foerste, int skridt) {
+        QStringList n;
+        for (int r = 0; r < 4; ++r) n << p.Celle(s, foerste + skridt * r);
+        return n;
+    };
+    for (const QStringList& raekker : {navne(probe->konSkema, 2, 2), navne(probe->Skema, 3, 3)}) {
+        EXPECT_TRUE(raekker[3].isEmpty()) << raekker.join(", ").toStdString();
+        QStringList deltagere = raekker.mid(0, 3);
+        deltagere.sort();
+        deltagere.removeDuplicates();
+        EXPECT_EQ(deltagere.size(), 3) << raekker.join(", ").toStdString();
+    }
+    EXPECT_TRUE(p.Celle(probe->konSkema, 9).isEmpty());
+    EXPECT_TRUE(p.Celle(probe->Skema, 13).isEmpty());
+}
+
 // The result's message is read while the window's event loop turns: the run stays one run.
 TEST(Kommando, TheResultMessageOfAutoPlayIsShownOnce) {
     Program p;

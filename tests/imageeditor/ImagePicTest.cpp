@@ -6,8 +6,13 @@
 #include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <vector>
+// clang-format off
+#include <jpeglib.h>
+// clang-format on
 
 namespace {
 
@@ -77,6 +82,65 @@ TEST(ImagePic, GreyscaleJpegAndBrokenFiles) {
         ud.close();
         EXPECT_FALSE(pic.LoadBitmap(f.Sti(navn))) << navn;
         EXPECT_TRUE(pic.Picture().Empty());
+    }
+}
+
+namespace {
+
+// A flat JPEG of four ink channels, stored as `farverum` (CMYK or YCCK). With the Adobe marker
+// the file holds the inverted values, as printing programs write them; without, the plain ones.
+bool SkrivFireKanaler(const QString& sti, J_COLOR_SPACE farverum, bool adobe,
+                      const std::array<int, 4>& cmyk) {
+    FILE* fil = std::fopen(sti.toLocal8Bit().constData(), "wb");
+    if (!fil) return false;
+    jpeg_compress_struct info;
+    jpeg_error_mgr fejl;
+    info.err = jpeg_std_error(&fejl);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, fil);
+    info.image_width = 16;
+    info.image_height = 16;
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_colorspace(&info, farverum);
+    info.write_Adobe_marker = adobe ? TRUE : FALSE;
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> linje(16 * 4);
+    for (std::size_t i = 0; i < linje.size(); ++i)
+        linje[i] = static_cast<JSAMPLE>(adobe ? 255 - cmyk[i % 4] : cmyk[i % 4]);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW r = linje.data();
+        jpeg_write_scanlines(&info, &r, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return std::fclose(fil) == 0;
+}
+
+} // namespace
+
+// Cyan 0, magenta half, yellow full and a quarter black make a brown: R = 255 x 3/4, G = 128 x
+// 3/4, B = 0, however the four channels are kept.
+TEST(ImagePic, FourChannelJpegsComeOutInTheirColours) {
+    Fixtur f;
+    const std::array<int, 4> brun{0, 127, 255, 64};
+    struct Tilfaelde {
+        const char* navn;
+        J_COLOR_SPACE farverum;
+        bool adobe;
+    };
+    for (const Tilfaelde& t :
+         {Tilfaelde{"cmyk-adobe.jpg", JCS_CMYK, true}, Tilfaelde{"cmyk.jpg", JCS_CMYK, false},
+          Tilfaelde{"ycck-adobe.jpg", JCS_YCCK, true}}) {
+        ASSERT_TRUE(SkrivFireKanaler(f.Sti(t.navn), t.farverum, t.adobe, brun)) << t.navn;
+        TImagePic pic;
+        ASSERT_TRUE(pic.LoadBitmap(f.Sti(t.navn))) << t.navn;
+        const QRgb p = pic.Picture().Image().pixel(8, 8);
+        EXPECT_NEAR(qRed(p), 191, 6) << t.navn;
+        EXPECT_NEAR(qGreen(p), 96, 6) << t.navn;
+        EXPECT_NEAR(qBlue(p), 0, 6) << t.navn;
     }
 }
 

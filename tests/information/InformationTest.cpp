@@ -40,6 +40,8 @@ struct Hjaelp {
     std::unique_ptr<Turlform> url;
     std::unique_ptr<Tinfoform> info;
     QList<QUrl> ekstern;
+    bool browser = true; // whether a browser opens the web addresses
+    QStringList beskeder;
 
     void Side(const QString& navn, const QString& krop = {}) {
         Skriv(tekst + navn + ".html", "<html><body><p>" + navn + "</p>" + krop + "</body></html>");
@@ -47,7 +49,11 @@ struct Hjaelp {
     void Aabn() {
         url = std::make_unique<Turlform>(dir.path() + "/");
         info = std::make_unique<Tinfoform>(url.get(), dir.path() + "/Struktur", dir.path() + "/");
-        info->Visning->AabenEkstern = [this](const QUrl& u) { ekstern << u; };
+        info->Visning->AabenEkstern = [this](const QUrl& u) {
+            ekstern << u;
+            return browser;
+        };
+        info->VisBesked = [this](const QString& t) { beskeder << t; };
     }
     QStringList Liste() const {
         QStringList l;
@@ -158,6 +164,15 @@ TEST(Information, AddressFieldOpensAPageOrSearchesTheWeb) {
     emit h.info->Visning->anchorClicked(QUrl("file:///bin/sh"));
     emit h.info->Visning->anchorClicked(QUrl("mailto:x@y"));
     EXPECT_EQ(h.ekstern.size(), 1);
+    EXPECT_EQ(h.Vist(), "C.html");
+    EXPECT_TRUE(h.beskeder.isEmpty());
+    // without a browser the user is told, with the address to open by hand
+    h.browser = false;
+    h.info->Adresse->setText("kvint");
+    h.info->Ago->trigger();
+    ASSERT_EQ(h.beskeder.size(), 1);
+    EXPECT_EQ(h.beskeder[0], QString::fromUtf8("Der blev ikke fundet nogen webbrowser, der kunne "
+                                               "åbne adressen:\rhttps://duckduckgo.com/?q=kvint"));
     EXPECT_EQ(h.Vist(), "C.html");
 }
 

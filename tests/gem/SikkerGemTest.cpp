@@ -1,0 +1,186 @@
+#include "Filer.h"
+#include "Indstillinger.h"
+#include "KvintSpil.h"
+#include "Panel.h"
+#include "PerfektTabel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+// Every kind of file the program writes, written by the program's own writer with one of two
+// contents. A writer killed at any moment, or stopped by a full disk, must leave the old file
+// or the new one whole: never a shortened, empty or missing file.
+namespace {
+
+struct TSlags {
+    const char* navn;
+    QString fil;                            // where the writer puts it
+    std::function<bool(int indhold)> skriv; // writes content 0 or 1
+    int runder;                             // kills of a writer at random moments
+};
+
+QByteArray Laes(const QString& sti) {
+    QFile f(sti);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(mangler)");
+}
+
+QImage Billede(int indhold) {
+    QImage b(70, 100, QImage::Format_RGB32);
+    b.fill(indhold == 0 ? Qt::red : Qt::darkGreen);
+    return b;
+}
+
+std::vector<float> Tabel(int indhold) {
+    std::vector<float> e(static_cast<std::size_t>(TPerfektTabel::AntalTilstande));
+    for (std::size_t i = 0; i < e.size(); ++i) e[i] = static_cast<float>(i % 97) + indhold;
+    return e;
+}
+
+// One writer of each kind, all writing into `mappe`.
+std::vector<TSlags> Slagsene(const QString& mappe) {
+    std::vector<TSlags> s;
+    // A game keeps its starting time: the same two games are written every time.
+    std::array<std::shared_ptr<TKvintSpil>, 2> spil;
+    for (int i = 0; i < 2; ++i) {
+        auto& k = spil[static_cast<std::size_t>(i)] = std::make_shared<TKvintSpil>();
+        k->SetPauseTid(i == 0 ? 100 : 700);
+        k->designName = i == 0 ? "Sky" : "Fusion";
+        k->SetAutoKast(i == 1);
+        k->SetTernIndex(i == 0 ? 1 : 5);
+    }
+    s.push_back({"spil", mappe + "/spil.kvi",
+                 [spil, f = mappe + "/spil.kvi"](int i) {
+                     return spil[static_cast<std::size_t>(i)]->GemSpil(f);
+                 },
+                 200});
+    s.push_back({"egenskaber", mappe + "/" + KviOptFilnavn,
+                 [spil, mappe](int i) {
+                     return spil[static_cast<std::size_t>(i)]->GemOptions(mappe + "/");
+                 },
+                 200});
+    s.push_back({"panel", mappe + "/hold.par",
+                 [mappe](int i) {
+                     TPanel p;
+                     p.partyDir = mappe + "/";
+                     p.Del.DelAntal = i == 0 ? 2 : 4;
+                     p.Del.Navn[1] = i == 0 ? "Dorthe" : "Karoline";
+                     return p.GemParty("hold.par");
+                 },
+                 200});
+    s.push_back({"indstillinger", mappe + "/mainegenskaber.txt",
+                 [f = mappe + "/mainegenskaber.txt"](int i) {
+                     TIndstillinger ind;
+                     for (int n = 0; n < 40; ++n) ind << (i == 0 ? n : 1000 + n);
+                     return ind.Gem(f, TIndstillinger::TLinjeslut::Lf);
+                 },
+                 200});
+    s.push_back({"billede", mappe + "/Karoline.bmp",
+                 [f = mappe + "/Karoline.bmp"](int i) { return GemBillede(f, Billede(i), "BMP"); },
+                 200});
+    // The table is 16 MB: fewer rounds keep the run short, each still cuts a write anywhere.
+    // Made on its first write, so that the forks for the other kinds need not copy it.
+    auto tabeller = std::make_shared<std::array<std::unique_ptr<TPerfektTabel>, 2>>();
+    s.push_back({"tabel", mappe + "/perfekt-spil-100.tabel",
+                 [tabeller, f = mappe + "/perfekt-spil-100.tabel"](int i) {
+                     auto& t = (*tabeller)[static_cast<std::size_t>(i)];
+                     if (!t) {
+                         t = std::make_unique<TPerfektTabel>(100);
+                         if (!t->SaetData(Tabel(i))) return false;
+                     }
+                     return t->Gem(f);
+                 },
+                 20});
+    return s;
+}
+
+// In memory where the system has such a folder: each write is synced to disk, which would make
+// hundreds of rounds slow, and a kill tests the replacing of the file, not the disk.
+std::unique_ptr<QTemporaryDir> Mappe() {
+    if (QDir(QStringLiteral("/dev/shm")).exists())
+        return std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/kvint-gem-XXXXXX"));
+    return std::make_unique<QTemporaryDir>();
+}
+
+// The two contents a writer makes, each read back after one whole write.
+std::array<QByteArray, 2> Indhold(const TSlags& s) {
+    std::array<QByteArray, 2> b;
+    for (int i = 1; i >= 0; --i) {
+        EXPECT_TRUE(s.skriv(i)) << s.navn;
+        b[static_cast<std::size_t>(i)] = Laes(s.fil);
+    }
+    EXPECT_NE(b[0], b[1]) << s.navn;
+    return b;
+}
+
+} // namespace
+
+TEST(SikkerGem, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
+    const auto mappe = Mappe();
+    std::mt19937 tilfaeldig(20261217);
+    for (const TSlags& s : Slagsene(mappe->path())) {
+        const auto indhold = Indhold(s); // leaves content 0 on disk
+        // How long one write takes here, so that the kills fall across whole writes.
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(s.skriv(0));
+        const auto varighed = std::chrono::duration_cast<std::chrono::microseconds>(
+                                  std::chrono::steady_clock::now() - start)
+                                  .count();
+        std::uniform_int_distribution<long> ventetid(0, std::max<long>(300, 2 * varighed));
+        int nye = 0;
+        for (int r = 0; r < s.runder; ++r) {
+            const pid_t barn = fork();
+            ASSERT_GE(barn, 0);
+            if (barn == 0) {
+                // Back and forth until killed; a failed write is a fault of its own.
+                for (int i = 1;; i = 1 - i)
+                    if (!s.skriv(i)) _exit(3);
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(ventetid(tilfaeldig)));
+            kill(barn, SIGKILL);
+            int status = 0;
+            ASSERT_EQ(waitpid(barn, &status, 0), barn);
+            ASSERT_TRUE(WIFSIGNALED(status)) << s.navn << ": the writer stopped by itself";
+            const QByteArray nu = Laes(s.fil);
+            ASSERT_TRUE(nu == indhold[0] || nu == indhold[1])
+                << s.navn << " round " << r << ": " << nu.size() << " bytes, not "
+                << indhold[0].size() << " or " << indhold[1].size();
+            nye += nu == indhold[1] ? 1 : 0;
+        }
+        EXPECT_GT(nye, 0) << s.navn << ": no kill came after a finished write";
+    }
+}
+
+// As root a read-only folder stops nothing; a limit on the file size stops a write the way a
+// full disk does. The writer says it failed and the old file stays whole.
+TEST(SikkerGem, AFullDiskKeepsTheOldFile) {
+    const auto mappe = Mappe();
+    const auto foer = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit graense{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &graense), 0);
+    for (const TSlags& s : Slagsene(mappe->path())) {
+        const auto indhold = Indhold(s);
+        const QStringList filer = QDir(mappe->path()).entryList(QDir::Files);
+        rlimit lille = graense;
+        lille.rlim_cur = static_cast<rlim_t>(std::min(indhold[0].size(), indhold[1].size()) / 2);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lille), 0);
+        const bool skrevet = s.skriv(1);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &graense), 0);
+        EXPECT_FALSE(skrevet) << s.navn;
+        EXPECT_EQ(Laes(s.fil), indhold[0]) << s.navn;
+        EXPECT_EQ(QDir(mappe->path()).entryList(QDir::Files), filer)
+            << s.navn << ": no half-written file is left beside it";
+    }
+    std::signal(SIGXFSZ, foer);
+}

@@ -1,0 +1,59 @@
+#include "DanskFilListe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+// Whatever the system's language (the tests run in the C locale, whose words are English), the
+// picture dialog's list names types, sizes and dates in Danish, and sorts sizes as numbers.
+TEST(DanskFilListe, TypesSizesAndDatesAreDanish) {
+    QTemporaryDir mappe;
+    ASSERT_TRUE(QDir(mappe.path()).mkdir("Ferie"));
+    const auto fil = [&](const char* navn, int bytes) {
+        QFile f(mappe.path() + "/" + navn);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(bytes, 'x'));
+    };
+    fil("tom.jpg", 0);
+    fil("stor.bmp", 3000);
+    fil("lille.ico", 20);
+
+    QFileDialog d(nullptr, QStringLiteral("Hent billede"), mappe.path());
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    TDanskFilListe::Brug(d);
+    d.setViewMode(QFileDialog::Detail);
+    auto* liste = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_TRUE(liste);
+    QAbstractItemModel* model = liste->model();
+    ASSERT_TRUE(dynamic_cast<TDanskFilListe*>(model));
+    const QModelIndex rod = liste->rootIndex();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(rod) == 4; }));
+    QMap<QString, QStringList> raekker;
+    for (int r = 0; r < 4; ++r) {
+        QStringList celler;
+        for (int c = 1; c <= 3; ++c) celler << model->index(r, c, rod).data().toString();
+        raekker[model->index(r, 0, rod).data().toString()] = celler;
+    }
+    EXPECT_EQ(raekker["Ferie"].at(1), "Mappe");
+    EXPECT_EQ(raekker["tom.jpg"].at(0), "0 byte");
+    EXPECT_EQ(raekker["tom.jpg"].at(1), "JPEG-billede");
+    EXPECT_EQ(raekker["stor.bmp"].at(0), "2,9 kB");
+    EXPECT_EQ(raekker["stor.bmp"].at(1), "BMP-billede");
+    EXPECT_EQ(raekker["lille.ico"].at(1), "Ikon");
+    const QDateTime nu = QFileInfo(mappe.path() + "/tom.jpg").lastModified();
+    EXPECT_EQ(raekker["tom.jpg"].at(2),
+              QLocale(QLocale::Danish, QLocale::Denmark).toString(nu, QLocale::ShortFormat));
+    EXPECT_TRUE(raekker["tom.jpg"].at(2).contains(nu.toString("dd.MM.yyyy")))
+        << raekker["tom.jpg"].at(2).toStdString();
+
+    // by size: the folder first, then 0, 20 and 3000 bytes
+    model->sort(1, Qt::AscendingOrder);
+    QStringList orden;
+    for (int r = 0; r < 4; ++r) orden << model->index(r, 0, rod).data().toString();
+    EXPECT_EQ(orden, QStringList({"Ferie", "tom.jpg", "lille.ico", "stor.bmp"}));
+}

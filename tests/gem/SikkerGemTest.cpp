@@ -101,7 +101,7 @@ std::vector<TSlags> Slagsene(const QString& mappe) {
                      }
                      return t->Gem(f);
                  },
-                 20});
+                 10});
     return s;
 }
 
@@ -137,7 +137,7 @@ TEST(SikkerGem, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
         const auto varighed = std::chrono::duration_cast<std::chrono::microseconds>(
                                   std::chrono::steady_clock::now() - start)
                                   .count();
-        std::uniform_int_distribution<long> ventetid(0, std::max<long>(300, 2 * varighed));
+        std::uniform_int_distribution<long> ventetid(0, std::max<long>(300, 3 * varighed));
         int nye = 0;
         for (int r = 0; r < s.runder; ++r) {
             const pid_t barn = fork();

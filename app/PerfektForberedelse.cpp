@@ -73,6 +73,13 @@ const TPerfektTabel* TPerfektForberedelse::Vent(std::int32_t bonusKvi) {
     return t;
 }
 
+const TPerfektSnit* TPerfektForberedelse::Snit(std::int32_t bonusKvi) {
+    TPerfektLager* l = Lager(bonusKvi);
+    if (!l) return nullptr;
+    Forbered(bonusKvi);
+    return l->Snit();
+}
+
 void TPerfektForberedelse::Vis() {
     for (const auto& l : lagre_) {
         if (!l->Beregner()) continue;

@@ -26,6 +26,9 @@ public:
     const TPerfektTabel* Klar(std::int32_t bonusKvi);
     // The table of a Kvint value, waiting for it if need be; null for no such value.
     const TPerfektTabel* Vent(std::int32_t bonusKvi);
+    // What a perfect player averages alone with a Kvint value; null until it is ready, which
+    // each call moves on without waiting.
+    const TPerfektSnit* Snit(std::int32_t bonusKvi);
 
     static QString StandardMappe();
 

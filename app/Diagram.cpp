@@ -33,6 +33,11 @@ QValueAxis* Akse(const QString& titel, double fra, double til) {
     return a;
 }
 
+void RundeTal(QValueAxis& a, int decimaler) {
+    a.applyNiceNumbers();
+    a.setLabelFormat(QStringLiteral("%.") + QString::number(decimaler) + QLatin1Char('f'));
+}
+
 QColor Farve(int spiller) {
     static constexpr std::array<QRgb, 5> kFarver = {0x707070, 0x1f4e8c, 0xc0392b, 0x2e8b57,
                                                     0xd68910};
@@ -46,6 +51,7 @@ QTableWidget* NyTabel(const QString& navn, QWidget* parent) {
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->verticalHeader()->hide();
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
     return t;
 }
 
@@ -61,6 +67,12 @@ void SaetTabel(QTableWidget& t, const QStringList& hoved, const QList<QStringLis
             if (k > 0) celle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             t.setItem(r, k, celle);
         }
+}
+
+void HeleHoejden(QTableWidget& t) {
+    int h = t.horizontalHeader()->sizeHint().height() + 2 * t.frameWidth();
+    for (int r = 0; r < t.rowCount(); ++r) h += t.rowHeight(r);
+    t.setFixedHeight(h);
 }
 
 QString Decimal(double v, int decimaler) {

@@ -39,6 +39,7 @@ QWidget* Side(QChartView* diagram, QWidget* tabeller) {
     s->addWidget(tabeller);
     s->setStretchFactor(0, 3);
     s->setStretchFactor(1, 2);
+    s->setSizes({560, 400});
     return s;
 }
 
@@ -59,8 +60,8 @@ TFordelingForm::TFordelingForm(QWidget* parent)
     auto* venstre = new QWidget;
     auto* lv = new QVBoxLayout(venstre);
     lv->setContentsMargins(0, 0, 0, 0);
-    lv->addWidget(Andele, 1);
-    lv->addWidget(HistogramTabel, 3);
+    lv->addWidget(Andele);
+    lv->addWidget(HistogramTabel, 1);
     Sider->addTab(Side(Histogram, venstre), QStringLiteral("Fordeling af point"));
     Sider->addTab(Side(Kategorier, KategoriTabel), QStringLiteral("Point pr. melding"));
 
@@ -166,6 +167,13 @@ void TFordelingForm::VisHistogram() {
     }
     top = std::max(1.0, top * 1.1);
     yAkse->setRange(0, top);
+    RundeTal(*yAkse, 1);
+    top = yAkse->max();
+    // Round hundreds and fifties along the totals.
+    xAkse->setTickType(QValueAxis::TicksDynamic);
+    xAkse->setTickAnchor(0);
+    xAkse->setTickInterval(hi - lo > 300 ? 50 : 20);
+    xAkse->setLabelFormat(QStringLiteral("%.0f"));
     for (int p = 1; p <= snit.size(); ++p) {
         QLineSeries* g = snit.at(p - 1);
         const double gennemsnit = fordeling_.Gennemsnit(p);
@@ -213,6 +221,7 @@ void TFordelingForm::VisKategorier() {
     auto* kategorier = new QBarCategoryAxis;
     kategorier->append(navne);
     auto* point = Akse(QStringLiteral("Gennemsnitlige point"), 0, std::max(1.0, top * 1.05));
+    RundeTal(*point, 0);
     d.addAxis(kategorier, Qt::AlignLeft);
     d.addAxis(point, Qt::AlignBottom);
     serie->attachAxis(kategorier);
@@ -241,4 +250,5 @@ void TFordelingForm::VisKategorier() {
               {QStringLiteral("Deltager"), QStringLiteral("Gennemsnit"), QStringLiteral("Bonus"),
                QStringLiteral("Kvint")},
               andele);
+    HeleHoejden(*Andele);
 }

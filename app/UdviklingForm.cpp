@@ -41,8 +41,9 @@ QLineSeries* Linje(const QString& navn, const QList<QPointF>& punkter, const QPe
 void Tegn(QChart& d, int antal, const QString& yTitel, double top,
           const QList<QAbstractSeries*>& serier) {
     auto* x = Akse(QStringLiteral("Spil nr."), 1, std::max(2, antal));
-    x->setLabelFormat(QStringLiteral("%d"));
+    RundeTal(*x, 0);
     auto* y = Akse(yTitel, 0, std::max(1.0, top * 1.1));
+    RundeTal(*y, 0);
     d.addAxis(x, Qt::AlignBottom);
     d.addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* s : serier) {
@@ -81,6 +82,7 @@ TUdviklingForm::TUdviklingForm(QWidget* parent)
     midt->addWidget(Tabel);
     midt->setStretchFactor(0, 3);
     midt->setStretchFactor(1, 2);
+    midt->setSizes({560, 420});
 
     auto* luk = new QPushButton(QStringLiteral("Luk"), this);
     connect(luk, &QPushButton::clicked, this, &QDialog::accept);
@@ -182,7 +184,7 @@ void TUdviklingForm::VisPerson(const QString& navn) {
 
     QChart& td = *TabDiagram->chart();
     Ryd(td);
-    Tegn(td, antal, QStringLiteral("Forventet tab (point)"),
+    Tegn(td, antal, QStringLiteral("Point tabt"),
          tab.empty() ? 0 : *std::max_element(tab.begin(), tab.end()),
          {Linje(QStringLiteral("Forventet tab"), tabPunkter, QPen(Farve(2).lighter(150), 1)),
           Linje(QStringLiteral("Gennemsnit af %1 spil").arg(SnitAf),

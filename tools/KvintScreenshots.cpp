@@ -164,6 +164,8 @@ int main(int argc, char** argv) {
         QElapsedTimer ur;
         ur.start();
         autospil->trigger();
+        // The run goes on beside the window's event loop.
+        while (probe.AutospilKoerer()) QTest::qWait(20);
         std::printf("autospil %d spil: %.3f sekunder\n", autoAntal, ur.elapsed() / 1000.0);
         Gem(&m, mappe + QStringLiteral("/autospil.png"));
         probe->AFordeling->trigger();

@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTableWidget>
 #include <QValueAxis>
 #include <array>
@@ -22,7 +23,7 @@ QChartView* NytDiagram(const QString& titel, QWidget* parent) {
     auto* v = new QChartView(d, parent);
     v->setRenderHint(QPainter::Antialiasing);
     v->setAccessibleName(titel);
-    v->setMinimumSize(420, 300);
+    v->setMinimumSize(260, 200);
     return v;
 }
 
@@ -73,6 +74,12 @@ void HeleHoejden(QTableWidget& t) {
     int h = t.horizontalHeader()->sizeHint().height() + 2 * t.frameWidth();
     for (int r = 0; r < t.rowCount(); ++r) h += t.rowHeight(r);
     t.setFixedHeight(h);
+}
+
+void Stoerrelse(QWidget& w, QSize oensket) {
+    if (const QScreen* s = w.screen())
+        oensket = oensket.boundedTo(s->availableGeometry().size() * 0.95);
+    w.resize(oensket);
 }
 
 QString Decimal(double v, int decimaler) {

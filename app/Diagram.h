@@ -30,6 +30,9 @@ void SaetTabel(QTableWidget& t, const QStringList& hoved, const QList<QStringLis
 // As high as its rows, so a short table needs no scroll bar.
 void HeleHoejden(QTableWidget& t);
 QString Decimal(double v, int decimaler = 2);
+// The window at its wanted size, but never beyond the screen it is on (at a large scale the
+// screen may be small).
+void Stoerrelse(QWidget& w, QSize oensket);
 QString Procent(double andel);
 
 } // namespace Diagram

@@ -74,7 +74,7 @@ TFordelingForm::TFordelingForm(QWidget* parent)
     l->addWidget(Overskrift);
     l->addWidget(Sider, 1);
     l->addLayout(bund);
-    resize(1000, 620);
+    Stoerrelse(*this, {1000, 620});
 
     ur_->setInterval(500);
     connect(ur_, &QTimer::timeout, this, [this] { SaetPerfekt(); });

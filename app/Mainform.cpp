@@ -403,7 +403,7 @@ void Tmainform::ByggVindue() {
     SaetHint(analyseKnap, QString::fromUtf8("Hvad dine valg kostede mod perfekt spil"));
     connect(analyseKnap, &QPushButton::clicked, this, [this] { VisAnalyse(); });
     fordelingKnap = new QPushButton(QStringLiteral("Pointfordeling..."), info);
-    fordelingKnap->setGeometry(136, 329, 94, 22);
+    fordelingKnap->setGeometry(116, 329, 114, 22);
     fordelingKnap->setEnabled(false);
     SaetHint(fordelingKnap, QString::fromUtf8("Hvordan pointene fordelte sig i sidste autospil"));
     connect(fordelingKnap, &QPushButton::clicked, this, [this] { VisFordeling(); });

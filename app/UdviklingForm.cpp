@@ -91,7 +91,7 @@ TUdviklingForm::TUdviklingForm(QWidget* parent)
     l->addWidget(Overskrift);
     l->addWidget(midt, 1);
     l->addWidget(luk, 0, Qt::AlignRight);
-    resize(1000, 680);
+    Stoerrelse(*this, {1000, 680});
     connect(Person, &QComboBox::currentTextChanged, this,
             [this](const QString& navn) { VisPerson(navn); });
 }

@@ -419,7 +419,7 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
         if (Information) Information(QStringLiteral("Spiller egenskaber"));
     });
     connect(UdviklingKnap, &QPushButton::clicked, this, [this] {
-        if (Har(DelNr) && VisUdvikling)
+        if (Har(DelNr) && !Del.CompSpiller[static_cast<std::size_t>(DelNr)] && VisUdvikling)
             VisUdvikling(FromAnsi(Del.Navn[static_cast<std::size_t>(DelNr)]));
     });
     connect(annuller, &QPushButton::clicked, this, &QDialog::reject);

@@ -3,6 +3,7 @@
 #include "KvintSpil.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 TPerfektLager::TPerfektLager(QString mappe, std::int32_t bonusKvi, int traade)
     : mappe_(std::move(mappe)), bonusKvi_(bonusKvi), traade_(std::max(1, traade)) {}
@@ -27,6 +28,7 @@ void TPerfektLager::Bestil() {
         gemt_ = true;
         return;
     }
+    beskadiget_ = QFileInfo::exists(Fil());
     fremdrift_ = 0;
     traad_ = std::thread([this, ny = std::move(laest)]() mutable {
         if (!ny->Beregn(

@@ -33,6 +33,8 @@ public:
     int Fremdrift() const { return fremdrift_.load(); }
     // False when the worked-out table could not be kept (it is used all the same).
     bool Gemt() const { return gemt_.load(); }
+    // A kept file was found but could not be trusted, so the table is worked out again.
+    bool Beskadiget() const { return beskadiget_; }
 
     // What a perfect player averages alone, kept beside the table: read back, or played in the
     // background (one seeded run) once the table is ready. Null until then; each call moves it
@@ -48,6 +50,7 @@ private:
     std::thread traad_;
     std::atomic<bool> klar_{false}, stop_{false}, gemt_{false};
     std::atomic<int> fremdrift_{0};
+    bool beskadiget_ = false;
     std::unique_ptr<TPerfektSnit> snit_;
     std::thread snitTraad_;
     std::atomic<bool> snitKlar_{false};

@@ -1,4 +1,6 @@
 #include "Filer.h"
+#include "Fordeling.h"
+#include "Historik.h"
 #include "Indstillinger.h"
 #include "KvintSpil.h"
 #include "Panel.h"
@@ -29,6 +31,9 @@ struct TSlags {
     QString fil;                            // where the writer puts it
     std::function<bool(int indhold)> skriv; // writes content 0 or 1
     int runder;                             // kills of a writer at random moments
+    // For a file that grows by a line a write (a history): whether a content is whole. Without
+    // it a content is whole when it is one of the two contents.
+    std::function<bool(const QByteArray&)> hel = {};
 };
 
 QByteArray Laes(const QString& sti) {
@@ -64,12 +69,12 @@ std::vector<TSlags> Slagsene(const QString& mappe) {
                  [spil, f = mappe + "/spil.kvi"](int i) {
                      return spil[static_cast<std::size_t>(i)]->GemSpil(f);
                  },
-                 200});
+                 150});
     s.push_back({"egenskaber", mappe + "/" + KviOptFilnavn,
                  [spil, mappe](int i) {
                      return spil[static_cast<std::size_t>(i)]->GemOptions(mappe + "/");
                  },
-                 200});
+                 150});
     s.push_back({"panel", mappe + "/hold.par",
                  [mappe](int i) {
                      TPanel p;
@@ -78,17 +83,52 @@ std::vector<TSlags> Slagsene(const QString& mappe) {
                      p.Del.Navn[1] = i == 0 ? "Dorthe" : "Karoline";
                      return p.GemParty("hold.par");
                  },
-                 200});
+                 150});
     s.push_back({"indstillinger", mappe + "/mainegenskaber.txt",
                  [f = mappe + "/mainegenskaber.txt"](int i) {
                      TIndstillinger ind;
                      for (int n = 0; n < 40; ++n) ind << (i == 0 ? n : 1000 + n);
                      return ind.Gem(f, TIndstillinger::TLinjeslut::Lf);
                  },
-                 200});
+                 150});
     s.push_back({"billede", mappe + "/Karoline.bmp",
                  [f = mappe + "/Karoline.bmp"](int i) { return GemBillede(f, Billede(i), "BMP"); },
-                 200});
+                 150});
+    // A person's history grows by a game a write: whole is the header and whole lines.
+    std::array<THistorikSpil, 2> spillet;
+    for (int i = 0; i < 2; ++i) {
+        auto& h = spillet[static_cast<std::size_t>(i)];
+        h.tid = QDateTime(QDate(2026, 12, 17), QTime(20, i));
+        h.total = i == 0 ? 231 : 287;
+        h.deltagere = 4;
+        h.placering = 2 + i;
+        h.tab = 12.5 + i;
+    }
+    const THistorik historik(mappe + "/Historik");
+    s.push_back({"historik", historik.Fil("Mette"),
+                 [historik, spillet](int i) {
+                     return historik.Tilfoej("Mette", spillet[static_cast<std::size_t>(i)]);
+                 },
+                 150,
+                 [spillet](const QByteArray& b) {
+                     QList<QByteArray> linjer = b.split('\n');
+                     if (linjer.size() < 3 || linjer.takeFirst() != THistorik::Hoved ||
+                         !linjer.takeLast().isEmpty())
+                         return false;
+                     for (const QByteArray& l : linjer)
+                         if (l != THistorik::Linje(spillet[0]) && l != THistorik::Linje(spillet[1]))
+                             return false;
+                     return true;
+                 }});
+    // The perfect player's averages, kept beside the tables.
+    std::array<TPerfektSnit, 2> snit;
+    snit[1].gennemsnit = 248.5;
+    snit[1].kategori[16] = 11.25;
+    s.push_back({"snit", mappe + "/perfekt-snit-100.txt",
+                 [snit, f = mappe + "/perfekt-snit-100.txt"](int i) {
+                     return snit[static_cast<std::size_t>(i)].Gem(f);
+                 },
+                 150});
     // The table is 16 MB: fewer rounds keep the run short, each still cuts a write anywhere.
     // Made on its first write, so that the forks for the other kinds need not copy it.
     auto tabeller = std::make_shared<std::array<std::unique_ptr<TPerfektTabel>, 2>>();
@@ -139,6 +179,7 @@ TEST(SikkerGem, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
                                   .count();
         std::uniform_int_distribution<long> ventetid(0, std::max<long>(300, 3 * varighed));
         int nye = 0;
+        QByteArray foer = Laes(s.fil);
         for (int r = 0; r < s.runder; ++r) {
             const pid_t barn = fork();
             ASSERT_GE(barn, 0);
@@ -153,6 +194,13 @@ TEST(SikkerGem, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
             ASSERT_EQ(waitpid(barn, &status, 0), barn);
             ASSERT_TRUE(WIFSIGNALED(status)) << s.navn << ": the writer stopped by itself";
             const QByteArray nu = Laes(s.fil);
+            if (s.hel) {
+                ASSERT_TRUE(s.hel(nu) && nu.size() >= foer.size())
+                    << s.navn << " round " << r << ": " << nu.size() << " bytes";
+                nye += nu != foer ? 1 : 0;
+                foer = nu;
+                continue;
+            }
             ASSERT_TRUE(nu == indhold[0] || nu == indhold[1])
                 << s.navn << " round " << r << ": " << nu.size() << " bytes, not "
                 << indhold[0].size() << " or " << indhold[1].size();

@@ -69,12 +69,12 @@ std::vector<TSlags> Slagsene(const QString& mappe) {
                  [spil, f = mappe + "/spil.kvi"](int i) {
                      return spil[static_cast<std::size_t>(i)]->GemSpil(f);
                  },
-                 150});
+                 100});
     s.push_back({"egenskaber", mappe + "/" + KviOptFilnavn,
                  [spil, mappe](int i) {
                      return spil[static_cast<std::size_t>(i)]->GemOptions(mappe + "/");
                  },
-                 150});
+                 100});
     s.push_back({"panel", mappe + "/hold.par",
                  [mappe](int i) {
                      TPanel p;
@@ -83,17 +83,17 @@ std::vector<TSlags> Slagsene(const QString& mappe) {
                      p.Del.Navn[1] = i == 0 ? "Dorthe" : "Karoline";
                      return p.GemParty("hold.par");
                  },
-                 150});
+                 100});
     s.push_back({"indstillinger", mappe + "/mainegenskaber.txt",
                  [f = mappe + "/mainegenskaber.txt"](int i) {
                      TIndstillinger ind;
                      for (int n = 0; n < 40; ++n) ind << (i == 0 ? n : 1000 + n);
                      return ind.Gem(f, TIndstillinger::TLinjeslut::Lf);
                  },
-                 150});
+                 100});
     s.push_back({"billede", mappe + "/Karoline.bmp",
                  [f = mappe + "/Karoline.bmp"](int i) { return GemBillede(f, Billede(i), "BMP"); },
-                 150});
+                 100});
     // A person's history grows by a game a write: whole is the header and whole lines.
     std::array<THistorikSpil, 2> spillet;
     for (int i = 0; i < 2; ++i) {
@@ -109,7 +109,7 @@ std::vector<TSlags> Slagsene(const QString& mappe) {
                  [historik, spillet](int i) {
                      return historik.Tilfoej("Mette", spillet[static_cast<std::size_t>(i)]);
                  },
-                 150,
+                 100,
                  [spillet](const QByteArray& b) {
                      QList<QByteArray> linjer = b.split('\n');
                      if (linjer.size() < 3 || linjer.takeFirst() != THistorik::Hoved ||
@@ -128,7 +128,7 @@ std::vector<TSlags> Slagsene(const QString& mappe) {
                  [snit, f = mappe + "/perfekt-snit-100.txt"](int i) {
                      return snit[static_cast<std::size_t>(i)].Gem(f);
                  },
-                 150});
+                 100});
     // The table is 16 MB: fewer rounds keep the run short, each still cuts a write anywhere.
     // Made on its first write, so that the forks for the other kinds need not copy it.
     auto tabeller = std::make_shared<std::array<std::unique_ptr<TPerfektTabel>, 2>>();

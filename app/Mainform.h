@@ -209,6 +209,8 @@ private:
 
     void ByggMapper();
     void ByggVindue();
+    // Names and reading rules for a screen reader, where the drawn controls say too little.
+    void NavngivKontroller();
     void ByggMenu();
     void SaetHojde();
     void ByggHandlinger();

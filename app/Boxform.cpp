@@ -44,6 +44,7 @@ Tboxform::Tboxform(QWidget* parent)
     auto* paneler = new QPushButton(QStringLiteral("Paneler"), this);
     SaetHint(paneler, QStringLiteral("Vis gemte paneler"));
     EditFilnavn->setReadOnly(true);
+    EditFilnavn->setAccessibleName(QStringLiteral("Filnavn"));
     auto* standard = new QPushButton(QStringLiteral("Standard panelet"), this);
     SaetHint(standard, QStringLiteral("Vis standard panelet"));
     auto* nyt =

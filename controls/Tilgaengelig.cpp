@@ -200,7 +200,13 @@ private:
 
 } // namespace
 
-TSkemaTilg::TSkemaTilg(TSkema* skema) : QAccessibleWidget(skema, QAccessible::Table) {}
+QString TTegnetTilg::text(QAccessible::Text t) const {
+    const QString s = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && s.isEmpty()) return widget()->toolTip();
+    return s;
+}
+
+TSkemaTilg::TSkemaTilg(TSkema* skema) : TTegnetTilg(skema, QAccessible::Table) {}
 
 TSkema* TSkemaTilg::Skema() const {
     return static_cast<TSkema*>(widget());
@@ -233,7 +239,7 @@ QAccessibleInterface* TSkemaTilg::focusChild() const {
 
 void* TSkemaTilg::interface_cast(QAccessible::InterfaceType t) {
     if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
-    return QAccessibleWidget::interface_cast(t);
+    return TTegnetTilg::interface_cast(t);
 }
 
 QAccessibleInterface* TSkemaTilg::cellAt(int row, int column) const {
@@ -257,8 +263,8 @@ int TSkemaTilg::rowCount() const {
 }
 
 TFelterTilg::TFelterTilg(TFelter* felter)
-    : QAccessibleWidget(felter, Art(felter) == TFelterArt::Knapper ? QAccessible::ToolBar
-                                                                   : QAccessible::List) {}
+    : TTegnetTilg(felter,
+                  Art(felter) == TFelterArt::Knapper ? QAccessible::ToolBar : QAccessible::List) {}
 
 TFelter* TFelterTilg::Felter() const {
     return static_cast<TFelter*>(widget());
@@ -301,7 +307,7 @@ QAccessibleInterface* KontrolTilgFabrik(const QString&, QObject* objekt) {
 
 QAccessibleInterface* TegnetTilgFabrik(const QString&, QObject* objekt) {
     if (auto* c = dynamic_cast<TCustomControl*>(objekt))
-        return new QAccessibleWidget(c, QAccessible::Graphic);
+        return new TTegnetTilg(c, QAccessible::Graphic);
     return nullptr;
 }
 

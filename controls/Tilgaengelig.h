@@ -78,8 +78,15 @@ private:
     int i_;
 };
 
+// A drawn control: named by its accessible name, else by its hint.
+class TTegnetTilg : public QAccessibleWidget {
+public:
+    TTegnetTilg(QWidget* w, QAccessible::Role rolle) : QAccessibleWidget(w, rolle) {}
+    QString text(QAccessible::Text t) const override;
+};
+
 // A score sheet as a table: rows and columns as drawn, header cells with their roles.
-class TSkemaTilg : public QAccessibleWidget, public QAccessibleTableInterface {
+class TSkemaTilg : public TTegnetTilg, public QAccessibleTableInterface {
 public:
     explicit TSkemaTilg(TSkema* skema);
 
@@ -119,7 +126,7 @@ private:
 
 // A strip of buttons, a box of pictures to choose from or the participants' picture panel: a
 // tool bar of buttons or a list of items.
-class TFelterTilg : public QAccessibleWidget {
+class TFelterTilg : public TTegnetTilg {
 public:
     explicit TFelterTilg(TFelter* felter);
 

@@ -57,10 +57,10 @@ QString TerningNavn(const TKvint& kvint, int nr) {
     return s;
 }
 
-TTerningerTilg::TTerningerTilg(TKvint* kvint) : QAccessibleWidget(kvint, QAccessible::Grouping) {}
+TTerningerTilg::TTerningerTilg(TKvint* kvint) : TTegnetTilg(kvint, QAccessible::Grouping) {}
 
 QString TTerningerTilg::text(QAccessible::Text t) const {
-    const QString s = QAccessibleWidget::text(t);
+    const QString s = TTegnetTilg::text(t);
     if (t == QAccessible::Name && s.isEmpty()) return QStringLiteral("Terninger");
     return s;
 }

@@ -9,7 +9,7 @@ class TKvint;
 void InstallerKvintTilg();
 QAccessibleInterface* KvintTilgFabrik(const QString& klasse, QObject* objekt);
 
-class TTerningerTilg : public QAccessibleWidget {
+class TTerningerTilg : public TTegnetTilg {
 public:
     explicit TTerningerTilg(TKvint* kvint);
 

@@ -249,6 +249,7 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     sTypeEdit->setReadOnly(true);
     sTypeEdit->setGeometry(5, 4, 124, 24);
     SaetHint(sTypeEdit, QStringLiteral("Viser spillertype"));
+    sTypeEdit->setAccessibleName(QStringLiteral("Spillertype"));
     ModiSkema->SetAntalVandret(2);
     ModiSkema->SetAntalLodret(1);
     ModiSkema->SetAntalFelter(2);
@@ -276,6 +277,7 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     NavnEdit = new QLineEdit(midt);
     NavnEdit->setMaxLength(13);
     NavnEdit->setPlaceholderText(QStringLiteral("Nyt navn"));
+    NavnEdit->setAccessibleName(QStringLiteral("Nyt navn"));
     navnRaekke->addWidget(NavnEdit);
     navnRaekke->addWidget(Knap(midt, aNytNavn));
     navnRaekke->addWidget(Knap(midt, aNytBillede));

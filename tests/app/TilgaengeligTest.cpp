@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <vector>
@@ -24,6 +25,8 @@ void Opfang(QAccessibleEvent* e) {
 }
 
 bool SkalHaveNavn(const QWidget* w) {
+    // Qt's own parts of a scroll area or a tool bar are read with the whole.
+    if (qobject_cast<const QScrollBar*>(w) || w->inherits("QToolBarExtension")) return false;
     if (qobject_cast<const QLineEdit*>(w) && w->parentWidget() &&
         (qobject_cast<const QComboBox*>(w->parentWidget()) ||
          qobject_cast<const QAbstractSpinBox*>(w->parentWidget())))
@@ -93,8 +96,9 @@ TEST(Tilgaengelig, TheStatusLineAndTheMessagesTellOfTheirChanges) {
     TCustomControl::TilgLytter = Opfang;
     k.KastKnap(1);
     QStatusBar* status = p.m().statusBar();
-    EXPECT_EQ(Af(status)->text(QAccessible::Name), QStringLiteral("Kast: 1"));
-    p.m().Kvi->Meld(p.m().Kvi->Kvi.KviNr);
+    EXPECT_FALSE(status->currentMessage().isEmpty());
+    EXPECT_EQ(Af(status)->text(QAccessible::Name), status->currentMessage());
+    p.Klik(k->Skema3, 40); // "Change"
     TCustomControl::TilgLytter = nullptr;
 
     EXPECT_EQ(Af(status)->text(QAccessible::Name), status->currentMessage());

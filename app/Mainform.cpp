@@ -485,7 +485,7 @@ void Tmainform::NavngivKontroller() {
     PointSkema->Laesning.Kolonner = {QString(), QStringLiteral("Point ialt"),
                                      QStringLiteral("Gennemsnit")};
     navn(MeldSkema, "Spillernes sidste kast");
-    MeldSkema->Laesning.Kolonner = {QString(), QStringLiteral("Melding"), QString()};
+    MeldSkema->Laesning.Kolonner = {QString(), QStringLiteral("Melding"), QStringLiteral("Point")};
     navn(Skema, "Statistik");
     navn(TopSkema, "Top 5");
     navn(konSkema, "Resultat");

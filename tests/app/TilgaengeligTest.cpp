@@ -66,8 +66,8 @@ TEST(Tilgaengelig, APersonEntersThroughACellOfHerColumn) {
     QAccessibleTableInterface* nedre = Af(k->Skema3)->tableInterface();
     ASSERT_NE(nedre, nullptr);
     QAccessibleInterface* chance = nedre->cellAt(8, 1);
-    EXPECT_EQ(chance->text(QAccessible::Name), QStringLiteral("Mette, Change: ledig"));
-    EXPECT_EQ(nedre->cellAt(8, 2)->text(QAccessible::Name), QStringLiteral("Bente, Change: ledig"));
+    EXPECT_EQ(chance->text(QAccessible::Name), QStringLiteral("Mette, Chance: ledig"));
+    EXPECT_EQ(nedre->cellAt(8, 2)->text(QAccessible::Name), QStringLiteral("Bente, Chance: ledig"));
     EXPECT_TRUE(chance->actionInterface()->actionNames().isEmpty()) << "nothing thrown yet";
 
     k.KastKnap(1);
@@ -78,7 +78,7 @@ TEST(Tilgaengelig, APersonEntersThroughACellOfHerColumn) {
     const std::int32_t point = p.m().Kvi->Kvi.YM[mChance];
     chance->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(chance->text(QAccessible::Name),
-              QStringLiteral("Mette, Change: %1 point").arg(point));
+              QStringLiteral("Mette, Chance: %1 point").arg(point));
     EXPECT_EQ(Af(k->Skema4)->tableInterface()->cellAt(0, 1)->text(QAccessible::Name),
               QStringLiteral("Mette, Sum: %1 point").arg(p.m().Kvi->Kvi.SUM[1]));
     EXPECT_EQ(p.m().Kvi->GetRundeNr(), 2) << "the computer players have had their turns";
@@ -98,7 +98,7 @@ TEST(Tilgaengelig, TheStatusLineAndTheMessagesTellOfTheirChanges) {
     QStatusBar* status = p.m().statusBar();
     EXPECT_FALSE(status->currentMessage().isEmpty());
     EXPECT_EQ(Af(status)->text(QAccessible::Name), status->currentMessage());
-    p.Klik(k->Skema3, 40); // "Change"
+    p.Klik(k->Skema3, 40); // "Chance"
     TCustomControl::TilgLytter = nullptr;
 
     EXPECT_EQ(Af(status)->text(QAccessible::Name), status->currentMessage());

@@ -72,6 +72,7 @@ Tboxform::Tboxform(QWidget* parent)
     DelBox->OnMus = [this](QObject*, TMouseButton, int f) { VisDeltager(f); };
 
     DataSkemaet->setFixedSize(340, 52);
+    DataSkemaet->setAccessibleName(QStringLiteral("Deltagerdata"));
     DataSkemaet->SetAntalVandret(4);
     DataSkemaet->SetAntalLodret(2);
     DataSkemaet->SetAntalFelter(8);

@@ -242,6 +242,7 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     // The sheet's two cells lie in its right part; the participant's type in its left.
     ModiSkema = new TSkema(midt);
     ModiSkema->setFixedSize(300, 32);
+    ModiSkema->setAccessibleName(QString::fromUtf8("Spillertype og ændringer"));
     ModiSkema->GrundRamme().SetAfstandVandret(2);
     ModiSkema->GrundRamme().SetEkstraVenstre(130);
     ModiSkema->SkemaRamme().SetFeltBredde(98); // "Modificeret" whole

@@ -9,9 +9,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -25,8 +27,10 @@ void Opfang(QAccessibleEvent* e) {
 }
 
 bool SkalHaveNavn(const QWidget* w) {
-    // Qt's own parts of a scroll area or a tool bar are read with the whole.
-    if (qobject_cast<const QScrollBar*>(w) || w->inherits("QToolBarExtension")) return false;
+    // Qt's own parts of a scroll area, a tool bar or the menu bar are read with the whole.
+    if (qobject_cast<const QScrollBar*>(w) || w->inherits("QToolBarExtension") ||
+        qobject_cast<const QMenuBar*>(w->parentWidget()))
+        return false;
     if (qobject_cast<const QLineEdit*>(w) && w->parentWidget() &&
         (qobject_cast<const QComboBox*>(w->parentWidget()) ||
          qobject_cast<const QAbstractSpinBox*>(w->parentWidget())))
@@ -53,8 +57,9 @@ TEST(Tilgaengelig, EveryControlOfEveryWindowHasANameAndNoDrawnOneIsAFiller) {
             const bool tegnet = dynamic_cast<TCustomControl*>(w) != nullptr;
             if (i->text(QAccessible::Name).trimmed().isEmpty() ||
                 (tegnet && i->role() == QAccessible::Client))
-                mangler << vindue->metaObject()->className() + QStringLiteral(" ") +
-                               w->metaObject()->className() + QStringLiteral(" ") + w->toolTip();
+                mangler << vindue->windowTitle() + QStringLiteral(": ") +
+                               QString::fromLatin1(typeid(*w).name()) + QStringLiteral(" ") +
+                               w->toolTip();
         }
     EXPECT_TRUE(mangler.isEmpty()) << mangler.join(QLatin1Char('\n')).toStdString();
 }

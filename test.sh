@@ -5,6 +5,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$root/tools/setup.sh"
 # The package's metadata, desktop entry and manual pages are checked by these tools.
 kvint_install_missing appstream desktop-file-utils groff-base
+# A whole game is played through the accessibility bus under a virtual display.
+kvint_install_missing at-spi2-core python3-pyatspi dbus-x11 xvfb
 kvint_build "$root"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"

@@ -44,6 +44,7 @@ Tboxform::Tboxform(QWidget* parent)
     auto* paneler = new QPushButton(QStringLiteral("Paneler"), this);
     SaetHint(paneler, QStringLiteral("Vis gemte paneler"));
     EditFilnavn->setReadOnly(true);
+    EditFilnavn->setAccessibleName(QStringLiteral("Filnavn"));
     auto* standard = new QPushButton(QStringLiteral("Standard panelet"), this);
     SaetHint(standard, QStringLiteral("Vis standard panelet"));
     auto* nyt =
@@ -71,6 +72,7 @@ Tboxform::Tboxform(QWidget* parent)
     DelBox->OnMus = [this](QObject*, TMouseButton, int f) { VisDeltager(f); };
 
     DataSkemaet->setFixedSize(340, 52);
+    DataSkemaet->setAccessibleName(QStringLiteral("Deltagerdata"));
     DataSkemaet->SetAntalVandret(4);
     DataSkemaet->SetAntalLodret(2);
     DataSkemaet->SetAntalFelter(8);

@@ -23,6 +23,7 @@ Tfilform::Tfilform(QWidget* parent)
     l->addWidget(filbox_, 0, 0, 1, 3);
     l->addWidget(new QLabel(QStringLiteral("Filnavn"), this), 1, 0, 1, 3);
     l->addWidget(editFilnavn_, 2, 0, 1, 3);
+    editFilnavn_->setAccessibleName(QStringLiteral("Filnavn"));
     l->addWidget(annuller, 3, 0);
     l->addWidget(hentKnap_, 3, 1);
     l->addWidget(gemKnap_, 3, 2);

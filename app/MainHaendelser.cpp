@@ -256,6 +256,9 @@ void Tmainform::KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint8_t
     Skema3->setEnabled(false);
     Skema1->FjernOver();
     Skema3->FjernOver();
+    // A screen reader enters through the cells of the column of the person whose turn it is.
+    for (TSkema* s : {Skema1, Skema3})
+        s->Laesning.TurKolonne = Kvi->GetSpillerType(tur) == Menneske ? tur : 0;
     SelKnap->EnabledAll(false);
     if (dialoger_.MeldForm->isVisible()) {
         dialoger_.MeldForm->VejledningKnap->setEnabled(false);

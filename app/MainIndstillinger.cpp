@@ -54,8 +54,11 @@ void Tmainform::ByggIndstillinger(QWidget* side1, QWidget* side2) {
     };
 
     QGroupBox* comp = Gruppe(QStringLiteral("Computerspillere"), side1);
-    comp->layout()->addWidget(new QLabel(QStringLiteral("Kasttempo"), comp));
+    auto* tempo = new QLabel(QStringLiteral("Kasttempo"), comp);
+    comp->layout()->addWidget(tempo);
     pausetidBar = new QSlider(Qt::Horizontal, comp);
+    tempo->setBuddy(pausetidBar);
+    pausetidBar->setAccessibleName(QStringLiteral("Pausetid for computerspillere"));
     pausetidBar->setRange(0, 2000);
     pausetidBar->setSingleStep(100);
     pausetidBar->setPageStep(100);
@@ -96,8 +99,11 @@ void Tmainform::ByggIndstillinger(QWidget* side1, QWidget* side2) {
     ikonCheck = new QCheckBox(QStringLiteral("Skiftende ikoner på\nkastknapperne"), design);
     ikonCheck->setChecked(true);
     design->layout()->addWidget(ikonCheck);
-    design->layout()->addWidget(new QLabel(QStringLiteral("Terninger"), design));
+    auto* terninger = new QLabel(QStringLiteral("Terninger"), design);
+    design->layout()->addWidget(terninger);
     ternBar = new QSlider(Qt::Horizontal, design);
+    terninger->setBuddy(ternBar);
+    ternBar->setAccessibleName(QStringLiteral("Terningernes udseende"));
     ternBar->setRange(0, 8);
     ternBar->setValue(7);
     ternBar->setTickPosition(QSlider::TicksBelow);
@@ -106,10 +112,12 @@ void Tmainform::ByggIndstillinger(QWidget* side1, QWidget* side2) {
     design->layout()->addWidget(new QLabel(QStringLiteral("Program"), design));
     auto* designRaekke = new QHBoxLayout;
     designBox = new QComboBox(design);
+    designBox->setAccessibleName(QStringLiteral("Programmets udseende"));
     designBox->setMaxVisibleItems(13);
     auto* standardTernButton = new QPushButton(design);
     standardTernButton->setIcon(Ikon(Toolliste, 10));
     SaetHint(standardTernButton, QStringLiteral("Vælg standard terninger"));
+    standardTernButton->setAccessibleName(QStringLiteral("Standard terninger"));
     designRaekke->addWidget(designBox, 1);
     designRaekke->addWidget(standardTernButton);
     static_cast<QVBoxLayout*>(design->layout())->addLayout(designRaekke);

@@ -492,6 +492,7 @@ void Tmainform::SaetHoejrePanel(int ikon, int bredde, const QString& hint) {
     VisSkjulButton->setIcon(Ikon(Toolliste, ikon == 15 ? 15 : 14));
     VisSkjulButton->setToolTip(hint);
     VisSkjulButton->setStatusTip(hint);
+    VisSkjulButton->setAccessibleName(hint);
 }
 
 void Tmainform::VisSkjul() {
@@ -506,6 +507,7 @@ void Tmainform::VisSkjul() {
         VisSkjulButton->setToolTip(QStringLiteral("Vis højre panel"));
     }
     VisSkjulButton->setStatusTip(VisSkjulButton->toolTip());
+    VisSkjulButton->setAccessibleName(VisSkjulButton->toolTip());
 }
 
 void Tmainform::TopFem() {

@@ -189,12 +189,17 @@ void Tmainform::DelToSpil() {
 }
 
 void Tmainform::InitialiserNavne() {
+    QStringList deltagere{QString()};
     for (int i = 1; i <= 4; ++i) {
         const QString navn = i <= KviDel.DelAntal ? Navn(i) : QString();
         PointSkema->TekstFelt(3 * (i - 1), navn);
         MeldSkema->TekstFelt(3 * (i - 1), navn);
         Skema->TekstFelt(3 * i, navn);
+        deltagere << navn;
     }
+    // The sheet's columns are read by the participants' names, not by their numbers.
+    for (TSkema* s : {Skema1, Skema2, Skema3, Skema4}) s->Laesning.Kolonner = deltagere;
+    Bil->SetTilgNavne(deltagere.mid(1));
 }
 
 void Tmainform::KviDelToKvi() {

@@ -354,6 +354,7 @@ void Tmainform::ByggVindue() {
     VisSkjulButton->setGeometry(x + 212, 504, 48, 26);
     VisSkjulButton->setIcon(Ikon(Toolliste, 14));
     SaetHint(VisSkjulButton, QStringLiteral("Skjul højre panelet"));
+    VisSkjulButton->setAccessibleName(VisSkjulButton->toolTip());
 
     // Right: data, info and the settings pages.
     spilBog = new QTabWidget(midt);
@@ -453,7 +454,54 @@ void Tmainform::ByggVindue() {
     spilBog->addTab(side1, QStringLiteral("1"));
     spilBog->addTab(side2, QStringLiteral("2"));
 
+    NavngivKontroller();
     resize(KlientBredde, KlientHojde);
+}
+
+void Tmainform::NavngivKontroller() {
+    const auto navn = [](QWidget* w, const char* n) { w->setAccessibleName(QString::fromUtf8(n)); };
+    navn(Bil, "Deltagere");
+    navn(Kvi, "Terninger");
+    navn(SelKnap, "Vælg terninger");
+    SelKnap->SetTilgNavne({"1", "2", "3", "4", "5", "6", "Saml til stor", "Saml til lille",
+                           "Saml til par", "Fjern markeringen"});
+    QStringList hints;
+    for (int i = 1; i <= 6; ++i) hints << QString::fromUtf8("Vælg terninger med værdi %1").arg(i);
+    hints << QStringLiteral("Hold terningerne til en stor straight")
+          << QStringLiteral("Hold terningerne til en lille straight")
+          << QStringLiteral("Hold et par") << QStringLiteral("Slip alle terninger");
+    SelKnap->SetTilgHints(hints);
+    navn(Skema1, "Pointskema, Enere til Seksere");
+    navn(Skema2, "Pointskema, Sum og Bonus");
+    navn(Skema3, "Pointskema, 1 Par til Kvint");
+    navn(Skema4, "Pointskema, Sum");
+    for (TSkema* s : {Skema1, Skema2, Skema3, Skema4}) {
+        s->Laesning.KolonneFoerst = true;
+        s->Laesning.Enhed = QStringLiteral(" point");
+    }
+    for (TSkema* s : {Skema1, Skema3}) s->Laesning.Tom = QStringLiteral("ledig");
+    navn(SkemaStatus, "Spilnummer og runde");
+    navn(PointSkema, "Point ialt og gennemsnit");
+    PointSkema->Laesning.Kolonner = {QString(), QStringLiteral("Point ialt"),
+                                     QStringLiteral("Gennemsnit")};
+    navn(MeldSkema, "Spillernes sidste kast");
+    MeldSkema->Laesning.Kolonner = {QString(), QStringLiteral("Melding"), QStringLiteral("Point")};
+    navn(Skema, "Statistik");
+    navn(TopSkema, "Top 5");
+    navn(konSkema, "Resultat");
+    for (TSkema* s : {PointSkema, MeldSkema, Skema, TopSkema, konSkema})
+        s->Laesning.SoejleNavngiver = true;
+    navn(infoSpilSkema1, "Påbegyndt");
+    navn(infoKlokkenSkema1, "Påbegyndt tidspunkt");
+    navn(infoSpilSkema2, "Det videre spil");
+    navn(infoKlokkenSkema2, "Det videre spils tidspunkt");
+    navn(StepBar, "Autospil");
+    navn(SpilnavnEdit, "Spilnavn");
+    navn(dataBog, "Spildata");
+    navn(spilBog, "Data, info og egenskaber");
+    // The status line is read through its name, which follows every message.
+    connect(statusBar(), &QStatusBar::messageChanged, statusBar(),
+            [this](const QString& s) { statusBar()->setAccessibleName(s); });
 }
 
 void Tmainform::SaetHojde() {

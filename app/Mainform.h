@@ -222,6 +222,8 @@ private:
 
     void ByggMapper();
     void ByggVindue();
+    // Names and reading rules for a screen reader, where the drawn controls say too little.
+    void NavngivKontroller();
     void ByggMenu();
     void SaetHojde();
     void ByggHandlinger();

@@ -54,6 +54,8 @@ TMeldForm::TMeldForm(QWidget* parent)
         if (Raad) Raad();
     });
     SaetSkema(Skema, 2, &stil_);
+    Skema->setAccessibleName(QStringLiteral("Meldingsvejledning"));
+    TraenerSkema->setAccessibleName(QString::fromUtf8("Træner"));
     Skema->SkemaRamme().SetAktivFarve(Colors::clYellow);
     Skema->TekstFelt(0, QStringLiteral("Melding"));
     for (int r = 1; r <= AntalMeld; ++r)

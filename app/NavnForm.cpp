@@ -11,6 +11,7 @@ TNavnForm::TNavnForm(QWidget* parent) : TModalForm(parent), NavnEdit(new QLineEd
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFixedSize(260, 110);
     NavnEdit->setMaxLength(13);
+    NavnEdit->setAccessibleName(QStringLiteral("Navn"));
     auto* annuller = new QPushButton(QStringLiteral("Annuller"), this);
     SaetHint(annuller, QStringLiteral("Giv ikke deltageren et nyt navn"));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);

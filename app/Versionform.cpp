@@ -16,6 +16,7 @@ Tversionform::Tversionform(QWidget* parent)
     SaetNytTekst(nytTekst_, 32, 2);
     nytTekst_.SetFontOver(PixelFont(32, Colors::clCream, true));
     NavnKnap->setFixedSize(200, 56);
+    NavnKnap->setAccessibleName(QStringLiteral("Kvint"));
     NavnKnap->SetCompoTekst(&nytTekst_);
     NavnKnap->SetFont(PixelFont(32, Colors::clSkyBlue, true));
     NavnKnap->SetTekstListe({QStringLiteral("Kvint")});

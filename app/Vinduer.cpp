@@ -6,6 +6,7 @@
 #include "Infform.h"
 #include "Infoform.h"
 #include "KastForm.h"
+#include "KvintTilg.h"
 #include "Mainform.h"
 #include "MeldForm.h"
 #include "NavnForm.h"
@@ -79,6 +80,8 @@ void ForbindDialoger(TVinduer& v) {
 } // namespace
 
 void OpretVinduer() {
+    // Before any window: Qt keeps the first interface it made for a widget.
+    InstallerKvintTilg();
     TVinduer& v = Vinduer();
     v.mainform = new Tmainform;
     QWidget* over = v.mainform;

@@ -2,8 +2,10 @@
 // buttons, or keep one selected like a radio button.
 #include "PropVar.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -119,6 +121,7 @@ int TPropVar::Naviger(int fra, std::uint16_t key) const {
 }
 
 void TPropVar::MusHover(int x, int y) {
+    const QScopedValueRollback peger(pegerFlytter_, true);
     musMove_ = true;
     if (TabStop() && !hasFocus()) {
         setFocus(Qt::MouseFocusReason);
@@ -269,19 +272,7 @@ bool TPropVar::Tast(std::uint16_t key) {
         if (OverNr < 0) return false;
         const std::uint8_t s = Tilstand(OverNr);
         if (!(s == Sit::Over || (KnapLinje() && s == Sit::OverAktiv))) return false;
-        if (toolFunktion_) {
-            if (alleOppe_ && NewNr == OldNr && OldNr == OverNr) {
-                FeltAktiv(NewNr, !Sit::ErAktiv(Tilstand(NewNr)));
-            } else {
-                FeltAktiv(NewNr, false);
-                NewNr = OldNr = OverNr;
-                FeltAktiv(NewNr, true);
-            }
-        } else {
-            NewNr = OverNr;
-        }
-        if (KnapLinje() && UdfoerAction(NewNr)) return true;
-        FyrMus(TMouseButton::mbLeft, RapportNr(NewNr));
+        TrykValgt(OverNr);
         return true;
     }
     if (key == VK_SPACE) {
@@ -311,6 +302,53 @@ bool TPropVar::Tast(std::uint16_t key) {
         if (frem) Rul(1);
     }
     return n >= 0;
+}
+
+void TPropVar::TrykValgt(int n) {
+    if (toolFunktion_) {
+        if (alleOppe_ && NewNr == OldNr && OldNr == n) {
+            FeltAktiv(NewNr, !Sit::ErAktiv(Tilstand(NewNr)));
+        } else {
+            FeltAktiv(NewNr, false);
+            NewNr = OldNr = n;
+            FeltAktiv(NewNr, true);
+        }
+    } else {
+        NewNr = n;
+    }
+    if (KnapLinje() && UdfoerAction(NewNr)) return;
+    FyrMus(TMouseButton::mbLeft, RapportNr(NewNr));
+}
+
+bool TPropVar::Tryk(int i) {
+    if (!KanTrykkes(i) || KnapNede) return false;
+    TrykValgt(i);
+    return true;
+}
+
+void TPropVar::MeldNavn(int i) {
+    if (i < 0 || i >= antalFelter_) return;
+    QAccessibleEvent e(this, QAccessible::NameChanged);
+    e.setChild(i);
+    MeldTilg(e);
+}
+
+void TPropVar::MeldTilstand(int i, std::uint8_t foer, std::uint8_t nu) {
+    if (foer == nu || i >= antalFelter_) return;
+    QAccessible::State skift;
+    skift.disabled = (foer == Sit::Inaktiv) != (nu == Sit::Inaktiv);
+    skift.checked = skift.pressed = Sit::ErAktiv(foer) != Sit::ErAktiv(nu);
+    skift.focused = Sit::ErOver(foer) != Sit::ErOver(nu);
+    QAccessibleStateChangeEvent e(this, skift);
+    e.setChild(i);
+    MeldTilg(e);
+    // The cell the keys mark is the one a screen reader reads; the pointer only passing over
+    // a cell moves nothing.
+    if (Sit::ErOver(nu) && !Sit::ErOver(foer) && !pegerFlytter_) {
+        QAccessibleEvent fokus(this, QAccessible::Focus);
+        fokus.setChild(i);
+        MeldTilg(fokus);
+    }
 }
 
 void TPropVar::FokusInd() {

@@ -2,6 +2,8 @@
 
 #include "Ringe.h"
 
+#include <utility>
+
 TFelter::TFelter(QWidget* parent) : TPropVar(parent), feltRamme_(std::make_unique<TXFeltRamme>()) {
     feltRamme_->SetFarveFelt(true);
     feltRamme_->SetFeltFarve(Colors::clBtnFace);
@@ -51,7 +53,8 @@ void TFelter::Voks(int feltNr) {
 void TFelter::SaetTilstand(int i, std::uint8_t s) {
     if (i < 0) return;
     Voks(i);
-    felt_[static_cast<std::size_t>(i)].FSit = s;
+    const std::uint8_t foer = std::exchange(felt_[static_cast<std::size_t>(i)].FSit, s);
+    MeldTilstand(i, foer, s);
 }
 
 void TFelter::InitFelt(int feltAntal) {

@@ -2,6 +2,7 @@
 
 #include "RammeFelt.h"
 
+#include <QStringList>
 #include <cstdint>
 
 // Cell states of every grid.
@@ -69,6 +70,21 @@ public:
     void SetOverNr(int feltNr) { OverNr = feltNr; }
     bool ErLagtUd() const { return CompoMade; }
 
+    // What a screen reader reads where the drawn cells say too little: a name and a hint per
+    // item (the cell number of a sheet, the item number of a strip or box); empty means none.
+    const QStringList& TilgNavne() const { return tilgNavne_; }
+    void SetTilgNavne(const QStringList& l) { tilgNavne_ = l; }
+    const QStringList& TilgHints() const { return tilgHints_; }
+    void SetTilgHints(const QStringList& l) { tilgHints_ = l; }
+    static QString Af(const QStringList& l, int i) {
+        return i >= 0 && i < l.size() ? l.at(i) : QString();
+    }
+
+    // Cell i takes a click now: the control is enabled and the cell responds.
+    bool KanTrykkes(int i) const { return isEnabled() && Tilgaengelig(i); }
+    // Does what a click on cell i does, for a screen reader's press; false when it takes none.
+    bool Tryk(int i);
+
     // The state of cell i (Sit codes); 0 outside the cells.
     virtual std::uint8_t Tilstand(int i) const = 0;
     // Cell i's inner rectangle: pictures, texts and hit tests use it.
@@ -97,6 +113,10 @@ protected:
     // Runs the cell's action; false when it has none.
     virtual bool UdfoerAction(int) { return false; }
     virtual void Rul(int) {}
+
+    // Tells a screen reader that cell i (child i of the control's interface) changed.
+    void MeldNavn(int i);
+    void MeldTilstand(int i, std::uint8_t foer, std::uint8_t nu);
 
     // State changes: one cell, redrawn when its state changed.
     void FeltAktiv(int nr, bool on);
@@ -162,11 +182,15 @@ private:
         FelterBeregnet = false;
         Invalidate();
     }
+    // Enter or a screen reader's press on cell n, already marked as the one to press.
+    void TrykValgt(int n);
     void TrykNormal(int n);
     void TrykTool(int n);
     void TagFokus();
     bool Inde(int x, int y) const { return NewNr >= 0 && CelleIR(NewNr).Contains(x, y); }
 
+    QStringList tilgNavne_;
+    QStringList tilgHints_;
     int antalVandret_ = 0;
     int antalLodret_ = 0;
     int antalFelter_ = 0;
@@ -187,4 +211,5 @@ private:
     bool knabDown_ = false;
     bool musMove_ = false;
     bool overCurs_ = false;
+    bool pegerFlytter_ = false; // the pointer moves the highlight, not the keys
 };

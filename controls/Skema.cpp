@@ -1,6 +1,7 @@
 #include "Skema.h"
 
 #include <QFontMetrics>
+#include <utility>
 
 TXBitmap::TXBitmap(QWidget* parent) : TXFelter(parent) {
     feltBitmap_.OnChange = [this](TFeltBit*) { Invalidate(); };
@@ -33,8 +34,11 @@ void TXTekst::SetCompoTekst(TCompoTekst* stil) {
 void TXTekst::TekstFelt(int nr, const QString& s) {
     if (nr < 0) return;
     while (tekstListe_.size() <= nr) tekstListe_.append(QString());
-    tekstListe_[nr] = s.left(255);
+    const QString ny = s.left(255);
+    const bool nyTekst = tekstListe_.at(nr) != ny;
+    tekstListe_[nr] = ny;
     if (CompoMade) TegnCelle(nr);
+    if (nyTekst) MeldNavn(nr);
 }
 
 void TXTekst::TegnTekst(int i) {
@@ -143,4 +147,78 @@ TSkema::TSkema(QWidget* parent) : TXKey(parent) {
     SetAutoDim(true);
     SetMusOver(true);
     SetTabStop(false);
+}
+
+int TSkema::Raekke(int i) const {
+    if (Kolonner() <= 0 || Raekker() <= 0) return -1;
+    return NumLodret() ? i % Raekker() : i / Kolonner();
+}
+
+int TSkema::Kolonne(int i) const {
+    if (Kolonner() <= 0 || Raekker() <= 0) return -1;
+    return NumLodret() ? i / Raekker() : i % Kolonner();
+}
+
+int TSkema::Celle(int r, int c) const {
+    if (r < 0 || c < 0 || r >= Raekker() || c >= Kolonner()) return -1;
+    const int i = NumLodret() ? c * Raekker() + r : r * Kolonner() + c;
+    return i < AntalFelter() ? i : -1;
+}
+
+bool TSkema::HovedRaekke() const {
+    using R = TXRamme::TRetning;
+    const R ret = SkemaRamme().Retning();
+    return ret == R::reVandret || ret == R::reBegge;
+}
+
+bool TSkema::HovedSoejle() const {
+    using R = TXRamme::TRetning;
+    const R ret = SkemaRamme().Retning();
+    return ret == R::reLodret || ret == R::reBegge;
+}
+
+bool TSkema::HovedCelle(int i) const {
+    return (HovedRaekke() && Raekke(i) == 0) || (HovedSoejle() && Kolonne(i) == 0);
+}
+
+int TSkema::TrykCelle(int i) const {
+    if (KanTrykkes(i)) return i;
+    const int tur = Laesning.TurKolonne;
+    if (tur <= 0 || Kolonne(i) != tur || HovedCelle(i)) return -1;
+    const TKlikType klik = SkemaRamme().KlikType();
+    const int h = klik == TKlikType::ktLodret    ? Celle(Raekke(i), 0)
+                  : klik == TKlikType::ktVandret ? Celle(0, Kolonne(i))
+                                                 : -1;
+    return KanTrykkes(h) ? h : -1;
+}
+
+QString TSkema::KolonneNavn(int c) const {
+    const QString navn = Af(Laesning.Kolonner, c);
+    if (!navn.isEmpty() || !HovedRaekke()) return navn;
+    return Af(TekstListe(), Celle(0, c)).trimmed();
+}
+
+QString TSkema::RaekkeNavn(int r) const {
+    if (!HovedSoejle() && !Laesning.SoejleNavngiver) return {};
+    return Af(TekstListe(), Celle(r, 0)).trimmed();
+}
+
+QString TSkema::CelleNavn(int i) const {
+    if (i < 0 || i >= AntalFelter()) return {};
+    if (const QString navn = Af(TilgNavne(), i); !navn.isEmpty()) return navn;
+    const QString tekst = Af(TekstListe(), i).trimmed();
+    const int r = Raekke(i);
+    const int c = Kolonne(i);
+    if (HovedCelle(i)) {
+        const QString kolonne = Af(Laesning.Kolonner, c);
+        return r == 0 && HovedRaekke() && !kolonne.isEmpty() ? kolonne : tekst;
+    }
+    if (Laesning.SoejleNavngiver && c == 0) return tekst;
+    const QString vaerdi = tekst.isEmpty() ? Laesning.Tom : tekst + Laesning.Enhed;
+    QStringList sted{KolonneNavn(c), RaekkeNavn(r)};
+    if (!Laesning.KolonneFoerst) std::swap(sted[0], sted[1]);
+    sted.removeAll(QString());
+    const QString hvor = sted.join(QStringLiteral(", "));
+    if (hvor.isEmpty()) return vaerdi;
+    return vaerdi.isEmpty() ? hvor : hvor + QStringLiteral(": ") + vaerdi;
 }

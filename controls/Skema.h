@@ -121,8 +121,38 @@ protected:
     }
 };
 
+// What a screen reader reads of a sheet beyond its drawn texts.
+struct TSkemaLaesning {
+    QStringList Kolonner;         // a name per column, where the sheet draws none or too little
+    QString Tom;                  // read for an empty body cell, such as "ledig"
+    QString Enhed;                // read after a body cell's text, such as " point"
+    bool KolonneFoerst = false;   // "Mette, Treere" rather than "Treere, Mette"
+    bool SoejleNavngiver = false; // the first column names its row though drawn as a body cell
+    // The column of the person whose turn it is: its cells in a row that takes clicks press
+    // that row. 0 for none.
+    int TurKolonne = 0;
+};
+
 // The score sheet as the windows place it.
 class TSkema : public TXKey {
 public:
     explicit TSkema(QWidget* parent = nullptr);
+
+    TSkemaLaesning Laesning;
+
+    int Raekker() const { return AntalLodret(); }
+    int Kolonner() const { return AntalVandret(); }
+    int Raekke(int i) const;
+    int Kolonne(int i) const;
+    // The cell at row r and column c, -1 outside the sheet.
+    int Celle(int r, int c) const;
+    bool HovedRaekke() const;
+    bool HovedSoejle() const;
+    bool HovedCelle(int i) const;
+    // The cell whose click cell i stands for now, -1 when none.
+    int TrykCelle(int i) const;
+    // What cell i shows, named by its row and column: "Mette, Treere: 9 point".
+    QString CelleNavn(int i) const;
+    QString KolonneNavn(int c) const;
+    QString RaekkeNavn(int r) const;
 };

@@ -1,5 +1,7 @@
 #include "XFelter.h"
 
+#include <utility>
+
 TXFelter::TXFelter(QWidget* parent)
     : TPropVar(parent), feltRamme_(std::make_unique<TXFeltRamme>()),
       skemaRamme_(std::make_unique<TXListeRamme>()) {
@@ -64,7 +66,8 @@ void TXFelter::Voks(int feltNr) {
 void TXFelter::SaetTilstand(int i, std::uint8_t s) {
     if (i < 0) return;
     Voks(i);
-    felt_[static_cast<std::size_t>(i)].FSit = s;
+    const std::uint8_t foer = std::exchange(felt_[static_cast<std::size_t>(i)].FSit, s);
+    MeldTilstand(i, foer, s);
 }
 
 void TXFelter::InitFelt(int feltAntal) {

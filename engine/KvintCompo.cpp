@@ -1,10 +1,12 @@
 #include "KvintCompo.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 TKvint::TKvint(QWidget* parent)
     : TCustomControl(parent), ramme_(std::make_unique<TRamme>()),
@@ -44,13 +46,32 @@ void TKvint::Paint() {
 void TKvint::VisTerning(int nr, int eye) {
     // New dice: the advice was for the old ones.
     MarkerRaad(0);
+    const bool ny = vistOeje_[static_cast<std::size_t>(nr)] != eye;
     TegnTerning(nr, eye);
+    if (ny) MeldTerning(nr, false);
 }
 
 void TKvint::VisHoldt(int nr, bool held) {
     if (selected_[static_cast<std::size_t>(nr)] == held) return;
     TegnHoldt(nr, held);
     selected_[static_cast<std::size_t>(nr)] = held;
+    // A full paint draws every frame again and a press shows the look to come: neither holds.
+    const bool holdt = TernSelected(static_cast<std::uint8_t>(nr));
+    if (std::exchange(meldtHoldt_[static_cast<std::size_t>(nr)], holdt) != holdt)
+        MeldTerning(nr, true);
+}
+
+void TKvint::MeldTerning(int nr, bool holdt) {
+    if (nr < 1 || nr > AntalTern) return;
+    QAccessibleEvent navn(this, QAccessible::NameChanged);
+    navn.setChild(nr - 1);
+    MeldTilg(navn);
+    if (!holdt) return;
+    QAccessible::State skift;
+    skift.checked = true;
+    QAccessibleStateChangeEvent tilstand(this, skift);
+    tilstand.setChild(nr - 1);
+    MeldTilg(tilstand);
 }
 
 void TKvint::VisPanel(bool nyeBilleder) {

@@ -84,6 +84,8 @@ private:
     void VisPanel(bool nyeBilleder) override;
     void Afvikl() override;
 
+    // Tells a screen reader that die nr shows another face, or was held or released.
+    void MeldTerning(int nr, bool holdt);
     // Draws die `nr` with face `eye`, and its frame in the held or released look.
     void TegnTerning(int nr, int eye);
     void TegnHoldt(int nr, bool held);
@@ -105,6 +107,7 @@ private:
     std::array<TTernFelt, AntalTern + 1> tf_{};
     std::array<int, AntalTern + 1> vistOeje_{};
     std::array<bool, AntalTern + 1> selected_{};
+    std::array<bool, AntalTern + 1> meldtHoldt_{}; // the held flags a screen reader was told
     bool musTrykket_ = false;
     std::uint8_t musTernNr_ = 0;
     std::uint8_t ternOverNr_ = 0;

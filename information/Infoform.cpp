@@ -119,6 +119,7 @@ Tinfoform::Tinfoform(Turlform* url, const QString& strukturDir, const QString& o
     auto* navi = new QToolBar(hoejre);
     navi->addActions({Afirst, Aback, Aforward, Alast});
     Adresse->setParent(navi);
+    Adresse->setAccessibleName(QStringLiteral("Adresse"));
     navi->addWidget(Adresse);
     navi->addAction(Ago);
     navi->addAction(Aurl);

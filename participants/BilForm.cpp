@@ -88,6 +88,7 @@ TBilForm::TBilForm(TSpillerForm* galleri, const QString& optDir, QWidget* parent
     AabenFil = [this](const QString& titel, const QString& mappe) {
         return BilledDialog(this, titel, mappe);
     };
+    Image->setAccessibleName(QStringLiteral("Billedet der tilpasses"));
     Image->SetAutoDim(true);
     Image->SetFocusType(TFocusType::ftNormal);
     Image->SetToolNr(0);
@@ -97,6 +98,8 @@ TBilForm::TBilForm(TSpillerForm* galleri, const QString& optDir, QWidget* parent
     firstBil->setToolTip(QString::fromUtf8("Endelig billedstørrelse"));
     firstBil->setAlignment(Qt::AlignCenter);
     navnEdit->setPlaceholderText(QString::fromUtf8("Indfør navn"));
+    navnEdit->setAccessibleName(QStringLiteral("Navn"));
+    colButton->setAccessibleName(QStringLiteral("Baggrundsfarve"));
 
     const auto handling = [this](const char* tekst, const char* genvej, const char* hint) {
         auto* a = new QAction(QString::fromUtf8(tekst), this);

@@ -242,6 +242,7 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     // The sheet's two cells lie in its right part; the participant's type in its left.
     ModiSkema = new TSkema(midt);
     ModiSkema->setFixedSize(300, 32);
+    ModiSkema->setAccessibleName(QString::fromUtf8("Spillertype og ændringer"));
     ModiSkema->GrundRamme().SetAfstandVandret(2);
     ModiSkema->GrundRamme().SetEkstraVenstre(130);
     ModiSkema->SkemaRamme().SetFeltBredde(98); // "Modificeret" whole
@@ -249,6 +250,7 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     sTypeEdit->setReadOnly(true);
     sTypeEdit->setGeometry(5, 4, 124, 24);
     SaetHint(sTypeEdit, QStringLiteral("Viser spillertype"));
+    sTypeEdit->setAccessibleName(QStringLiteral("Spillertype"));
     ModiSkema->SetAntalVandret(2);
     ModiSkema->SetAntalLodret(1);
     ModiSkema->SetAntalFelter(2);
@@ -276,6 +278,7 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     NavnEdit = new QLineEdit(midt);
     NavnEdit->setMaxLength(13);
     NavnEdit->setPlaceholderText(QStringLiteral("Nyt navn"));
+    NavnEdit->setAccessibleName(QStringLiteral("Nyt navn"));
     navnRaekke->addWidget(NavnEdit);
     navnRaekke->addWidget(Knap(midt, aNytNavn));
     navnRaekke->addWidget(Knap(midt, aNytBillede));

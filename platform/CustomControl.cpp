@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 TShiftState ShiftFrom(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
     TShiftState s;
@@ -119,6 +120,13 @@ void TCustomControl::SetBounds(int x, int y, int w, int h) {
     EnsureImage();
 }
 
+std::function<void(QAccessibleEvent*)> TCustomControl::TilgLytter;
+
+void TCustomControl::MeldTilg(QAccessibleEvent& e) {
+    if (TilgLytter) TilgLytter(&e);
+    QAccessible::updateAccessibility(&e);
+}
+
 void TCustomControl::paintEvent(QPaintEvent*) {
     EnsureImage();
     if (dirty_) {
@@ -127,6 +135,15 @@ void TCustomControl::paintEvent(QPaintEvent*) {
     }
     QPainter p(this);
     p.drawImage(0, 0, image_);
+    // The focus mark goes on the screen only: the image keeps what the control drew, and a
+    // redraw of one part never leaves half a mark.
+    // Dotted as the toolkit's own focus rectangle, and drawn however the focus came, since a
+    // control reached by a click is then worked with the keys.
+    if (hasFocus() && focusPolicy() != Qt::NoFocus) {
+        p.setPen(QPen(palette().color(QPalette::WindowText), 0, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 }
 
 void TCustomControl::resizeEvent(QResizeEvent*) {

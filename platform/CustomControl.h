@@ -4,10 +4,12 @@
 #include "Color.h"
 #include "Geometry.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
@@ -42,6 +44,10 @@ public:
     // Gives the control a size without a window system, as the tests and the layout need.
     void SetBounds(int x, int y, int w, int h);
 
+    // Hears every change a drawn control tells a screen reader. Qt passes the changes on only
+    // while a reader listens, so a test sets this to hear them without one.
+    static std::function<void(QAccessibleEvent*)> TilgLytter;
+
 protected:
     virtual void Paint();
     virtual void MouseDown(TMouseButton, TShiftState, int, int) {}
@@ -55,6 +61,8 @@ protected:
     virtual void Resized() {}
     // The pointer has left the control.
     virtual void MouseLeave() {}
+    // Tells a screen reader of a change.
+    void MeldTilg(QAccessibleEvent& e);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

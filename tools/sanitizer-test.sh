@@ -9,6 +9,7 @@ cmake --build "$root/build-sanitize" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# The optimal-play solver's tests (label "lang") take hours without optimisation; the normal
-# run has them.
-ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$(nproc)" -LE lang
+# The optimal-play solver's tests (label "lang") take hours without optimisation, and a whole
+# game through the accessibility bus (label "atspi") runs the unoptimised program at the pace of
+# a display; the normal run has them.
+ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$(nproc)" -LE "lang|atspi"

@@ -1,0 +1,117 @@
+#include "CustomControl.h"
+#include "Program.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+std::vector<std::pair<QAccessible::Event, QObject*>>& Haendelser() {
+    static std::vector<std::pair<QAccessible::Event, QObject*>> h;
+    return h;
+}
+void Opfang(QAccessibleEvent* e) {
+    Haendelser().emplace_back(e->type(), e->object());
+}
+
+bool SkalHaveNavn(const QWidget* w) {
+    // Qt's own parts of a scroll area, a tool bar or the menu bar are read with the whole.
+    if (qobject_cast<const QScrollBar*>(w) || w->inherits("QToolBarExtension") ||
+        qobject_cast<const QMenuBar*>(w->parentWidget()))
+        return false;
+    if (qobject_cast<const QLineEdit*>(w) && w->parentWidget() &&
+        (qobject_cast<const QComboBox*>(w->parentWidget()) ||
+         qobject_cast<const QAbstractSpinBox*>(w->parentWidget())))
+        return false; // read with the box it belongs to
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || dynamic_cast<const TCustomControl*>(w);
+}
+
+QAccessibleInterface* Af(QObject* o) {
+    return QAccessible::queryAccessibleInterface(o);
+}
+
+} // namespace
+
+TEST(Tilgaengelig, EveryControlOfEveryWindowHasANameAndNoDrawnOneIsAFiller) {
+    Program p;
+    p.Vis();
+    QStringList mangler;
+    for (QWidget* vindue : QApplication::topLevelWidgets())
+        for (QWidget* w : vindue->findChildren<QWidget*>()) {
+            if (!SkalHaveNavn(w)) continue;
+            QAccessibleInterface* i = Af(w);
+            const bool tegnet = dynamic_cast<TCustomControl*>(w) != nullptr;
+            if (i->text(QAccessible::Name).trimmed().isEmpty() ||
+                (tegnet && i->role() == QAccessible::Client))
+                mangler << vindue->windowTitle() + QStringLiteral(": ") +
+                               QString::fromLatin1(typeid(*w).name()) + QStringLiteral(" ") +
+                               w->toolTip();
+        }
+    EXPECT_TRUE(mangler.isEmpty()) << mangler.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(Tilgaengelig, APersonEntersThroughACellOfHerColumn) {
+    Program p;
+    p.Vis();
+    const TMainformProbe k = p.k();
+    QAccessibleTableInterface* nedre = Af(k->Skema3)->tableInterface();
+    ASSERT_NE(nedre, nullptr);
+    QAccessibleInterface* chance = nedre->cellAt(8, 1);
+    EXPECT_EQ(chance->text(QAccessible::Name), QStringLiteral("Mette, Chance: ledig"));
+    EXPECT_EQ(nedre->cellAt(8, 2)->text(QAccessible::Name), QStringLiteral("Bente, Chance: ledig"));
+    EXPECT_TRUE(chance->actionInterface()->actionNames().isEmpty()) << "nothing thrown yet";
+
+    k.KastKnap(1);
+    ASSERT_EQ(chance->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+    EXPECT_TRUE(nedre->cellAt(8, 2)->actionInterface()->actionNames().isEmpty())
+        << "a computer player's column";
+    const std::int32_t point = p.m().Kvi->Kvi.YM[mChance];
+    chance->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(chance->text(QAccessible::Name),
+              QStringLiteral("Mette, Chance: %1 point").arg(point));
+    EXPECT_EQ(Af(k->Skema4)->tableInterface()->cellAt(0, 1)->text(QAccessible::Name),
+              QStringLiteral("Mette, Sum: %1 point").arg(p.m().Kvi->Kvi.SUM[1]));
+    EXPECT_EQ(p.m().Kvi->GetRundeNr(), 2) << "the computer players have had their turns";
+    EXPECT_EQ(Af(k->Bil)->child(0)->text(QAccessible::Name), QStringLiteral("Mette"));
+    EXPECT_TRUE(Af(k->Bil)->child(0)->state().selected) << "Mette's turn again";
+}
+
+TEST(Tilgaengelig, TheStatusLineAndTheMessagesTellOfTheirChanges) {
+    Program p;
+    p.Vis();
+    const TMainformProbe k = p.k();
+    // Qt raises the name changes of its own widgets while a reader listens (the whole game
+    // through the bus hears them); the drawn controls' changes are heard here.
+    Haendelser().clear();
+    TCustomControl::TilgLytter = Opfang;
+    k.KastKnap(1);
+    QStatusBar* status = p.m().statusBar();
+    EXPECT_FALSE(status->currentMessage().isEmpty());
+    EXPECT_EQ(Af(status)->text(QAccessible::Name), status->currentMessage());
+    p.Klik(k->Skema3, 40); // "Chance"
+    TCustomControl::TilgLytter = nullptr;
+
+    EXPECT_EQ(Af(status)->text(QAccessible::Name), status->currentMessage());
+    EXPECT_TRUE(Af(k->meldLabel)->text(QAccessible::Name).startsWith(QStringLiteral("Dorthe: ")));
+    const auto hoert = [](QAccessible::Event type, QObject* o) {
+        return std::find(Haendelser().begin(), Haendelser().end(), std::pair{type, o}) !=
+               Haendelser().end();
+    };
+    EXPECT_TRUE(hoert(QAccessible::NameChanged, p.m().Kvi)) << "the dice of each throw";
+    EXPECT_TRUE(hoert(QAccessible::NameChanged, k->Skema4)) << "the sums of each entry";
+}

@@ -1,0 +1,323 @@
+#!/usr/bin/python3
+"""Plays a whole game of Kvint through the accessibility bus alone, as a screen reader's user
+would: throws by the throw buttons' action, holds by the dice's toggle action, enters through a
+sheet cell's action, and at the end reads every participant's column and checks each "Sum"
+against the entries and the bonus as read. It also listens to the status line's name changes.
+
+Usage: spil_via_atspi.py PID  (the process id of a running kvint)
+"""
+import re
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi, GLib
+
+KONTEKST = GLib.MainContext.default()
+
+
+class Fejl(Exception):
+    pass
+
+
+def pump(sekunder=0.05):
+    slut = time.monotonic() + sekunder
+    while True:
+        while KONTEKST.iteration(False):
+            pass
+        if time.monotonic() >= slut:
+            return
+        time.sleep(0.01)
+
+
+def vent(betingelse, sekunder, hvad):
+    """Polls the bus until betingelse() gives something true."""
+    slut = time.monotonic() + sekunder
+    while time.monotonic() < slut:
+        pump(0.05)
+        try:
+            svar = betingelse()
+        except GLib.Error:
+            svar = None  # the program is busy; ask again
+        if svar:
+            return svar
+    raise Fejl("gave up waiting for " + hvad)
+
+
+def frisk(acc):
+    # Names and states are read from the program, not from a cache of earlier answers.
+    try:
+        acc.clear_cache()
+    except (AttributeError, GLib.Error):
+        pass
+    return acc
+
+
+def navn(acc):
+    return frisk(acc).name or ""
+
+
+def har(acc, tilstand):
+    return frisk(acc).getState().contains(tilstand)
+
+
+def boern(acc):
+    try:
+        return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+    except GLib.Error:
+        return []
+
+
+def find_alle(rod, passer, ud=None):
+    ud = [] if ud is None else ud
+    for barn in boern(rod):
+        if barn is None:
+            continue
+        if passer(barn):
+            ud.append(barn)
+        find_alle(barn, passer, ud)
+    return ud
+
+
+def find(rod, passer, hvad):
+    fundet = find_alle(rod, passer)
+    if not fundet:
+        raise Fejl("not found: " + hvad)
+    return fundet[0]
+
+
+LANG_VENT = 300000  # ms: an entry may run the computer players' whole turns before it answers
+
+
+def handling(acc, oensket, svar=True):
+    """Runs the named action. The program may answer before the action has run to its end, so
+    the caller waits for the action's last visible effect before it asks for the next one. With
+    svar False even the answer may wait for a question the action opens, so it is not waited
+    for."""
+    a = acc.queryAction()
+    navne = [a.getName(i) for i in range(a.nActions)]
+    if oensket not in navne:
+        raise Fejl("%r has no action %s, only %s" % (navn(acc), oensket, navne))
+    if svar:
+        a.doAction(navne.index(oensket))
+        return
+    Atspi.set_timeout(2000, LANG_VENT)
+    try:
+        a.doAction(navne.index(oensket))
+    except GLib.Error as e:
+        if "imeout" not in str(e) and "NoReply" not in str(e):
+            raise
+    finally:
+        Atspi.set_timeout(LANG_VENT, LANG_VENT)
+
+
+def find_program(pid):
+    def led():
+        skrivebord = pyatspi.Registry.getDesktop(0)
+        for app in boern(skrivebord):
+            try:
+                if app is not None and app.get_process_id() == pid:
+                    return app
+            except GLib.Error:
+                pass
+        return None
+
+    return vent(led, 30, "the program on the accessibility bus")
+
+
+KATEGORIER_OEVRE = ["Enere", "Toere", "Treere", "Firere", "Femmere", "Seksere"]
+CELLE = re.compile(r"^(?P<hvem>[^,]*), (?P<hvad>[^:]+)(: (?P<vaerdi>.*))?$")
+
+
+def laes_celle(tabel, r, c):
+    cel = tabel.queryTable().getAccessibleAt(r, c)
+    m = CELLE.match(navn(cel))
+    if not m:
+        raise Fejl("cell %d,%d reads %r" % (r, c, navn(cel)))
+    return cel, m.group("hvem"), m.group("hvad"), m.group("vaerdi") or ""
+
+
+def point(vaerdi, hvor):
+    m = re.fullmatch(r"(-?\d+) point", vaerdi)
+    if not m:
+        raise Fejl("%s reads %r, not points" % (hvor, vaerdi))
+    return int(m.group(1))
+
+
+class Spil:
+    def __init__(self, pid):
+        self.app = find_program(pid)
+        self.status = []
+        self.terningnavne = []
+        pyatspi.Registry.registerEventListener(self.navneskift,
+                                               "object:property-change:accessible-name")
+        hoved = vent(lambda: find_alle(self.app, lambda a: a.getRole() == pyatspi.ROLE_FRAME
+                                       and navn(a).startswith("Kvint")),
+                     30, "the main window")[0]
+        self.hoved = hoved
+        self.kast = {k: find(hoved, lambda a, k=k: a.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                             and navn(a) == "Kast %d" % k, "Kast %d" % k) for k in (1, 2, 3)}
+        self.terninger = find(hoved, lambda a: navn(a) == "Terninger" and a.childCount == 5,
+                              "the dice")
+        self.skema = {n: find(hoved, lambda a, n=n: a.getRole() == pyatspi.ROLE_TABLE
+                              and navn(a) == "Pointskema, " + n, n)
+                      for n in ("Enere til Seksere", "Sum og Bonus", "1 Par til Kvint", "Sum")}
+        self.statuslinje = find(hoved, lambda a: a.getRole() == pyatspi.ROLE_STATUS_BAR,
+                                "the status line")
+
+    def navneskift(self, e):
+        try:
+            rolle = e.source.getRole()
+            nyt = e.any_data if isinstance(e.any_data, str) else e.source.name
+        except GLib.Error:
+            return
+        if rolle == pyatspi.ROLE_STATUS_BAR:
+            self.status.append(nyt)
+        elif (nyt or "").startswith("Terning "):
+            self.terningnavne.append(nyt)
+
+    def saet_pausetid(self):
+        # The computer players' pause, through the slider's value: the game runs faster.
+        skyder = find(self.hoved, lambda a: a.getRole() == pyatspi.ROLE_SLIDER
+                      and navn(a) == "Pausetid for computerspillere", "the pause slider")
+        v = skyder.queryValue()
+        v.currentValue = v.minimumValue
+        vent(lambda: skyder.queryValue().currentValue == v.minimumValue, 5, "the pause set")
+
+    def terning_vaerdier(self):
+        ud = []
+        for i, t in enumerate(boern(self.terninger)):
+            m = re.fullmatch(r"Terning (\d): (\d)(, holdt)?", navn(t))
+            if not m or int(m.group(1)) != i + 1:
+                return None
+            ud.append((int(m.group(2)), bool(m.group(3)), t))
+        return ud if len(ud) == 5 else None
+
+    def kast_nu(self, k):
+        knap = self.kast[k]
+        vent(lambda: har(knap, pyatspi.STATE_SENSITIVE), 120, "Kast %d enabled" % k)
+        handling(knap, "Press")
+        # The throw has run to its end when the buttons show what comes next.
+        if k < 3:
+            vent(lambda: har(self.kast[k + 1], pyatspi.STATE_SENSITIVE), 30,
+                 "Kast %d after Kast %d" % (k + 1, k))
+        else:
+            vent(lambda: not har(knap, pyatspi.STATE_SENSITIVE), 30, "Kast 3 done")
+        return vent(self.terning_vaerdier, 10, "the dice read after Kast %d" % k)
+
+    def hold(self, terninger):
+        tal = [v for v, _, _ in terninger]
+        maal = max(set(tal), key=lambda v: (tal.count(v), v))
+        for i, (v, holdt, t) in enumerate(terninger):
+            if (v == maal) != holdt:
+                if not har(t, pyatspi.STATE_SENSITIVE):
+                    raise Fejl("die %d cannot be pressed during a person's turn" % (i + 1))
+                handling(t, "Toggle")
+                vent(lambda t=t, v=v: navn(t).endswith(", holdt") == (v == maal), 10,
+                     "die %d held or released" % (i + 1))
+        return maal
+
+    def ledige(self):
+        ud = []
+        for skema, raekker in (("Enere til Seksere", range(1, 7)), ("1 Par til Kvint", range(10))):
+            tabel = self.skema[skema]
+            for r in raekker:
+                cel, hvem, hvad, vaerdi = laes_celle(tabel, r, 1)
+                if vaerdi == "ledig":
+                    ud.append((hvad, cel))
+        return ud
+
+    def meld(self, maal, sidste):
+        ledige = self.ledige()
+        if not ledige:
+            raise Fejl("no free category in the person's column")
+        oensket = KATEGORIER_OEVRE[maal - 1]
+        hvad, cel = next(((h, c) for h, c in ledige if h == oensket), ledige[0])
+        # The last entry ends the game with a message that waits for its OK.
+        handling(cel, "Press", svar=not sidste)
+        vent(lambda: not navn(cel).endswith(": ledig"), 30, "the entry in " + hvad)
+        return hvad
+
+    def runde(self, nr):
+        t = self.kast_nu(1)
+        maal = self.hold(t)
+        t = self.kast_nu(2)
+        maal = self.hold(t)
+        t = self.kast_nu(3)
+        hvad = self.meld(maal, nr == 16)
+        print("round %2d: %s -> %s" % (nr, " ".join(str(v) for v, _, _ in t), hvad), flush=True)
+
+    def luk_slutbesked(self):
+        def besked():
+            for vindue in boern(self.app):
+                if vindue is None or navn(vindue).startswith("Kvint"):
+                    continue
+                tekst = " ".join(navn(a) for a in find_alle(vindue, lambda a: True))
+                if "er forbi" in tekst:
+                    return vindue
+            return None
+
+        vindue = vent(besked, 120, "the message that the game is over")
+        ok = find(vindue, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and navn(a) == "OK",
+                  "OK")
+        handling(ok, "Press")
+        vent(lambda: not har(vindue, pyatspi.STATE_SHOWING), 10, "the message closed")
+
+    def tjek_summer(self):
+        oevre, sumbonus = self.skema["Enere til Seksere"], self.skema["Sum og Bonus"]
+        nedre, total = self.skema["1 Par til Kvint"], self.skema["Sum"]
+        deltagere = 0
+        for c in range(1, 5):
+            hoved = navn(oevre.queryTable().getAccessibleAt(0, c))
+            if not hoved or hoved.startswith("Nr "):
+                continue
+            deltagere += 1
+            oe = [point(laes_celle(oevre, r, c)[3], "%s %d" % (hoved, r)) for r in range(1, 7)]
+            ne = [point(laes_celle(nedre, r, c)[3], "%s %d" % (hoved, r)) for r in range(10)]
+            _, hvem, hvad, v = laes_celle(sumbonus, 0, c)
+            if hvem != hoved or hvad != "Sum":
+                raise Fejl("the upper sum's cell reads %r, %r" % (hvem, hvad))
+            sum6 = point(v, hoved + " Sum")
+            bonus = point(laes_celle(sumbonus, 1, c)[3], hoved + " Bonus")
+            i_alt = point(laes_celle(total, 0, c)[3], hoved + " Sum")
+            print("%s: upper %s = %d, bonus %d, lower %s, total %d"
+                  % (hoved, oe, sum6, bonus, ne, i_alt), flush=True)
+            if sum6 != sum(oe):
+                raise Fejl("%s: the upper Sum %d is not %d" % (hoved, sum6, sum(oe)))
+            if i_alt != sum(oe) + bonus + sum(ne):
+                raise Fejl("%s: the Sum %d is not %d" % (hoved, i_alt, sum(oe) + bonus + sum(ne)))
+        if deltagere == 0:
+            raise Fejl("no participant's column read")
+        return deltagere
+
+    def spil(self):
+        self.saet_pausetid()
+        for nr in range(1, 17):
+            self.runde(nr)
+        self.luk_slutbesked()
+        n = self.tjek_summer()
+        pump(0.5)
+        if not any(s.startswith("Kast: ") for s in self.status):
+            raise Fejl("no name change of the status line told of a throw: %r" % self.status[:10])
+        if not self.terningnavne:
+            raise Fejl("no die told of its new face")
+        print("ok: %d columns checked, %d status line and %d dice changes heard"
+              % (n, len(self.status), len(self.terningnavne)), flush=True)
+
+
+def main():
+    Atspi.set_timeout(LANG_VENT, LANG_VENT)
+    spil = None
+    try:
+        spil = Spil(int(sys.argv[1]))
+        spil.spil()
+    except Fejl as e:
+        print("FAIL:", e, flush=True)
+        if spil is not None:
+            print("status line now: %r; last heard: %r" % (navn(spil.statuslinje), spil.status[-5:]))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

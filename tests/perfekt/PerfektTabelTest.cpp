@@ -2,6 +2,7 @@
 #include "KvintSpil.h"
 #include "PerfektLager.h"
 #include "Random.h"
+#include "Tabeller.h"
 #include "Traener.h"
 #include "TraenerHold.h"
 
@@ -13,34 +14,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <thread>
-
-namespace {
-
-// The Kvint 100 table, worked out once for every test here.
-const TPerfektTabel& Tabel100() {
-    static const TPerfektTabel t = [] {
-        TPerfektTabel ny(100);
-        ny.Beregn(2);
-        return ny;
-    }();
-    return t;
-}
-
-constexpr std::uint16_t Brugt(std::initializer_list<int> aabne) {
-    std::uint16_t m = 0xFFFF;
-    for (const int c : aabne) m = static_cast<std::uint16_t>(m & ~(1u << (c - 1)));
-    return m;
-}
-
-// A game of one player with Kvint 100: a computer with the given style, or a person.
-void EnSpiller(TKvintSpil& k, bool computer, TKviEgenskaber stil = {}) {
-    k.SetBonusKvi(100);
-    k.SetAntalSpillere(1);
-    k.SetSpilleType(1, computer);
-    k.SetSpilleStil(1, stil);
-}
-
-} // namespace
 
 // Optimal play's expected totals of a whole game, for both Kvint values.
 TEST(PerfektTabel, TheEmptySheetsValue) {

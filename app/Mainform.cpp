@@ -89,6 +89,7 @@ Tmainform::Tmainform() {
     Kvi->SetPerfektKilde([this](std::int32_t bonusKvi, bool vent) {
         return vent ? perfekt_->Vent(bonusKvi) : perfekt_->Klar(bonusKvi);
     });
+    Kvi->SetChanceKilde([this](std::int32_t bonusKvi) { return perfekt_->Chancer(bonusKvi); });
     tavle_ = std::make_unique<TPointTavle>(Skema1, Skema2, Skema3, Skema4, TopSkema);
     ByggHandlinger();
     ByggMenu();
@@ -134,12 +135,21 @@ void Tmainform::RaadOmTerninger() {
     for (int i = 1; i <= AntalTern; ++i)
         if (Kvi->TernSelected(static_cast<std::uint8_t>(i))) holdt |= 1 << (i - 1);
     Kvi->MarkerRaad(r->bedstMeld ? 0 : r->bedst);
-    Info(TraenerTekst::HoldRaad(*r, holdt));
+    const double point = Kvi->PointNu();
+    Info(TraenerTekst::HoldRaad(
+        *r, holdt,
+        QStringLiteral("Bedste valg: ") + TraenerTekst::Bedste(*r, point) + QStringLiteral(". ") +
+            TraenerTekst::Udsigt(point + r->bedstVaerdi, Kvi->TraenerChancer(*r))));
 }
 
 void Tmainform::VisAnalyse() {
     if (!visTraener_) return;
-    if (!analyseForm_) analyseForm_ = new TAnalyseForm(this);
+    if (!analyseForm_) {
+        analyseForm_ = new TAnalyseForm(this);
+        analyseForm_->PerfektTabel = [this](std::int32_t bonusKvi) {
+            return bonusKvi == Kvi->BonusKvi() ? Kvi->TraenerTabel() : perfekt_->Klar(bonusKvi);
+        };
+    }
     QStringList navne{QString()};
     std::vector<std::uint8_t> personer;
     for (int i = 1; i <= Kvi->AntalSpillere(); ++i) {

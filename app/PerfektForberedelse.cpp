@@ -59,11 +59,11 @@ const TPerfektTabel* TPerfektForberedelse::Vent(std::int32_t bonusKvi) {
     if (!l) return nullptr;
     if (l->Beregner()) {
         // Paints and timers go on; clicks and keys wait, so the game is not changed under the
-        // player who is thinking.
+        // player who is thinking. The derived tables may follow later.
         QEventLoop loop;
         QTimer tjek;
         connect(&tjek, &QTimer::timeout, &loop, [&loop, l] {
-            if (!l->Beregner()) loop.quit();
+            if (!l->Beregner() || l->Tabel()) loop.quit();
         });
         tjek.start(50);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -71,6 +71,13 @@ const TPerfektTabel* TPerfektForberedelse::Vent(std::int32_t bonusKvi) {
     const TPerfektTabel* t = l->Tabel();
     Vis();
     return t;
+}
+
+const TAfledtTabel* TPerfektForberedelse::Chancer(std::int32_t bonusKvi) {
+    TPerfektLager* l = Lager(bonusKvi);
+    if (!l) return nullptr;
+    Forbered(bonusKvi);
+    return l->Afledt(ChanceRegel());
 }
 
 void TPerfektForberedelse::Vis() {
@@ -89,7 +96,7 @@ void TPerfektForberedelse::Vis() {
         tekst_->hide();
         bool gemt = true;
         for (const auto& l : lagre_)
-            if (l->Tabel() && !l->Gemt()) gemt = false;
+            if (!l->Beregner() && l->Tabel() && !l->Gemt()) gemt = false;
         bar_->showMessage(gemt ? QStringLiteral("Perfekt spil er klar.")
                                : QStringLiteral("Perfekt spil er klar, men kunne ikke gemmes; "
                                                 "det forberedes igen ved næste start."),

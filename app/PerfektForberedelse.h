@@ -26,6 +26,8 @@ public:
     const TPerfektTabel* Klar(std::int32_t bonusKvi);
     // The table of a Kvint value, waiting for it if need be; null for no such value.
     const TPerfektTabel* Vent(std::int32_t bonusKvi);
+    // The chance table of a Kvint value if it is ready now; else starts it and gives null.
+    const TAfledtTabel* Chancer(std::int32_t bonusKvi);
 
     static QString StandardMappe();
 

@@ -3,6 +3,7 @@
 #include "Traener.h"
 
 #include <QString>
+#include <optional>
 
 // The coach's words: numbers with a decimal comma, holds, entries and choices in Danish.
 namespace TraenerTekst {
@@ -18,7 +19,19 @@ QString Hold(const std::array<std::uint8_t, AntalTern>& tern, int hold);
 QString Bedst(const std::array<std::uint8_t, AntalTern>& tern, bool meld, int valg);
 // What a person did: "meldte Kvint" or "holdt 6 6 og kastede".
 QString Gjort(const TBeslutning& b);
-// The status text of the hold advice.
-QString HoldRaad(const TRaad& r, int holdt);
+// The status text of the hold advice; `mere` (may be empty) is added after it.
+QString HoldRaad(const TRaad& r, int holdt, const QString& mere = {});
+// A share as a percentage: "81,2 %".
+QString Procent(double andel);
+// One choice of a moment: "Hold 6 6 6" (the kept dice sorted) or "Meld Kvint".
+QString Valg(const std::array<std::uint8_t, AntalTern>& tern, const TValgPris& v);
+// The best choices with their expected final totals, `point` being the points so far:
+// "Hold 6 6 6: 304,6 · Meld 3 Ens: 297,2 · Meld Seksere: 296,8".
+QString Bedste(const TRaad& r, double point, int antal = 3);
+// A person's result split up: "Resultat 264 = forventet 301,7 − beslutninger 24,2 + terninger
+// −13,5.", or why it cannot be.
+QString Regnskab(const TRegnskab& r, int resultat);
+// The expected final total now and the chances, as the coach says them.
+QString Udsigt(double forventet, const std::optional<TChancer>& chancer);
 
 } // namespace TraenerTekst

@@ -253,6 +253,14 @@ TAfledtTabel::TValg TAfledtTabel::Vurder(const TPerfektTabel& tabel, std::uint16
     return valg;
 }
 
+bool TAfledtTabel::SaetData(std::vector<float> data) {
+    if (data.size() !=
+        static_cast<std::size_t>(TPerfektTabel::AntalTilstande) * static_cast<std::size_t>(Antal()))
+        return false;
+    f_ = std::move(data);
+    return true;
+}
+
 bool TAfledtTabel::Gem(const QString& sti) const {
     return Beregnet() && TabelFil::Gem(sti, regel_->art, bonusKvi_, f_);
 }

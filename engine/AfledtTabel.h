@@ -51,6 +51,8 @@ public:
                    static_cast<std::size_t>(Antal())];
     }
     const std::vector<float>& Data() const { return f_; }
+    // Takes figures worked out elsewhere; false (and nothing taken) for the wrong number.
+    bool SaetData(std::vector<float> data);
 
     // The figures of every choice of a turn, as TPerfektTabel::Vurder prices them: hold h (bit i
     // keeps die i + 1) before throw `kastNr` + 1 at hold[h * Antal()], entering category c now

@@ -299,6 +299,7 @@ void TSpilGang::EndOfSpil() {
     if (!AutoSpil) {
         for (int p = 1; p <= Kvi.SpillerAntal; ++p)
             analyse_.resultat[static_cast<std::size_t>(p)] = Kvi.SUM[p];
+        analyse_.bonusKvi = BonusKvi();
         sidsteAnalyse_ = analyse_;
     }
     const int n = Kvi.SpillerAntal;

@@ -38,6 +38,8 @@ public:
     // The chances of the bonus and a Kvint for the person at the moment priced in `r`; none
     // while the chance table is not ready.
     std::optional<TChancer> TraenerChancer(const TRaad& r);
+    // The optimal-play table the coach prices with, if it is ready.
+    const TPerfektTabel* TraenerTabel() { return PerfektTabel(false); }
     // The points of the player in turn, with a bonus reached counted before the sheet adds it.
     int PointNu() const;
     // The player in turn has entered a Kvint with points.

@@ -93,7 +93,8 @@ struct TSpilAnalyse {
     bool fraHentet = false; // the game was loaded: only the turns after loading are here
     std::vector<TBeslutning> beslutninger;
     std::array<std::int32_t, MaxSA + 1>
-        resultat{}; // each participant's total, once the game is over
+        resultat{};              // each participant's total, once the game is over
+    std::int32_t bonusKvi = 100; // the game's Kvint value
 
     // One person's decisions, costliest first; the ones that cost nothing are left out.
     std::vector<TBeslutning> Dyreste(std::uint8_t spiller) const;

@@ -157,28 +157,50 @@ TEST(PerfektTabel, APerfectPlayerFetchesItsTableFromTheSource) {
     EXPECT_EQ(spil(tom), spil([](TKvintSpil&) {}));
 }
 
-// Worked out once in the background and kept; a later start reads it; a damaged file is
-// worked out again, and closing during the work stops it.
+// Worked out once in the background and kept, the chance table after the optimal-play one; a
+// later start reads both; a damaged file is worked out again, and closing during the work
+// stops it.
 TEST(PerfektLager, ComputesOnceKeepsAndReadsBack) {
     QTemporaryDir dir;
     const QString mappe = dir.filePath("cache/kvint");
     double vaerdi = 0;
+    std::vector<float> chancer;
     {
         TPerfektLager foerste(mappe, 50, 2);
         EXPECT_EQ(foerste.Tabel(), nullptr);
         foerste.Bestil();
         EXPECT_TRUE(foerste.Beregner());
-        while (!foerste.Tabel()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        while (!foerste.Afledt(ChanceRegel()))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         EXPECT_EQ(foerste.Fremdrift(), 1000);
         EXPECT_TRUE(foerste.Gemt());
+        ASSERT_NE(foerste.Tabel(), nullptr);
         vaerdi = foerste.Tabel()->Vaerdi(0, 0);
         EXPECT_NEAR(vaerdi, 279.72, 0.005);
+        chancer = foerste.Afledt(ChanceRegel())->Data();
     }
     TPerfektLager senere(mappe, 50);
     senere.Bestil();
     EXPECT_FALSE(senere.Beregner());
     ASSERT_NE(senere.Tabel(), nullptr);
     EXPECT_EQ(senere.Tabel()->Vaerdi(0, 0), vaerdi);
+    ASSERT_NE(senere.Afledt(ChanceRegel()), nullptr);
+    EXPECT_EQ(senere.Afledt(ChanceRegel())->Data(), chancer);
+
+    // A damaged chance table: the optimal-play table is there at once, the chances follow.
+    QFile c(senere.Fil(ChanceRegel()));
+    ASSERT_TRUE(c.open(QIODevice::ReadWrite));
+    c.seek(c.size() / 3);
+    c.write("\x7f\x7f\x7f\x7f", 4);
+    c.close();
+    {
+        TPerfektLager uden(mappe, 50, 2);
+        uden.Bestil();
+        EXPECT_TRUE(uden.Beregner());
+        ASSERT_NE(uden.Tabel(), nullptr);
+        EXPECT_EQ(uden.Tabel()->Vaerdi(0, 0), vaerdi);
+        EXPECT_EQ(uden.Afledt(ChanceRegel()), nullptr);
+    }
 
     QFile f(senere.Fil());
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));

@@ -1,4 +1,5 @@
 #include "AfledtTabel.h"
+#include "RaadKommando.h"
 #include "KvintSpil.h"
 #include "Random.h"
 #include "Tabeller.h"
@@ -7,7 +8,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 // Chances worked out by hand from states with one category left, and what has happened.
@@ -167,4 +170,62 @@ TEST(Traener, TheResultSplitsIntoExpectationDecisionsAndDice) {
     EXPECT_GT(std::abs(r.terninger), 0.1);
     EXPECT_EQ(a.resultat[1], k.Kvi.SUM[1]);
     EXPECT_NEAR(r.forventet - r.beslutninger + r.terninger, a.resultat[1], 1e-3);
+}
+
+// kvint-raad gives the guide's figures for the same position: every choice, its expected total
+// and loss, and the chances, in both forms.
+TEST(KvintRaad, TheFiguresAreTheGuides) {
+    TRaadValg v;
+    v.brugt = (1 << 0) | (1 << 3) | (1 << 6) | (1 << 14);
+    v.oevre = 12;
+    v.tern = {6, 6, 6, 1, 3};
+    v.kast = 2;
+    v.point = 57;
+    const TRaad r = Raad(Tabel100(), v.brugt, v.oevre, v.tern, v.kast);
+    const std::vector<TValgPris> valg = Valgene(r);
+    const TChancer c = Chancer(Chancer100(), Tabel100(), r, false);
+    const std::string tekst = RaadKommando::Svar(v, Tabel100(), Chancer100());
+    std::vector<std::string> linjer;
+    for (std::size_t start = 0, slut; (slut = tekst.find('\n', start)) != std::string::npos;
+         start = slut + 1)
+        linjer.push_back(tekst.substr(start, slut - start));
+    ASSERT_EQ(linjer.size(), valg.size() + 2);
+    const auto komma = [](double x) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.2f", x);
+        std::string s = b;
+        std::replace(s.begin(), s.end(), '.', ',');
+        return s;
+    };
+    for (std::size_t i = 0; i < valg.size(); ++i) {
+        const std::string slut = "  " + komma(57 + valg[i].vaerdi) + "  " +
+                                 komma(r.bedstVaerdi - valg[i].vaerdi);
+        EXPECT_TRUE(linjer[i].ends_with(slut)) << linjer[i] << " / " << slut;
+    }
+    EXPECT_EQ(linjer[0].substr(0, 10), "hold 6 6 6");
+    EXPECT_TRUE(linjer[0].ends_with("  0,00"));
+    EXPECT_EQ(linjer[valg.size()], "chance for bonus  " + komma(100 * c.bonus) + " %");
+    EXPECT_EQ(linjer[valg.size() + 1], "chance for kvint  " + komma(100 * c.kvint) + " %");
+
+    v.json = true;
+    const std::string json = RaadKommando::Svar(v, Tabel100(), Chancer100());
+    char forventet[64];
+    std::snprintf(forventet, sizeof forventet, "{\"holds\": [{\"dice\": [6,6,6], \"expected\": %.2f",
+                  57 + r.bedstVaerdi);
+    EXPECT_EQ(json.rfind(forventet, 0), 0u) << json;
+    const TValgPris& treEns = *std::find_if(valg.begin(), valg.end(), [](const TValgPris& p) {
+        return p.meld && p.valg == mEns3;
+    });
+    char kategori[96];
+    std::snprintf(kategori, sizeof kategori,
+                  "{\"category\": 9, \"name\": \"3 Ens\", \"expected\": %.2f, \"loss\": %.2f}",
+                  57 + treEns.vaerdi, r.bedstVaerdi - treEns.vaerdi);
+    EXPECT_NE(json.find(kategori), std::string::npos) << json;
+    char chancer[96];
+    std::snprintf(chancer, sizeof chancer, "\"bonus_chance\": %.4f, \"kvint_chance\": %.4f}\n",
+                  c.bonus, c.kvint);
+    EXPECT_TRUE(json.ends_with(chancer)) << json;
+    // After the last throw there are no holds.
+    v.kast = 3;
+    EXPECT_EQ(RaadKommando::Svar(v, Tabel100(), Chancer100()).rfind("{\"holds\": [], ", 0), 0u);
 }

@@ -151,8 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 13: { // a kept optimal-play table, then priced from
         const QString fil = m.data.path() + "/perfekt-spil-100.tabel";
         TPerfektTabel t(100);
-        if (Skriv(fil, data, size) && t.Hent(fil))
-            (void)Raad(t, 0x8000, 0, {6, 6, 6, 6, 6}, 1);
+        if (Skriv(fil, data, size) && t.Hent(fil)) (void)Raad(t, 0x8000, 0, {6, 6, 6, 6, 6}, 1);
         break;
     }
     case 14: { // a kept chance table, then read as the coach reads it

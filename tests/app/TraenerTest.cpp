@@ -1,9 +1,9 @@
 #include "AnalyseForm.h"
-#include "StillingForm.h"
 #include "MeldForm.h"
 #include "PerfektTabel.h"
 #include "Program.h"
 #include "Skema.h"
+#include "StillingForm.h"
 #include "TraenerHold.h"
 #include "TraenerTekst.h"
 
@@ -20,8 +20,8 @@ namespace {
 const TAfledtTabel& NulChancer() {
     static const TAfledtTabel t = [] {
         TAfledtTabel ny(ChanceRegel(), 100);
-        ny.SaetData(std::vector<float>(
-            static_cast<std::size_t>(TPerfektTabel::AntalTilstande) * 2, 0.0f));
+        ny.SaetData(
+            std::vector<float>(static_cast<std::size_t>(TPerfektTabel::AntalTilstande) * 2, 0.0f));
         return ny;
     }();
     return t;

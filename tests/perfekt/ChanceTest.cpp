@@ -1,6 +1,6 @@
 #include "AfledtTabel.h"
-#include "RaadKommando.h"
 #include "KvintSpil.h"
+#include "RaadKommando.h"
 #include "Random.h"
 #include "Tabeller.h"
 #include "Traener.h"
@@ -198,8 +198,8 @@ TEST(KvintRaad, TheFiguresAreTheGuides) {
         return s;
     };
     for (std::size_t i = 0; i < valg.size(); ++i) {
-        const std::string slut = "  " + komma(57 + valg[i].vaerdi) + "  " +
-                                 komma(r.bedstVaerdi - valg[i].vaerdi);
+        const std::string slut =
+            "  " + komma(57 + valg[i].vaerdi) + "  " + komma(r.bedstVaerdi - valg[i].vaerdi);
         EXPECT_TRUE(linjer[i].ends_with(slut)) << linjer[i] << " / " << slut;
     }
     EXPECT_EQ(linjer[0].substr(0, 10), "hold 6 6 6");
@@ -210,12 +210,11 @@ TEST(KvintRaad, TheFiguresAreTheGuides) {
     v.json = true;
     const std::string json = RaadKommando::Svar(v, Tabel100(), Chancer100());
     char forventet[64];
-    std::snprintf(forventet, sizeof forventet, "{\"holds\": [{\"dice\": [6,6,6], \"expected\": %.2f",
-                  57 + r.bedstVaerdi);
+    std::snprintf(forventet, sizeof forventet,
+                  "{\"holds\": [{\"dice\": [6,6,6], \"expected\": %.2f", 57 + r.bedstVaerdi);
     EXPECT_EQ(json.rfind(forventet, 0), 0u) << json;
-    const TValgPris& treEns = *std::find_if(valg.begin(), valg.end(), [](const TValgPris& p) {
-        return p.meld && p.valg == mEns3;
-    });
+    const TValgPris& treEns = *std::find_if(
+        valg.begin(), valg.end(), [](const TValgPris& p) { return p.meld && p.valg == mEns3; });
     char kategori[96];
     std::snprintf(kategori, sizeof kategori,
                   "{\"category\": 9, \"name\": \"3 Ens\", \"expected\": %.2f, \"loss\": %.2f}",

@@ -62,6 +62,10 @@ TMeldForm::TMeldForm(QWidget* parent)
         "Forventet slutsum hvis kastet meldes her, og hvad det koster mod perfekt spil"));
     PerfektLabel->setWordWrap(true);
     PerfektLabel->setFixedWidth(440);
+    // Room for the coach's lines before they come: a wrapped label in a window of fixed size
+    // would not make the window grow.
+    PerfektLabel->setMinimumHeight(6 * PerfektLabel->fontMetrics().lineSpacing());
+    PerfektLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Names the coach's last row, beside it under the guide's sheet.
     KastIgenLabel->setFixedHeight(kRaekkeHojde);
     KastIgenLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

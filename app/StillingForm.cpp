@@ -20,6 +20,7 @@ QTableWidget* NyTabel(QWidget* forael, const QStringList& hoved) {
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->horizontalHeader()->setStretchLastSection(true);
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
     return t;
 }
 
@@ -47,7 +48,8 @@ TStillingForm::TStillingForm(QWidget* parent)
     setModal(false);
     Overskrift->setWordWrap(true);
     Skema->setRowCount(AntalMeld);
-    Skema->setFixedWidth(170);
+    Skema->setFixedWidth(220);
+    Skema->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* luk = new QPushButton(QStringLiteral("Luk"), this);
     connect(luk, &QPushButton::clicked, this, &QDialog::accept);
     auto* midt = new QHBoxLayout;
@@ -57,7 +59,7 @@ TStillingForm::TStillingForm(QWidget* parent)
     l->addWidget(Overskrift);
     l->addLayout(midt, 1);
     l->addWidget(luk, 0, Qt::AlignRight);
-    resize(620, 520);
+    resize(680, 560);
 }
 
 void TStillingForm::Vis(const TBeslutning& b, const QString& navn, const TPerfektTabel& tabel) {

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -36,8 +38,9 @@ TAnalyseForm::TAnalyseForm(QWidget* parent)
     Tabel->verticalHeader()->hide();
     Tabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabel->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Every column as wide as its widest text; the window grows to show them all.
     Tabel->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Tabel->horizontalHeader()->setStretchLastSection(true);
+    Tabel->horizontalHeader()->setStretchLastSection(false);
     Tabel->setSelectionMode(QAbstractItemView::SingleSelection);
     Tabel->setToolTip(
         QString::fromUtf8("Klik eller tryk Enter på en beslutning for at se stillingen igen."));
@@ -69,7 +72,7 @@ void TAnalyseForm::Vis(const TSpilAnalyse& analyse, const QStringList& navne,
             continue;
         }
         linjer << navn + QStringLiteral(": ") + TraenerTekst::Decimal(analyse.SamletTab(p)) +
-                      QString::fromUtf8(" point tabt i alt mod perfekt spil (forventet).");
+                      QString::fromUtf8(" point tabt i alt mod perfekt spil i gennemsnit.");
         linjer << QStringLiteral("  ") +
                       TraenerTekst::Regnskab(analyse.Regnskab(p),
                                              analyse.resultat[static_cast<std::size_t>(p)]);
@@ -90,9 +93,22 @@ void TAnalyseForm::Vis(const TSpilAnalyse& analyse, const QStringList& navne,
     }
     if (personer.empty()) linjer << QString::fromUtf8("Ingen personer spillede med.");
     Overskrift->setText(linjer.join(QLatin1Char('\n')));
+    TilpasBredde();
     show();
     Centrer();
     raise();
+}
+
+void TAnalyseForm::TilpasBredde() {
+    Tabel->resizeColumnsToContents();
+    const int kolonner = Tabel->horizontalHeader()->length();
+    const int tabel =
+        kolonner + 2 * Tabel->frameWidth() + Tabel->verticalScrollBar()->sizeHint().width();
+    const QMargins m = layout()->contentsMargins();
+    const int oensket = tabel + m.left() + m.right();
+    const QScreen* s = screen();
+    const int max = s ? s->availableGeometry().width() - 40 : oensket;
+    resize(std::clamp(oensket, 480, std::max(480, max)), height());
 }
 
 bool TAnalyseForm::AabnStilling(int raekke) {

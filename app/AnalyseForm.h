@@ -35,6 +35,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // Wide enough for every column's contents, within the screen.
+    void TilpasBredde();
     std::vector<TBeslutning> raekker_; // the decision of each row
     QStringList navne_;
     std::int32_t bonusKvi_ = 100;

@@ -21,6 +21,8 @@ public:
     void LaesEgenskaber() const { m_.LaesEgenskaber(); }
     void KviAutoSpil(std::int32_t antal) const { m_.KviAutoSpil(antal); }
     void RaadOmTerninger() const { m_.RaadOmTerninger(); }
+    void PerfektKlar() const { m_.PerfektKlar(); }
+    QString NavneHint(const QObject* o, QPoint p) const { return m_.NavneHint(o, p); }
     void VisAnalyse() const { m_.VisAnalyse(); }
     class TAnalyseForm* AnalyseForm() const {
         return m_.analyseForm_;

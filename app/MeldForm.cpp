@@ -12,14 +12,6 @@
 
 namespace {
 
-constexpr std::array<const char*, 17> kNavne = {
-    "Melding", "Enere",    "Toere", "Treere", "Firere", "Femmere",   "Seksere", "Et Par", "To Par",
-    "Tre Ens", "Fire Ens", "Lille", "Stor",   "Royal",  "Fuldt Hus", "Chance",  "Kvint"};
-
-} // namespace
-
-namespace {
-
 constexpr int kRaekkeHojde = 410 / 17;
 
 // The look both sheets share; the coach's has one row more, for throwing again.
@@ -75,8 +67,9 @@ TMeldForm::TMeldForm(QWidget* parent)
     });
     SaetSkema(Skema, 2, 17, &stil_);
     Skema->SkemaRamme().SetAktivFarve(Colors::clYellow);
-    for (int r = 0; r <= 16; ++r)
-        Skema->TekstFelt(2 * r, QString::fromUtf8(kNavne[static_cast<std::size_t>(r)]));
+    Skema->TekstFelt(0, QStringLiteral("Melding"));
+    for (int r = 1; r <= AntalMeld; ++r)
+        Skema->TekstFelt(2 * r, TraenerTekst::Navn(r, TraenerTekst::TNavne::Vejledning));
     Skema->TekstFelt(1, QStringLiteral("Point"));
     auto* l = new QGridLayout(this);
     auto* venstre = new QVBoxLayout;
@@ -109,6 +102,11 @@ void TMeldForm::RydTraener() {
     TraenerSkema->FjernAktiv();
     KastIgenLabel->clear();
     PerfektLabel->clear();
+    venter_ = false;
+}
+
+void TMeldForm::TabelKlar() {
+    if (venter_ && isVisible()) TraenerVejledning();
 }
 
 void TMeldForm::TraenerVejledning() {
@@ -116,7 +114,11 @@ void TMeldForm::TraenerVejledning() {
     if (!traener_ || !kvi) return;
     const std::optional<TRaad> r = kvi->TraenerRaad();
     if (!r) {
-        PerfektLabel->setText(QString::fromUtf8("Træneren venter på tabellen for perfekt spil."));
+        // Filled in when the table is ready, unless the dice have changed by then.
+        venter_ = kvi->KastNummer() > 0 && kvi->SpillerTyp() == Menneske;
+        if (venter_)
+            PerfektLabel->setText(
+                QString::fromUtf8("Træneren venter på tabellen for perfekt spil."));
         return;
     }
     // A bonus reached counts from then on, though the sheet adds it only when the upper section
@@ -140,10 +142,11 @@ void TMeldForm::TraenerVejledning() {
                                TraenerTekst::Valg(r->tern, {false, r->bedst, 0}).toLower() +
                                QStringLiteral(")"));
     }
-    PerfektLabel->setText(
-        QStringLiteral("Perfekt spil: ") + TraenerTekst::Bedst(r->tern, r->bedstMeld, r->bedst) +
-        QStringLiteral(".\nBedste valg: ") + TraenerTekst::Bedste(*r, sum) + QStringLiteral(".\n") +
-        TraenerTekst::Udsigt(sum + r->bedstVaerdi, kvi->TraenerChancer(*r)));
+    const auto navne = TraenerTekst::TNavne::Vejledning;
+    PerfektLabel->setText(TraenerTekst::PerfektSaetning(*r, navne) +
+                          QStringLiteral("\nBedste valg: ") +
+                          TraenerTekst::Bedste(*r, sum, 3, navne) + QStringLiteral(".\n") +
+                          TraenerTekst::Udsigt(sum + r->bedstVaerdi, kvi->TraenerChancer(*r)));
 }
 
 void TMeldForm::showEvent(QShowEvent* e) {

@@ -1,12 +1,14 @@
 #include "PerfektForberedelse.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <thread>
+#include <utility>
 
 TPerfektForberedelse::TPerfektForberedelse(QStatusBar* bar, const QString& mappe, QObject* parent)
     : QObject(parent), bar_(bar), tekst_(new QLabel(bar)), maaler_(new QProgressBar(bar)),
@@ -27,6 +29,11 @@ TPerfektForberedelse::TPerfektForberedelse(QStatusBar* bar, const QString& mappe
 }
 
 TPerfektForberedelse::~TPerfektForberedelse() = default;
+
+bool TPerfektForberedelse::Gemt(std::int32_t bonusKvi) {
+    const TPerfektLager* l = Lager(bonusKvi);
+    return l && QFileInfo::exists(l->Fil()) && QFileInfo::exists(l->Fil(ChanceRegel()));
+}
 
 QString TPerfektForberedelse::StandardMappe() {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
@@ -81,9 +88,18 @@ const TAfledtTabel* TPerfektForberedelse::Chancer(std::int32_t bonusKvi) {
 }
 
 void TPerfektForberedelse::Vis() {
+    // The optimal-play table is told as soon as it is there; the chances follow.
+    for (std::size_t i = 0; i < lagre_.size(); ++i)
+        if (lagre_[i]->Beregner() && lagre_[i]->Tabel() && !std::exchange(tabelMeldt_[i], true) &&
+            NaarKlar)
+            NaarKlar();
     for (const auto& l : lagre_) {
         if (!l->Beregner()) continue;
-        tekst_->setText(QStringLiteral("Perfekt spil forberedes (kun første gang): %1 %")
+        const QString hvorfor = l->Beskadiget()
+                                    ? QString::fromUtf8("igen, den gemte tabel var beskadiget")
+                                    : QString::fromUtf8("kun første gang");
+        tekst_->setText(QString::fromUtf8("Perfekt spil forberedes (%1): %2 %")
+                            .arg(hvorfor)
                             .arg(l->Fremdrift() / 10));
         maaler_->setValue(l->Fremdrift());
         tekst_->show();
@@ -101,5 +117,6 @@ void TPerfektForberedelse::Vis() {
                                : QStringLiteral("Perfekt spil er klar, men kunne ikke gemmes; "
                                                 "det forberedes igen ved næste start."),
                           5000);
+        if (NaarKlar) NaarKlar();
     }
 }

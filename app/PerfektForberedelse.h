@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -29,13 +30,20 @@ public:
     // The chance table of a Kvint value if it is ready now; else starts it and gives null.
     const TAfledtTabel* Chancer(std::int32_t bonusKvi);
 
+    // True when a table of this Kvint value is kept in the folder (it may still need reading).
+    bool Gemt(std::int32_t bonusKvi);
+
     static QString StandardMappe();
+
+    // Told once a table that was being worked out has become ready.
+    std::function<void()> NaarKlar;
 
 private:
     TPerfektLager* Lager(std::int32_t bonusKvi);
     void Vis();
 
     std::array<std::unique_ptr<TPerfektLager>, 2> lagre_; // Kvint 100 and 50
+    std::array<bool, 2> tabelMeldt_{};                   // its optimal-play table was told
     QStatusBar* bar_;
     QLabel* tekst_;
     QProgressBar* maaler_;

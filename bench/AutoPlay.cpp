@@ -1,9 +1,11 @@
 // Plays many games with computer players only and prints the statistics of the series.
 #include "Katalog.h"
 #include "KvintSpil.h"
-#include "PerfektTabel.h"
+#include "PerfektLager.h"
 #include "Random.h"
 
+#include <QCoreApplication>
+#include <QStandardPaths>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -108,17 +110,26 @@ int main(int argc, char** argv) {
     if (valg.fastSeed) RandSeed(valg.seed);
     kvi.SetBonusKvi(valg.bonus);
     kvi.SetAntalSpillere(static_cast<std::uint8_t>(valg.players.size()));
-    TPerfektTabel tabel(valg.bonus);
+    bool perfekte = false;
     for (std::size_t i = 0; i < valg.players.size(); ++i) {
         const auto nr = static_cast<std::uint8_t>(i + 1);
         const bool perfekt = valg.players[i] == Perfekt;
+        perfekte = perfekte || perfekt;
         kvi.SetSpilleType(nr, valg.players[i] >= 0 || perfekt);
         kvi.SetSpilleStil(nr, perfekt ? TKviEgenskaber{TKviStil::Perfekt}
                                       : GetEgenskaber(valg.players[i]));
-        if (perfekt && !tabel.Beregnet())
-            tabel.Beregn(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
     }
-    kvi.SetPerfektTabel(&tabel);
+    // The game's own table store: read from the cache folder the game uses, or worked out once
+    // and kept there. Only the optimal-play table: the coach's chances would only take the cores
+    // the games need.
+    QCoreApplication::setApplicationName(QStringLiteral("Kvint"));
+    TPerfektLager lager(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), valg.bonus,
+                        static_cast<int>(std::max(1u, std::thread::hardware_concurrency())), {});
+    if (perfekte) {
+        lager.Bestil();
+        while (!lager.Tabel()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        kvi.SetPerfektTabel(lager.Tabel());
+    }
 
     const auto start = std::chrono::steady_clock::now();
     kvi.SpilAutoSpil(static_cast<std::int32_t>(valg.games),

@@ -1,6 +1,7 @@
 #include "PerfektLager.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -49,6 +50,10 @@ void TPerfektLager::Bestil() {
         gemt_ = true;
         return;
     }
+    // A file that is there but was not taken was damaged; a missing one is simply made.
+    beskadiget_ = !tabel_ && QFileInfo::exists(Fil());
+    for (const TAfledtTabel* a : mangler)
+        beskadiget_ = beskadiget_ || QFileInfo::exists(Fil(a->Regel()));
     fremdrift_ = 0;
     traad_ = std::thread([this, mangler] {
         const int alt = (tabel_ ? 0 : 1) + kAfledtVaegt * static_cast<int>(mangler.size());

@@ -41,6 +41,8 @@ public:
     int Fremdrift() const { return fremdrift_.load(); }
     // False when a worked-out table could not be kept (it is used all the same).
     bool Gemt() const { return gemt_.load(); }
+    // A kept file was found but could not be trusted, so the table is worked out again.
+    bool Beskadiget() const { return beskadiget_; }
 
 private:
     QString mappe_;
@@ -51,4 +53,5 @@ private:
     std::thread traad_;
     std::atomic<bool> tabelKlar_{false}, klar_{false}, stop_{false}, gemt_{false};
     std::atomic<int> fremdrift_{0};
+    bool beskadiget_ = false;
 };

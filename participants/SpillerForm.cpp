@@ -305,7 +305,8 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     annuller->setToolTip(QStringLiteral(
         "Annuller eventuelle forandringer og spil videre med det forud eksisterende panel"));
     auto* ok = new QPushButton(QStringLiteral("Bevar og luk"), midt);
-    ok->setToolTip(QStringLiteral("Bevar forandringer og start et nyt spil"));
+    ok->setToolTip(QString::fromUtf8(
+        "Bevar forandringer; under et spil spørges, om et nyt spil skal startes med dem"));
     bund->addWidget(annuller);
     bund->addWidget(ok);
     lm->addLayout(bund);
@@ -346,7 +347,7 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     egenBox = Tjek(hoejre, QStringLiteral("Andre egenskaber"), kEgenTekst,
                    QString::fromUtf8("2 ekstra egenskaber af muligvist tvivlsom værdi"));
     egenBox.back()->setToolTip(QString::fromUtf8(
-        "Spilleren holder og melder altid det der giver den højeste forventede slutsum; de "
+        "Spilleren holder og melder altid det, der giver den højeste forventede slutsum; de "
         "andre egenskaber gælder da ikke"));
     auto* modi = new QPushButton(QStringLiteral("Modificer egenskaber"), hoejre);
     modi->setToolTip(QString::fromUtf8("Gennemfør eventuelle ændringer"));

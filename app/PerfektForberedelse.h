@@ -43,7 +43,7 @@ private:
     void Vis();
 
     std::array<std::unique_ptr<TPerfektLager>, 2> lagre_; // Kvint 100 and 50
-    std::array<bool, 2> tabelMeldt_{};                   // its optimal-play table was told
+    std::array<bool, 2> tabelMeldt_{};                    // its optimal-play table was told
     QStatusBar* bar_;
     QLabel* tekst_;
     QProgressBar* maaler_;

@@ -59,7 +59,8 @@ QString HoldRaad(const TRaad& r, int holdt, const QString& mere) {
     const QString ekstra = mere.isEmpty() ? QString() : QStringLiteral(" ") + mere;
     if (!r.kanHolde) return QStringLiteral("Ingen kast tilbage. ") + PerfektSaetning(r) + ekstra;
     const double tab = r.HoldTab(holdt);
-    if (tab < 0.05) return PerfektSaetning(r) + QStringLiteral(" Dit hold er lige så godt.") + ekstra;
+    if (tab < 0.05)
+        return PerfektSaetning(r) + QStringLiteral(" Dit hold er lige så godt.") + ekstra;
     return PerfektSaetning(r) + QStringLiteral(" Dit hold koster ") + Decimal(tab) +
            QStringLiteral(" point i gennemsnit.") + ekstra;
 }
@@ -81,8 +82,7 @@ QString Bedste(const TRaad& r, double point, int antal, TNavne navne) {
     const std::vector<TValgPris> valg = Valgene(r);
     QStringList ud;
     for (std::size_t i = 0; i < valg.size() && static_cast<int>(i) < antal; ++i)
-        ud << Valg(r.tern, valg[i], navne) + QStringLiteral(": ") +
-                  Decimal(point + valg[i].vaerdi);
+        ud << Valg(r.tern, valg[i], navne) + QStringLiteral(": ") + Decimal(point + valg[i].vaerdi);
     return ud.join(QString::fromUtf8(" · "));
 }
 

@@ -150,13 +150,18 @@ void Tmainform::RaadOmTerninger() {
 
 void Tmainform::VisRaad(const QString& tekst) {
     Info(tekst);
+    // The whole advice, for a window too narrow to show its line.
+    statusBar()->setToolTip(tekst);
     raadVist_ = true;
 }
 
 void Tmainform::GlemRaad() {
     raadVenter_ = false;
     Kvi->MarkerRaad(0);
-    if (std::exchange(raadVist_, false)) Info(QString());
+    if (std::exchange(raadVist_, false)) {
+        Info(QString());
+        statusBar()->setToolTip(QString());
+    }
     if (dialoger_.MeldForm) dialoger_.MeldForm->RydTraener();
 }
 

@@ -268,6 +268,7 @@ TEST(Traener, TheGuideShowsThrowingAgainTheBestThreeAndTheChances) {
     const QString status = p.m().statusBar()->currentMessage();
     EXPECT_TRUE(status.contains(linjer[1])) << status.toStdString();
     EXPECT_TRUE(status.contains("Chance for Kvint: 30,6 %")) << status.toStdString();
+    EXPECT_EQ(p.m().statusBar()->toolTip(), status) << "whole, for a narrow window";
     // A Kvint entered with points is certain, whatever is to come.
     k.Kvi.YMBrugt[1][mKvint] = true;
     k.Kvi.YMPoint[1][mKvint] = 130;

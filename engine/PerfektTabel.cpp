@@ -12,6 +12,8 @@
 
 using namespace PerfektTerninger;
 
+static_assert(PerfektTerninger::AntalOevre == TPerfektTabel::AntalOevre);
+
 template <typename T, int W>
 std::array<T, W> TPerfektTabel::Tur(std::uint16_t brugt, const std::array<int, W>& oevre,
                                     TKast<T, W>& k, TKast<T, W>& b, TKast<T, W>* foerTredje,

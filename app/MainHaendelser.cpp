@@ -333,6 +333,7 @@ void Tmainform::KviSpilSlut(std::uint8_t spillerNr, std::int32_t pointIalt, doub
     for (int i = 1; i <= n; ++i)
         t[static_cast<std::size_t>(i)] = Kvi->SamletPoint(static_cast<std::uint8_t>(i));
     TPointTavle::Placer(t, n, delPos);
+    if (!autospilKoerer_ && !Kvi->SpilHentes()) GemHistorik();
     Kvi->HentStatistik();
     if (Kvi->SpilHentes() || !Kvi->KonUpdate()) return;
     for (int i = 1; i <= n; ++i) {

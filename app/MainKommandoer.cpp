@@ -125,6 +125,12 @@ void Tmainform::ByggHandlinger() {
                [this] { RaadOmTerninger(); });
     AAnalyse = ny("Spilanalyse...", "", "Hvad dine valg i sidste spil kostede mod perfekt spil",
                   [this] { VisAnalyse(); });
+    AFordeling =
+        ny("Pointfordeling...", "",
+           "Hvordan pointene fordelte sig i sidste autospil, og hvor hver stil taber point",
+           [this] { VisFordeling(); });
+    AUdvikling = ny("Din udvikling...", "", "En persons point og tab spil for spil",
+                    [this] { VisUdvikling(QString()); });
     aGemOpt = ny("Gem", "", "Gem alle egenskaberne som standardegenskaber", [this] {
         Kvi->SetAnvendFarveSelect(selectBox->checkedId() == 1);
         if (!Kvi->GemOptions(optDir)) {
@@ -178,6 +184,9 @@ void Tmainform::OpdaterHandlinger() {
     AAnalyse->setVisible(visTraener_);
     AAnalyse->setEnabled(analyse);
     analyseKnap->setEnabled(analyse);
+    const bool fordeling = !autospil && Kvi->Fordeling().Spil() > 0;
+    AFordeling->setEnabled(fordeling);
+    fordelingKnap->setEnabled(fordeling);
 }
 
 bool Tmainform::GyldigtFilnavn(const QString& navn) {
@@ -392,6 +401,9 @@ void Tmainform::Autospil(int antal) {
     StepBar->setValue(0);
     StepBar->repaint();
     KviDelToKvi();
+    fordelingNavne_.clear();
+    for (int i = 1; i <= Kvi->AntalSpillere(); ++i) fordelingNavne_ << Navn(i);
+    fordelingBonus_ = Kvi->BonusKvi();
     Kvi->BegyndAutoSpil(antal, antal / 100);
     if (!autospilUr_) {
         autospilUr_ = new QTimer(this);

@@ -451,6 +451,11 @@ void Tmainform::ByggVindue() {
     analyseKnap->setEnabled(false);
     SaetHint(analyseKnap, QString::fromUtf8("Hvad dine valg kostede mod perfekt spil"));
     connect(analyseKnap, &QPushButton::clicked, this, [this] { VisAnalyse(); });
+    fordelingKnap = new QPushButton(QStringLiteral("Pointfordeling..."), info);
+    fordelingKnap->setGeometry(116, 329, 114, 22);
+    fordelingKnap->setEnabled(false);
+    SaetHint(fordelingKnap, QString::fromUtf8("Hvordan pointene fordelte sig i sidste autospil"));
+    connect(fordelingKnap, &QPushButton::clicked, this, [this] { VisFordeling(); });
     konSkema = new TSkema(info);
     konSkema->setGeometry(2, 378, 230, 116);
     Opsaet(konSkema, {2, 5, TXRamme::TRetning::reVandret, TKlikType::ktIngen}, PointTekst, false);
@@ -514,6 +519,9 @@ void Tmainform::ByggMenu() {
     info->addAction(AMeld);
     info->addAction(ARaad);
     info->addAction(AAnalyse);
+    info->addSeparator();
+    info->addAction(AFordeling);
+    info->addAction(AUdvikling);
     info->addSeparator();
     info->addAction(AVer);
 }

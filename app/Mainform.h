@@ -91,6 +91,9 @@ struct TMainKontroller {
             *AGemSpilSom = nullptr, *AHentSpil = nullptr, *ABreak = nullptr, *AGaleri = nullptr,
             *ALogin = nullptr, *ANavn = nullptr, *AHelp = nullptr, *AMeld = nullptr,
             *AVer = nullptr, *aGemOpt = nullptr, *ARaad = nullptr, *AAnalyse = nullptr;
+    // The statistics to look at: an auto-play's spread and a person's history.
+    QAction *AFordeling = nullptr, *AUdvikling = nullptr;
+    QPushButton* fordelingKnap = nullptr;
     std::array<QAction*, 8> AAuto{}; // 1..7
     // The coach: its setting and the review of the last game.
     QCheckBox* traenerCheck = nullptr;
@@ -180,6 +183,12 @@ public:
     void ShowLogin();
     // Opens the help page titled s.
     void Information(const QString& s);
+    // "Pointfordeling" of the last auto-play that ended with its totals.
+    void VisFordeling();
+    // "Din udvikling" of a person; an empty name: the first person of the panel.
+    void VisUdvikling(const QString& navn);
+    // Where the persons' histories are kept.
+    QString HistorikDir() const { return userDir + QStringLiteral("/Historik"); }
 
     // Settings.
     void SetEgenskaber();
@@ -290,6 +299,13 @@ private:
     std::unique_ptr<TPointTavle> tavle_;
     class TPerfektForberedelse* perfekt_ = nullptr;
     class TAnalyseForm* analyseForm_ = nullptr;
+    class TFordelingForm* fordelingForm_ = nullptr;
+    class TUdviklingForm* udviklingForm_ = nullptr;
+    // Who sat where in the last auto-play, and its Kvint value.
+    QStringList fordelingNavne_;
+    std::int32_t fordelingBonus_ = 100;
+    // Adds the game that has just ended to the history of every person who played it.
+    void GemHistorik();
     bool visTraener_ = true;
 
     // The coach: marks the dice perfect play would hold and prices the hold in the status bar;

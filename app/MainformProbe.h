@@ -28,6 +28,12 @@ public:
         return m_.analyseForm_;
     }
     bool VisTraener() const { return m_.visTraener_; }
+    class TFordelingForm* FordelingForm() const {
+        return m_.fordelingForm_;
+    }
+    class TUdviklingForm* UdviklingForm() const {
+        return m_.udviklingForm_;
+    }
     int ForslagTilMaerke() const { return m_.ForslagTilMaerke(); }
     int TastMaerke() const { return m_.tastMaerke_; }
     void KviMelding(std::uint8_t tur, std::uint8_t melding, std::int32_t point, std::int32_t sum6,

@@ -87,6 +87,13 @@ const TAfledtTabel* TPerfektForberedelse::Chancer(std::int32_t bonusKvi) {
     return l->Afledt(ChanceRegel());
 }
 
+const TPerfektSnit* TPerfektForberedelse::Snit(std::int32_t bonusKvi) {
+    TPerfektLager* l = Lager(bonusKvi);
+    if (!l) return nullptr;
+    Forbered(bonusKvi);
+    return l->Snit();
+}
+
 void TPerfektForberedelse::Vis() {
     // The optimal-play table is told as soon as it is there; the chances follow.
     for (std::size_t i = 0; i < lagre_.size(); ++i)

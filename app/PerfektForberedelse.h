@@ -29,6 +29,9 @@ public:
     const TPerfektTabel* Vent(std::int32_t bonusKvi);
     // The chance table of a Kvint value if it is ready now; else starts it and gives null.
     const TAfledtTabel* Chancer(std::int32_t bonusKvi);
+    // What a perfect player averages alone with a Kvint value; null until it is ready, which
+    // each call moves on without waiting.
+    const TPerfektSnit* Snit(std::int32_t bonusKvi);
 
     // True when a table of this Kvint value is kept in the folder (it may still need reading).
     bool Gemt(std::int32_t bonusKvi);

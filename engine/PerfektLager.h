@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AfledtTabel.h"
+#include "Fordeling.h"
 #include "PerfektTabel.h"
 
 #include <QString>
@@ -44,6 +45,12 @@ public:
     // A kept file was found but could not be trusted, so the table is worked out again.
     bool Beskadiget() const { return beskadiget_; }
 
+    // What a perfect player averages alone, kept beside the table: read back, or played in the
+    // background (one seeded run) once the table is ready. Null until then; each call moves it
+    // on, ordering the table first.
+    const TPerfektSnit* Snit();
+    QString SnitFil() const;
+
 private:
     QString mappe_;
     std::int32_t bonusKvi_;
@@ -54,4 +61,12 @@ private:
     std::atomic<bool> tabelKlar_{false}, klar_{false}, stop_{false}, gemt_{false};
     std::atomic<int> fremdrift_{0};
     bool beskadiget_ = false;
+    std::unique_ptr<TPerfektSnit> snit_;
+    std::thread snitTraad_;
+    std::atomic<bool> snitKlar_{false};
 };
+
+// Plays TPerfektSnit::Spil games of a perfect player alone with a fixed seed, on a fixed number
+// of workers so that every machine gets the same figures. Nothing when `stop` was set.
+std::optional<TPerfektSnit> SpilPerfektSnit(const TPerfektTabel& tabel,
+                                            const std::atomic<bool>& stop);

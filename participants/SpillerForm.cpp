@@ -355,9 +355,14 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     gendan->setToolTip(QString::fromUtf8("Gendan spillerens oprindelige egenskaber"));
     auto* info2 = new QPushButton(QStringLiteral("Information: Spiller egenskaber"), hoejre);
     info2->setToolTip(QString::fromUtf8("Gennemfør eventuelle ændringer"));
+    UdviklingKnap = new QPushButton(QStringLiteral("Din udvikling..."), hoejre);
+    UdviklingKnap->setToolTip(
+        QString::fromUtf8("Personens point og tab spil for spil, med gennemsnit over 10 spil"));
+    UdviklingKnap->setEnabled(false);
     lh->addWidget(modi);
     lh->addWidget(gendan);
     lh->addWidget(info2);
+    lh->addWidget(UdviklingKnap);
     lh->addStretch();
     hoved->addWidget(hoejre);
     SpecialGruppe->button(2)->setChecked(true);
@@ -413,6 +418,10 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     connect(gendan, &QPushButton::clicked, this, [this] { GendanEgenskaber(); });
     connect(info2, &QPushButton::clicked, this, [this] {
         if (Information) Information(QStringLiteral("Spiller egenskaber"));
+    });
+    connect(UdviklingKnap, &QPushButton::clicked, this, [this] {
+        if (Har(DelNr) && !Del.CompSpiller[static_cast<std::size_t>(DelNr)] && VisUdvikling)
+            VisUdvikling(FromAnsi(Del.Navn[static_cast<std::size_t>(DelNr)]));
     });
     connect(annuller, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, [this] { BevarOgLuk(); });
@@ -622,6 +631,7 @@ TKviEgenskaber TSpillerForm::LaesFlag() const {
 void TSpillerForm::SetEgenskaber() {
     if (DelNr < 1 || DelNr > MaxSA) return;
     const auto k = static_cast<std::size_t>(DelNr);
+    UdviklingKnap->setEnabled(!Del.CompSpiller[k]);
     sTypeEdit->setText(QStringLiteral("%1. %2").arg(DelNr).arg(
         Del.CompSpiller[k] ? QStringLiteral("Computerspiller") : QStringLiteral("Spiller")));
     DataSkema->TekstFelt(4, FromAnsi(Del.Navn[k]));

@@ -1,8 +1,10 @@
 #include "AnalyseForm.h"
 
+#include "StillingForm.h"
 #include "TraenerTekst.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -24,7 +26,8 @@ QString Terninger(const std::array<std::uint8_t, AntalTern>& tern) {
 } // namespace
 
 TAnalyseForm::TAnalyseForm(QWidget* parent)
-    : TModalForm(parent), Overskrift(new QLabel(this)), Tabel(new QTableWidget(this)) {
+    : TModalForm(parent), Overskrift(new QLabel(this)), Tabel(new QTableWidget(this)),
+      Stilling(new TStillingForm(this)) {
     setWindowTitle(QStringLiteral("Spilanalyse"));
     setModal(false);
     Overskrift->setWordWrap(true);
@@ -38,6 +41,11 @@ TAnalyseForm::TAnalyseForm(QWidget* parent)
     // Every column as wide as its widest text; the window grows to show them all.
     Tabel->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Tabel->horizontalHeader()->setStretchLastSection(false);
+    Tabel->setSelectionMode(QAbstractItemView::SingleSelection);
+    Tabel->setToolTip(
+        QString::fromUtf8("Klik eller tryk Enter på en beslutning for at se stillingen igen."));
+    connect(Tabel, &QTableWidget::cellClicked, this, [this](int r, int) { AabnStilling(r); });
+    Tabel->installEventFilter(this);
     auto* luk = new QPushButton(QStringLiteral("Luk"), this);
     connect(luk, &QPushButton::clicked, this, &QDialog::accept);
     auto* l = new QVBoxLayout(this);
@@ -50,6 +58,9 @@ TAnalyseForm::TAnalyseForm(QWidget* parent)
 void TAnalyseForm::Vis(const TSpilAnalyse& analyse, const QStringList& navne,
                        const std::vector<std::uint8_t>& personer) {
     QStringList linjer;
+    raekker_.clear();
+    navne_ = navne;
+    bonusKvi_ = analyse.bonusKvi;
     if (analyse.fraHentet)
         linjer << QString::fromUtf8(
             "Spillet blev hentet fra en fil: kun turene spillet efter hentningen er med.");
@@ -62,6 +73,9 @@ void TAnalyseForm::Vis(const TSpilAnalyse& analyse, const QStringList& navne,
         }
         linjer << navn + QStringLiteral(": ") + TraenerTekst::Decimal(analyse.SamletTab(p)) +
                       QString::fromUtf8(" point tabt i alt mod perfekt spil i gennemsnit.");
+        linjer << QStringLiteral("  ") +
+                      TraenerTekst::Regnskab(analyse.Regnskab(p),
+                                             analyse.resultat[static_cast<std::size_t>(p)]);
         for (const TBeslutning& b : analyse.Dyreste(p)) {
             const int r = Tabel->rowCount();
             Tabel->insertRow(r);
@@ -74,6 +88,7 @@ void TAnalyseForm::Vis(const TSpilAnalyse& analyse, const QStringList& navne,
                                         TraenerTekst::Decimal(b.tab)};
             for (int k = 0; k < celler.size(); ++k)
                 Tabel->setItem(r, k, new QTableWidgetItem(celler.at(k)));
+            raekker_.push_back(b);
         }
     }
     if (personer.empty()) linjer << QString::fromUtf8("Ingen personer spillede med.");
@@ -94,4 +109,22 @@ void TAnalyseForm::TilpasBredde() {
     const QScreen* s = screen();
     const int max = s ? s->availableGeometry().width() - 40 : oensket;
     resize(std::clamp(oensket, 480, std::max(480, max)), height());
+}
+
+bool TAnalyseForm::AabnStilling(int raekke) {
+    if (raekke < 0 || raekke >= static_cast<int>(raekker_.size()) || !PerfektTabel) return false;
+    const TPerfektTabel* tabel = PerfektTabel(bonusKvi_);
+    if (!tabel) return false;
+    const TBeslutning& b = raekker_[static_cast<std::size_t>(raekke)];
+    Stilling->Vis(b, b.spiller < navne_.size() ? navne_.at(b.spiller) : QString(), *tabel);
+    return true;
+}
+
+bool TAnalyseForm::eventFilter(QObject* o, QEvent* e) {
+    if (o == Tabel && e->type() == QEvent::KeyPress) {
+        const int tast = static_cast<QKeyEvent*>(e)->key();
+        if ((tast == Qt::Key_Return || tast == Qt::Key_Enter) && AabnStilling(Tabel->currentRow()))
+            return true;
+    }
+    return TModalForm::eventFilter(o, e);
 }

@@ -4,12 +4,15 @@
 #include "Traener.h"
 
 #include <QStringList>
+#include <functional>
 
 class QLabel;
 class QTableWidget;
+class TStillingForm;
 
-// "Spilanalyse": after a game, for each person the expected points lost against perfect play
-// and the costly decisions, costliest first.
+// "Spilanalyse": after a game, for each person the result split into what perfect play expected,
+// the expected points lost by decisions and what the dice gave, and the costly decisions,
+// costliest first; a click or Enter on one opens that moment again.
 class TAnalyseForm : public TModalForm {
 public:
     explicit TAnalyseForm(QWidget* parent = nullptr);
@@ -19,10 +22,22 @@ public:
     void Vis(const TSpilAnalyse& analyse, const QStringList& navne,
              const std::vector<std::uint8_t>& personer);
 
+    // Where the optimal-play table of a Kvint value comes from, to price a moment again.
+    std::function<const TPerfektTabel*(std::int32_t bonusKvi)> PerfektTabel;
+    // Opens the moment of the decision in row `raekke`; false when there is none or no table.
+    bool AabnStilling(int raekke);
+
     QLabel* Overskrift;
     QTableWidget* Tabel;
+    TStillingForm* Stilling;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     // Wide enough for every column's contents, within the screen.
     void TilpasBredde();
+    std::vector<TBeslutning> raekker_; // the decision of each row
+    QStringList navne_;
+    std::int32_t bonusKvi_ = 100;
 };

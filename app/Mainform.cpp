@@ -91,6 +91,7 @@ Tmainform::Tmainform() {
     Kvi->SetPerfektKilde([this](std::int32_t bonusKvi, bool vent) {
         return vent ? perfekt_->Vent(bonusKvi) : perfekt_->Klar(bonusKvi);
     });
+    Kvi->SetChanceKilde([this](std::int32_t bonusKvi) { return perfekt_->Chancer(bonusKvi); });
     perfekt_->NaarKlar = [this] { PerfektKlar(); };
     tavle_ = std::make_unique<TPointTavle>(Skema1, Skema2, Skema3, Skema4, TopSkema);
     ByggHandlinger();
@@ -140,18 +141,27 @@ void Tmainform::RaadOmTerninger() {
     for (int i = 1; i <= AntalTern; ++i)
         if (Kvi->TernSelected(static_cast<std::uint8_t>(i))) holdt |= 1 << (i - 1);
     Kvi->MarkerRaad(r->bedstMeld ? 0 : r->bedst);
-    VisRaad(TraenerTekst::HoldRaad(*r, holdt));
+    const double point = Kvi->PointNu();
+    VisRaad(TraenerTekst::HoldRaad(
+        *r, holdt,
+        QStringLiteral("Bedste valg: ") + TraenerTekst::Bedste(*r, point) + QStringLiteral(". ") +
+            TraenerTekst::Udsigt(point + r->bedstVaerdi, Kvi->TraenerChancer(*r))));
 }
 
 void Tmainform::VisRaad(const QString& tekst) {
     Info(tekst);
+    // The whole advice, for a window too narrow to show its line.
+    statusBar()->setToolTip(tekst);
     raadVist_ = true;
 }
 
 void Tmainform::GlemRaad() {
     raadVenter_ = false;
     Kvi->MarkerRaad(0);
-    if (std::exchange(raadVist_, false)) Info(QString());
+    if (std::exchange(raadVist_, false)) {
+        Info(QString());
+        statusBar()->setToolTip(QString());
+    }
     if (dialoger_.MeldForm) dialoger_.MeldForm->RydTraener();
 }
 
@@ -166,7 +176,12 @@ void Tmainform::ForberedTraener() {
 
 void Tmainform::VisAnalyse() {
     if (!visTraener_) return;
-    if (!analyseForm_) analyseForm_ = new TAnalyseForm(this);
+    if (!analyseForm_) {
+        analyseForm_ = new TAnalyseForm(this);
+        analyseForm_->PerfektTabel = [this](std::int32_t bonusKvi) {
+            return bonusKvi == Kvi->BonusKvi() ? Kvi->TraenerTabel() : perfekt_->Klar(bonusKvi);
+        };
+    }
     QStringList navne{QString()};
     std::vector<std::uint8_t> personer;
     for (int i = 1; i <= Kvi->AntalSpillere(); ++i) {

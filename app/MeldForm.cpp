@@ -8,15 +8,18 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
-// The look both sheets share.
-void SaetSkema(TSkema* s, int kolonner, TCompoTekst* stil) {
-    s->setFixedSize(110 * kolonner, 410);
+constexpr int kRaekkeHojde = 410 / 17;
+
+// The look both sheets share; the coach's has one row more, for throwing again.
+void SaetSkema(TSkema* s, int kolonner, int raekker, TCompoTekst* stil) {
+    s->setFixedSize(110 * kolonner, 410 + (raekker - 17) * kRaekkeHojde);
     s->SetAntalVandret(kolonner);
-    s->SetAntalLodret(17);
-    s->SetAntalFelter(17 * kolonner);
+    s->SetAntalLodret(raekker);
+    s->SetAntalFelter(raekker * kolonner);
     s->SkemaRamme().SetRetning(TXRamme::TRetning::reBegge);
     s->SkemaRamme().SetKlikType(TKlikType::ktIngen);
     s->SetMusOver(false);
@@ -36,24 +39,33 @@ void SaetSkema(TSkema* s, int kolonner, TCompoTekst* stil) {
 TMeldForm::TMeldForm(QWidget* parent)
     : TModalForm(parent), Skema(new TSkema(this)),
       VejledningKnap(new QPushButton(QStringLiteral("Vejledning"), this)),
-      TraenerSkema(new TSkema(this)), PerfektLabel(new QLabel(this)),
+      TraenerSkema(new TSkema(this)), KastIgenLabel(new QLabel(this)),
+      PerfektLabel(new QLabel(this)),
       RaadKnap(new QPushButton(QString::fromUtf8("Råd om terninger"), this)) {
     setWindowTitle(QStringLiteral("Kvint"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setModal(false);
     SaetPointTekst(stil_);
-    SaetSkema(TraenerSkema, 2, &stil_);
+    SaetSkema(TraenerSkema, 2, 18, &stil_);
     TraenerSkema->SkemaRamme().SetAktivFarve(Colors::clLime);
     TraenerSkema->TekstFelt(0, QStringLiteral("I alt"));
     TraenerSkema->TekstFelt(1, QStringLiteral("Tab"));
     TraenerSkema->setToolTip(QString::fromUtf8(
         "Forventet slutsum hvis kastet meldes her, og hvad det koster mod perfekt spil"));
     PerfektLabel->setWordWrap(true);
+    PerfektLabel->setFixedWidth(440);
+    // Room for the coach's lines before they come: a wrapped label in a window of fixed size
+    // would not make the window grow.
+    PerfektLabel->setMinimumHeight(6 * PerfektLabel->fontMetrics().lineSpacing());
+    PerfektLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Names the coach's last row, beside it under the guide's sheet.
+    KastIgenLabel->setFixedHeight(kRaekkeHojde);
+    KastIgenLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     RaadKnap->setToolTip(QString::fromUtf8("Vis de terninger perfekt spil ville holde"));
     connect(RaadKnap, &QPushButton::clicked, this, [this] {
         if (Raad) Raad();
     });
-    SaetSkema(Skema, 2, &stil_);
+    SaetSkema(Skema, 2, 17, &stil_);
     Skema->setAccessibleName(QStringLiteral("Meldingsvejledning"));
     TraenerSkema->setAccessibleName(QString::fromUtf8("Træner"));
     Skema->SkemaRamme().SetAktivFarve(Colors::clYellow);
@@ -62,8 +74,13 @@ TMeldForm::TMeldForm(QWidget* parent)
         Skema->TekstFelt(2 * r, TraenerTekst::Navn(r, TraenerTekst::TNavne::Vejledning));
     Skema->TekstFelt(1, QStringLiteral("Point"));
     auto* l = new QGridLayout(this);
-    l->addWidget(Skema, 0, 0);
-    l->addWidget(TraenerSkema, 0, 1);
+    auto* venstre = new QVBoxLayout;
+    venstre->setSpacing(0);
+    venstre->addWidget(Skema);
+    venstre->addWidget(KastIgenLabel);
+    venstre->addStretch();
+    l->addLayout(venstre, 0, 0);
+    l->addWidget(TraenerSkema, 0, 1, Qt::AlignTop);
     l->addWidget(VejledningKnap, 1, 0);
     l->addWidget(RaadKnap, 1, 1);
     l->addWidget(PerfektLabel, 2, 0, 1, 2);
@@ -75,16 +92,17 @@ TMeldForm::TMeldForm(QWidget* parent)
 void TMeldForm::VisTraener(bool vis) {
     traener_ = vis;
     for (QWidget* w : {static_cast<QWidget*>(TraenerSkema), static_cast<QWidget*>(PerfektLabel),
-                       static_cast<QWidget*>(RaadKnap)})
+                       static_cast<QWidget*>(RaadKnap), static_cast<QWidget*>(KastIgenLabel)})
         w->setVisible(vis);
 }
 
 void TMeldForm::RydTraener() {
-    for (int r = 1; r <= AntalMeld; ++r) {
+    for (int r = 1; r <= KastIgenRaekke; ++r) {
         TraenerSkema->TekstFelt(2 * r, QString());
         TraenerSkema->TekstFelt(2 * r + 1, QString());
     }
     TraenerSkema->FjernAktiv();
+    KastIgenLabel->clear();
     PerfektLabel->clear();
     venter_ = false;
 }
@@ -105,7 +123,9 @@ void TMeldForm::TraenerVejledning() {
                 QString::fromUtf8("Træneren venter på tabellen for perfekt spil."));
         return;
     }
-    const double sum = kvi->Kvi.SUM[kvi->Kvi.Tur];
+    // A bonus reached counts from then on, though the sheet adds it only when the upper section
+    // is full: the table's values leave it out once reached.
+    const double sum = kvi->PointNu();
     for (int c = 1; c <= AntalMeld; ++c) {
         const double v = r->valg.kategori[static_cast<std::size_t>(c)];
         if (v < 0) continue;
@@ -115,7 +135,20 @@ void TMeldForm::TraenerVejledning() {
                                                  : TraenerTekst::Tab(r->KategoriTab(c)));
         if (bedst) TraenerSkema->AktivFelt(2 * c + 1, true);
     }
-    PerfektLabel->setText(TraenerTekst::PerfektSaetning(*r, TraenerTekst::TNavne::Vejledning));
+    if (!r->bedstMeld) {
+        const int k = KastIgenRaekke;
+        TraenerSkema->TekstFelt(2 * k, TraenerTekst::Decimal(sum + r->bedstVaerdi));
+        TraenerSkema->TekstFelt(2 * k + 1, QStringLiteral("bedst"));
+        TraenerSkema->AktivFelt(2 * k + 1, true);
+        KastIgenLabel->setText(QStringLiteral("Kast igen (") +
+                               TraenerTekst::Valg(r->tern, {false, r->bedst, 0}).toLower() +
+                               QStringLiteral(")"));
+    }
+    const auto navne = TraenerTekst::TNavne::Vejledning;
+    PerfektLabel->setText(TraenerTekst::PerfektSaetning(*r, navne) +
+                          QStringLiteral("\nBedste valg: ") +
+                          TraenerTekst::Bedste(*r, sum, 3, navne) + QStringLiteral(".\n") +
+                          TraenerTekst::Udsigt(sum + r->bedstVaerdi, kvi->TraenerChancer(*r)));
 }
 
 void TMeldForm::showEvent(QShowEvent* e) {

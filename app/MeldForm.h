@@ -26,6 +26,9 @@ public:
     // The coach: for every open category the expected final total and what it costs against
     // perfect play, perfect play's own choice, and the hold advice.
     TSkema* TraenerSkema;
+    // The coach's last row, filled when perfect play would throw again; its name beside it.
+    static constexpr int KastIgenRaekke = 17;
+    QLabel* KastIgenLabel;
     QLabel* PerfektLabel;
     QPushButton* RaadKnap;
     std::function<void()> Raad;

@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <thread>
+#include <utility>
 
 TPerfektForberedelse::TPerfektForberedelse(QStatusBar* bar, const QString& mappe, QObject* parent)
     : QObject(parent), bar_(bar), tekst_(new QLabel(bar)), maaler_(new QProgressBar(bar)),
@@ -31,7 +32,7 @@ TPerfektForberedelse::~TPerfektForberedelse() = default;
 
 bool TPerfektForberedelse::Gemt(std::int32_t bonusKvi) {
     const TPerfektLager* l = Lager(bonusKvi);
-    return l && QFileInfo::exists(l->Fil());
+    return l && QFileInfo::exists(l->Fil()) && QFileInfo::exists(l->Fil(ChanceRegel()));
 }
 
 QString TPerfektForberedelse::StandardMappe() {
@@ -65,11 +66,11 @@ const TPerfektTabel* TPerfektForberedelse::Vent(std::int32_t bonusKvi) {
     if (!l) return nullptr;
     if (l->Beregner()) {
         // Paints and timers go on; clicks and keys wait, so the game is not changed under the
-        // player who is thinking.
+        // player who is thinking. The derived tables may follow later.
         QEventLoop loop;
         QTimer tjek;
         connect(&tjek, &QTimer::timeout, &loop, [&loop, l] {
-            if (!l->Beregner()) loop.quit();
+            if (!l->Beregner() || l->Tabel()) loop.quit();
         });
         tjek.start(50);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -77,6 +78,13 @@ const TPerfektTabel* TPerfektForberedelse::Vent(std::int32_t bonusKvi) {
     const TPerfektTabel* t = l->Tabel();
     Vis();
     return t;
+}
+
+const TAfledtTabel* TPerfektForberedelse::Chancer(std::int32_t bonusKvi) {
+    TPerfektLager* l = Lager(bonusKvi);
+    if (!l) return nullptr;
+    Forbered(bonusKvi);
+    return l->Afledt(ChanceRegel());
 }
 
 const TPerfektSnit* TPerfektForberedelse::Snit(std::int32_t bonusKvi) {
@@ -87,6 +95,11 @@ const TPerfektSnit* TPerfektForberedelse::Snit(std::int32_t bonusKvi) {
 }
 
 void TPerfektForberedelse::Vis() {
+    // The optimal-play table is told as soon as it is there; the chances follow.
+    for (std::size_t i = 0; i < lagre_.size(); ++i)
+        if (lagre_[i]->Beregner() && lagre_[i]->Tabel() && !std::exchange(tabelMeldt_[i], true) &&
+            NaarKlar)
+            NaarKlar();
     for (const auto& l : lagre_) {
         if (!l->Beregner()) continue;
         const QString hvorfor = l->Beskadiget()
@@ -106,7 +119,7 @@ void TPerfektForberedelse::Vis() {
         tekst_->hide();
         bool gemt = true;
         for (const auto& l : lagre_)
-            if (l->Tabel() && !l->Gemt()) gemt = false;
+            if (!l->Beregner() && l->Tabel() && !l->Gemt()) gemt = false;
         bar_->showMessage(gemt ? QStringLiteral("Perfekt spil er klar.")
                                : QStringLiteral("Perfekt spil er klar, men kunne ikke gemmes; "
                                                 "det forberedes igen ved næste start."),

@@ -27,6 +27,8 @@ public:
     const TPerfektTabel* Klar(std::int32_t bonusKvi);
     // The table of a Kvint value, waiting for it if need be; null for no such value.
     const TPerfektTabel* Vent(std::int32_t bonusKvi);
+    // The chance table of a Kvint value if it is ready now; else starts it and gives null.
+    const TAfledtTabel* Chancer(std::int32_t bonusKvi);
     // What a perfect player averages alone with a Kvint value; null until it is ready, which
     // each call moves on without waiting.
     const TPerfektSnit* Snit(std::int32_t bonusKvi);
@@ -44,6 +46,7 @@ private:
     void Vis();
 
     std::array<std::unique_ptr<TPerfektLager>, 2> lagre_; // Kvint 100 and 50
+    std::array<bool, 2> tabelMeldt_{};                    // its optimal-play table was told
     QStatusBar* bar_;
     QLabel* tekst_;
     QProgressBar* maaler_;

@@ -3,6 +3,7 @@
 #include "Traener.h"
 
 #include <QString>
+#include <optional>
 
 // The coach's words: numbers with a decimal comma, holds, entries and choices in Danish. Every
 // sentence ends with a full stop.
@@ -26,7 +27,21 @@ QString Bedst(const std::array<std::uint8_t, AntalTern>& tern, bool meld, int va
 QString PerfektSaetning(const TRaad& r, TNavne navne = TNavne::Skema);
 // What a person did: "meldte Kvint" or "holdt 6 6 og kastede".
 QString Gjort(const TBeslutning& b);
-// The status text of the hold advice; after the last throw, what perfect play would enter.
-QString HoldRaad(const TRaad& r, int holdt);
+// The status text of the hold advice, after the last throw what perfect play would enter;
+// `mere` (may be empty) is added after it.
+QString HoldRaad(const TRaad& r, int holdt, const QString& mere = {});
+// A share as a percentage: "81,2 %".
+QString Procent(double andel);
+// One choice of a moment: "Hold 6 6 6" (the kept dice sorted) or "Meld Kvint".
+QString Valg(const std::array<std::uint8_t, AntalTern>& tern, const TValgPris& v,
+             TNavne navne = TNavne::Skema);
+// The best choices with their expected final totals, `point` being the points so far:
+// "Hold 6 6 6: 304,6 · Meld 3 Ens: 297,2 · Meld Seksere: 296,8".
+QString Bedste(const TRaad& r, double point, int antal = 3, TNavne navne = TNavne::Skema);
+// A person's result split up: "Resultat 264 = forventet 301,7 − beslutninger 24,2 + terninger
+// −13,5.", or why it cannot be.
+QString Regnskab(const TRegnskab& r, int resultat);
+// The expected final total now and the chances, as the coach says them.
+QString Udsigt(double forventet, const std::optional<TChancer>& chancer);
 
 } // namespace TraenerTekst

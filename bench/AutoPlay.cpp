@@ -139,10 +139,11 @@ int main(int argc, char** argv) {
                                       : GetEgenskaber(valg.players[i]));
     }
     // The game's own table store: read from the cache folder the game uses, or worked out once
-    // and kept there.
+    // and kept there. Only the optimal-play table: the coach's chances would only take the cores
+    // the games need.
     QCoreApplication::setApplicationName(QStringLiteral("Kvint"));
     TPerfektLager lager(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), valg.bonus,
-                        static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+                        static_cast<int>(std::max(1u, std::thread::hardware_concurrency())), {});
     if (perfekte) {
         lager.Bestil();
         while (!lager.Tabel()) std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -5,8 +5,20 @@
 #include <QDir>
 #include <QFileInfo>
 
-TPerfektLager::TPerfektLager(QString mappe, std::int32_t bonusKvi, int traade)
-    : mappe_(std::move(mappe)), bonusKvi_(bonusKvi), traade_(std::max(1, traade)) {}
+namespace {
+
+// A derived table takes some six times as long as the optimal-play table: the share of the
+// progress bar each gets.
+constexpr int kAfledtVaegt = 6;
+
+} // namespace
+
+TPerfektLager::TPerfektLager(QString mappe, std::int32_t bonusKvi, int traade,
+                             std::vector<const TAfledtRegel*> regler)
+    : mappe_(std::move(mappe)), bonusKvi_(bonusKvi), traade_(std::max(1, traade)) {
+    for (const TAfledtRegel* r : regler)
+        afledte_.push_back(std::make_unique<TAfledtTabel>(*r, bonusKvi));
+}
 
 TPerfektLager::~TPerfektLager() {
     stop_ = true;
@@ -18,32 +30,72 @@ QString TPerfektLager::Fil() const {
     return QDir(mappe_).filePath(QStringLiteral("perfekt-spil-%1.tabel").arg(bonusKvi_));
 }
 
+QString TPerfektLager::Fil(const TAfledtRegel& regel) const {
+    return QDir(mappe_).filePath(
+        QStringLiteral("%1-%2.tabel").arg(QString::fromLatin1(regel.navn)).arg(bonusKvi_));
+}
+
 void TPerfektLager::Bestil() {
-    // The worker owns the table until it is joined.
-    if (traad_.joinable() || tabel_) return;
-    auto laest = std::make_unique<TPerfektTabel>(bonusKvi_);
-    if (laest->Hent(Fil())) {
-        tabel_ = std::move(laest);
+    // The worker owns what it works on until it is joined.
+    if (traad_.joinable() || klar_) return;
+    if (!tabel_) {
+        auto laest = std::make_unique<TPerfektTabel>(bonusKvi_);
+        if (laest->Hent(Fil())) {
+            tabel_ = std::move(laest);
+            tabelKlar_ = true;
+        }
+    }
+    std::vector<TAfledtTabel*> mangler;
+    for (const auto& a : afledte_)
+        if (!a->Beregnet() && !a->Hent(Fil(a->Regel()))) mangler.push_back(a.get());
+    if (tabel_ && mangler.empty()) {
         klar_ = true;
         gemt_ = true;
         return;
     }
-    beskadiget_ = QFileInfo::exists(Fil());
+    // A file that is there but was not taken was damaged; a missing one is simply made.
+    beskadiget_ = !tabel_ && QFileInfo::exists(Fil());
+    for (const TAfledtTabel* a : mangler)
+        beskadiget_ = beskadiget_ || QFileInfo::exists(Fil(a->Regel()));
     fremdrift_ = 0;
-    traad_ = std::thread([this, ny = std::move(laest)]() mutable {
-        if (!ny->Beregn(
-                traade_, [this](int gjort) { fremdrift_ = gjort; }, &stop_))
-            return;
-        gemt_ = QDir().mkpath(mappe_) && ny->Gem(Fil());
-        tabel_ = std::move(ny);
+    traad_ = std::thread([this, mangler] {
+        const int alt = (tabel_ ? 0 : 1) + kAfledtVaegt * static_cast<int>(mangler.size());
+        int gjort = 0;
+        const auto del = [this, &gjort, alt](int vaegt) {
+            return [this, gjort, alt, vaegt](int promille) {
+                fremdrift_ = (gjort * 1000 + vaegt * promille) / alt;
+            };
+        };
+        bool gemt = true;
+        if (!tabel_) {
+            auto ny = std::make_unique<TPerfektTabel>(bonusKvi_);
+            if (!ny->Beregn(traade_, del(1), &stop_)) return;
+            gemt = QDir().mkpath(mappe_) && ny->Gem(Fil());
+            tabel_ = std::move(ny);
+            tabelKlar_ = true;
+            gjort += 1;
+        }
+        for (TAfledtTabel* a : mangler) {
+            if (!a->Beregn(*tabel_, traade_, del(kAfledtVaegt), &stop_)) return;
+            gemt = QDir().mkpath(mappe_) && a->Gem(Fil(a->Regel())) && gemt;
+            gjort += kAfledtVaegt;
+        }
+        fremdrift_ = 1000;
+        gemt_ = gemt;
         klar_ = true;
     });
 }
 
 const TPerfektTabel* TPerfektLager::Tabel() {
+    return tabelKlar_.load() ? tabel_.get() : nullptr;
+}
+
+const TAfledtTabel* TPerfektLager::Afledt(const TAfledtRegel& regel) {
     if (!klar_.load()) return nullptr;
     if (traad_.joinable()) traad_.join();
-    return tabel_.get();
+    for (const auto& a : afledte_)
+        if (&a->Regel() == &regel && a->Beregnet()) return a.get();
+    return nullptr;
 }
 
 QString TPerfektLager::SnitFil() const {

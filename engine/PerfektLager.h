@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AfledtTabel.h"
 #include "Fordeling.h"
 #include "PerfektTabel.h"
 
@@ -8,30 +9,38 @@
 #include <cstdint>
 #include <memory>
 #include <thread>
+#include <vector>
 
-// The optimal-play table of one Kvint value, worked out once and kept in a folder (the user's
-// cache): a later start reads it back. A missing or damaged file is worked out again in the
-// background; the caller asks how far it has come and takes the table when it is ready.
-// Used from one thread; only the computing runs on others.
+// The optimal-play table of one Kvint value and the tables derived from it, worked out once and
+// kept in a folder (the user's cache): a later start reads them back. Missing or damaged files
+// are worked out again in one background step, the optimal-play table first; the caller asks
+// how far it has come and takes each table when it is ready. Used from one thread; only the
+// computing runs on others.
 class TPerfektLager {
 public:
-    TPerfektLager(QString mappe, std::int32_t bonusKvi, int traade = 1);
+    // The derived tables are those of `regler` (by default the chance table).
+    TPerfektLager(QString mappe, std::int32_t bonusKvi, int traade = 1,
+                  std::vector<const TAfledtRegel*> regler = {&ChanceRegel()});
     ~TPerfektLager();
     TPerfektLager(const TPerfektLager&) = delete;
     TPerfektLager& operator=(const TPerfektLager&) = delete;
 
     std::int32_t BonusKvi() const { return bonusKvi_; }
     QString Fil() const;
+    QString Fil(const TAfledtRegel& regel) const;
 
-    // Reads the kept table, or starts working it out when there is none to trust. Once the
+    // Reads the kept tables, or starts working out those there are none to trust. Once every
     // table is ready, a second call does nothing.
     void Bestil();
-    // The table when it is ready, else null.
+    // The optimal-play table when it is ready, else null; the derived ones may still be worked
+    // out.
     const TPerfektTabel* Tabel();
+    // A derived table when every table is ready, else null (also for a rule not kept here).
+    const TAfledtTabel* Afledt(const TAfledtRegel& regel);
     bool Beregner() const { return traad_.joinable() && !klar_.load(); }
     // How far the computing has come, 0..1000.
     int Fremdrift() const { return fremdrift_.load(); }
-    // False when the worked-out table could not be kept (it is used all the same).
+    // False when a worked-out table could not be kept (it is used all the same).
     bool Gemt() const { return gemt_.load(); }
     // A kept file was found but could not be trusted, so the table is worked out again.
     bool Beskadiget() const { return beskadiget_; }
@@ -47,8 +56,9 @@ private:
     std::int32_t bonusKvi_;
     int traade_;
     std::unique_ptr<TPerfektTabel> tabel_;
+    std::vector<std::unique_ptr<TAfledtTabel>> afledte_;
     std::thread traad_;
-    std::atomic<bool> klar_{false}, stop_{false}, gemt_{false};
+    std::atomic<bool> tabelKlar_{false}, klar_{false}, stop_{false}, gemt_{false};
     std::atomic<int> fremdrift_{0};
     bool beskadiget_ = false;
     std::unique_ptr<TPerfektSnit> snit_;

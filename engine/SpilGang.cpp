@@ -129,6 +129,7 @@ void TSpilGang::NoterBeslutning(int kategori) {
     if (AutoSpil) return; // every throw of auto-play passes here
     const std::optional<TRaad> r = TraenerRaad();
     if (!r) return;
+    const auto tur = static_cast<std::size_t>(Kvi.Tur);
     TBeslutning b;
     b.spiller = Kvi.Tur;
     b.runde = Kvi.RundeNr;
@@ -145,8 +146,47 @@ void TSpilGang::NoterBeslutning(int kategori) {
     }
     b.bedstMeld = r->bedstMeld;
     b.bedst = r->bedst;
+    for (int c = 1; c <= AntalMeld; ++c)
+        b.skema[static_cast<std::size_t>(c)] =
+            Kvi.YMBrugt[tur][static_cast<std::size_t>(c)]
+                ? static_cast<std::int16_t>(Kvi.YMPoint[tur][static_cast<std::size_t>(c)])
+                : std::int16_t{-1};
+    b.brugt = r->brugt;
+    b.oevre = r->oevre;
+    b.point = PointNu();
+    b.efter = b.point + r->bedstVaerdi;
+    b.valgt = b.efter - b.tab;
     b.tab = std::max(0.0, b.tab);
+    // Before the first throw perfect play expected the state's value; before a later one, the
+    // value of the hold made.
+    if (b.kast == 1) {
+        b.foer = b.point + PerfektTabel(false)->Vaerdi(b.brugt, b.oevre);
+        b.foerKendt = true;
+    } else if (!analyse_.beslutninger.empty()) {
+        const TBeslutning& f = analyse_.beslutninger.back();
+        b.foerKendt =
+            f.spiller == b.spiller && f.runde == b.runde && f.kast + 1 == b.kast && !f.meldt;
+        b.foer = b.foerKendt ? f.valgt : b.efter;
+    }
     analyse_.beslutninger.push_back(b);
+}
+
+int TSpilGang::PointNu() const {
+    const auto tur = static_cast<std::size_t>(Kvi.Tur);
+    const bool bonusVenter = Kvi.Sum6[tur] >= 63 && !Kvi.BonusBeregnet[tur];
+    return Kvi.SUM[tur] + (bonusVenter ? Bonus6 : 0);
+}
+
+std::optional<TChancer> TSpilGang::TraenerChancer(const TRaad& r) {
+    const TPerfektTabel* tabel = PerfektTabel(false);
+    const TAfledtTabel* chancer = ChanceTabel();
+    if (!tabel || !chancer) return std::nullopt;
+    return Chancer(*chancer, *tabel, r, KvintMeldt());
+}
+
+bool TSpilGang::KvintMeldt() const {
+    const auto tur = static_cast<std::size_t>(Kvi.Tur);
+    return Kvi.YMBrugt[tur][mKvint] && Kvi.YMPoint[tur][mKvint] > 0;
 }
 
 void TSpilGang::Computer(std::uint8_t nr) {
@@ -256,7 +296,12 @@ void TSpilGang::BeregnPoint(std::uint8_t nr) {
 }
 
 void TSpilGang::EndOfSpil() {
-    if (!AutoSpil) sidsteAnalyse_ = analyse_;
+    if (!AutoSpil) {
+        for (int p = 1; p <= Kvi.SpillerAntal; ++p)
+            analyse_.resultat[static_cast<std::size_t>(p)] = Kvi.SUM[p];
+        analyse_.bonusKvi = BonusKvi();
+        sidsteAnalyse_ = analyse_;
+    }
     const int n = Kvi.SpillerAntal;
     for (int p = 1; p <= n; ++p) Kvi.SamletPoint[p] += Kvi.SUM[p];
     for (int p = 1; p <= n; ++p) {

@@ -35,6 +35,15 @@ public:
     // The choices of the person whose turn it is, after a throw; none without a ready table,
     // with the coach off, or when it is no person's turn.
     std::optional<TRaad> TraenerRaad();
+    // The chances of the bonus and a Kvint for the person at the moment priced in `r`; none
+    // while the chance table is not ready.
+    std::optional<TChancer> TraenerChancer(const TRaad& r);
+    // The optimal-play table the coach prices with, if it is ready.
+    const TPerfektTabel* TraenerTabel() { return PerfektTabel(false); }
+    // The points of the player in turn, with a bonus reached counted before the sheet adds it.
+    int PointNu() const;
+    // The player in turn has entered a Kvint with points.
+    bool KvintMeldt() const;
     // The decisions of the game being played, and of the last one finished.
     const TSpilAnalyse& Analyse() const { return analyse_; }
     const TSpilAnalyse& SidsteAnalyse() const { return sidsteAnalyse_; }

@@ -189,6 +189,18 @@ const TPerfektTabel* TVurdering::PerfektTabel(bool vent) {
     return perfekt_;
 }
 
+const TAfledtTabel* TVurdering::ChanceTabel() {
+    const auto passer = [this](const TAfledtTabel* t) {
+        return t && t->Beregnet() && t->BonusKvi() == BonusKvi();
+    };
+    if (passer(chancer_)) return chancer_;
+    if (!chanceKilde_) return nullptr;
+    const TAfledtTabel* ny = chanceKilde_(BonusKvi());
+    if (!passer(ny)) return nullptr;
+    chancer_ = ny;
+    return chancer_;
+}
+
 TRaad TVurdering::PerfektRaad(const TPerfektTabel& tabel, std::uint8_t nr) {
     const auto tur = static_cast<std::size_t>(Kvi.Tur);
     std::uint16_t brugt = 0;

@@ -28,6 +28,11 @@ public:
     // `vent` false asks for a table only if it is ready now.
     using TPerfektKilde = std::function<const TPerfektTabel*(std::int32_t bonusKvi, bool vent)>;
     void SetPerfektKilde(TPerfektKilde kilde) { kilde_ = std::move(kilde); }
+    // Where the coach gets the chance table of a Kvint value, if it is ready; or the table
+    // itself.
+    using TChanceKilde = std::function<const TAfledtTabel*(std::int32_t bonusKvi)>;
+    void SetChanceKilde(TChanceKilde kilde) { chanceKilde_ = std::move(kilde); }
+    void SetChanceTabel(const TAfledtTabel* tabel) { chancer_ = tabel; }
     // Advice for a person: holds the dice it would hold; 0 means throw again.
     std::uint8_t VurderSelect();
 
@@ -44,6 +49,8 @@ public:
 protected:
     // The table that fits the game's Kvint value, fetched from the source when needed.
     const TPerfektTabel* PerfektTabel(bool vent = true);
+    // The chance table that fits the game's Kvint value, if it is at hand.
+    const TAfledtTabel* ChanceTabel();
     // The choices of the player whose turn it is, after throw `nr`, priced by the table.
     TRaad PerfektRaad(const TPerfektTabel& tabel, std::uint8_t nr);
     // A perfect player's choice: the hold or the category with the highest expected total.
@@ -110,6 +117,8 @@ private:
 
     const TPerfektTabel* perfekt_ = nullptr;
     TPerfektKilde kilde_;
+    const TAfledtTabel* chancer_ = nullptr;
+    TChanceKilde chanceKilde_;
     // The turn's keep values, worked out at its first throw and used at the others.
     TPerfektTabel::TTurVaerdier perfektTur_;
 };

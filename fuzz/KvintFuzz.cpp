@@ -1,5 +1,6 @@
 // libFuzzer harness for every file the program reads: the first byte picks the reader, the rest is
 // the file's content. Built with -DKVINT_FUZZ=ON and clang; see the README.
+#include "AfledtTabel.h"
 #include "BilForm.h"
 #include "ImagePic.h"
 #include "Infoform.h"
@@ -9,6 +10,7 @@
 #include "ModalForm.h"
 #include "Panel.h"
 #include "Struktur.h"
+#include "Traener.h"
 #include "Urlform.h"
 #include "Vinduer.h"
 
@@ -76,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1) return 0;
     Miljoe& m = M();
     Tmainform& hoved = *Vinduer().mainform;
-    const int hvem = m.leser >= 0 ? m.leser : data[0] % 13;
+    const int hvem = m.leser >= 0 ? m.leser : data[0] % 15;
     ++data;
     --size;
     switch (hvem) {
@@ -144,6 +146,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Skriv(s.Datafile, data, size) && s.HentStruktur())
             for (const QTreeWidgetItem* node : s.DybdeFoerst()) (void)TStruktur::Side(node);
         QCoreApplication::processEvents();
+        break;
+    }
+    case 13: { // a kept optimal-play table, then priced from
+        const QString fil = m.data.path() + "/perfekt-spil-100.tabel";
+        TPerfektTabel t(100);
+        if (Skriv(fil, data, size) && t.Hent(fil)) (void)Raad(t, 0x8000, 0, {6, 6, 6, 6, 6}, 1);
+        break;
+    }
+    case 14: { // a kept chance table, then read as the coach reads it
+        const QString fil = m.data.path() + "/perfekt-chancer-100.tabel";
+        TAfledtTabel t(ChanceRegel(), 100);
+        if (Skriv(fil, data, size) && t.Hent(fil)) (void)Chancer(t, 0x7FFF, 63, false);
         break;
     }
     }

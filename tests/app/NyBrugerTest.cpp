@@ -185,6 +185,10 @@ TEST(Traener, TheTableIsBegunAtTheStartOnlyWhenNoneIsKept) {
     ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
     kept.write("kept");
     kept.close();
+    QFile chancer(TPerfektForberedelse::StandardMappe() + "/perfekt-chancer-100.tabel");
+    ASSERT_TRUE(chancer.open(QIODevice::WriteOnly));
+    chancer.write("kept");
+    chancer.close();
     {
         Bruger p;
         p.w.ForberedTraener();
@@ -255,17 +259,25 @@ TEST(Traener, TheCoachSpeaksWithTheSheetsNamesInWholeSentences) {
     for (int k = 1; k <= 3; ++k) p.probe.KastKnap(k);
     p.w.Kvi->InitKast(6, 6, 5, 5, 1); // "2 Par" scores most now
     p.guide.Vejledning();
-    EXPECT_EQ(p.guide.PerfektLabel->text(), "Perfekt spil: meld To Par.");
+    const QStringList linjer = p.guide.PerfektLabel->text().split('\n');
+    EXPECT_EQ(linjer.first(), "Perfekt spil: meld To Par.");
+    for (const QString& l : linjer) {
+        EXPECT_TRUE(l.endsWith('.')) << l.toStdString();
+        EXPECT_FALSE(l.contains("2 Par")) << l.toStdString();
+    }
     EXPECT_EQ(p.guide.Skema->TekstListe().at(2 * mPar2), "To Par") << "the guide's own sheet";
     p.probe.RaadOmTerninger();
-    EXPECT_EQ(p.Status(), "Ingen kast tilbage. Perfekt spil: meld 2 Par.")
-        << "the main window's name in the main window";
+    EXPECT_TRUE(p.Status().startsWith("Ingen kast tilbage. Perfekt spil: meld 2 Par."))
+        << "the main window's name in the main window: " << p.Status().toStdString();
+    EXPECT_FALSE(p.Status().contains("To Par")) << p.Status().toStdString();
+    EXPECT_TRUE(p.Status().endsWith('.')) << p.Status().toStdString();
     p.Meld(mKvint);
     p.probe.KastKnap(1);
     p.w.Kvi->InitKast(6, 6, 6, 6, 2);
     p.w.Kvi->SelectTerning(5); // the person holds the 2
     p.probe.RaadOmTerninger();
-    EXPECT_TRUE(p.Status().endsWith(" point i gennemsnit.")) << p.Status().toStdString();
+    EXPECT_TRUE(p.Status().contains(" point i gennemsnit.")) << p.Status().toStdString();
+    EXPECT_TRUE(p.Status().endsWith('.')) << p.Status().toStdString();
 }
 
 // "Spilanalyse": each column as wide as its texts, the total "i gennemsnit".

@@ -3,6 +3,7 @@
 #include "PerfektTabel.h"
 #include "Program.h"
 #include "Skema.h"
+#include "StillingForm.h"
 #include "TraenerHold.h"
 #include "TraenerTekst.h"
 
@@ -14,6 +15,17 @@
 #include <QTableWidget>
 
 namespace {
+
+// Chances of nothing to come: what the coach says is what has happened.
+const TAfledtTabel& NulChancer() {
+    static const TAfledtTabel t = [] {
+        TAfledtTabel ny(ChanceRegel(), 100);
+        ny.SaetData(
+            std::vector<float>(static_cast<std::size_t>(TPerfektTabel::AntalTilstande) * 2, 0.0f));
+        return ny;
+    }();
+    return t;
+}
 
 // A table that promises nothing after this turn: every choice is worth its points now, so the
 // coach's figures can be checked by hand.
@@ -31,6 +43,7 @@ struct Traener : Program {
     Traener() {
         Vis();
         m().Kvi->SetPerfektTabel(&NulTabel());
+        m().Kvi->SetChanceTabel(&NulChancer());
     }
     QString Felt(TSkema* s, int c) const { return s->TekstListe().at(c); }
 };
@@ -54,7 +67,8 @@ TEST(Traener, TheGuidePricesEveryOpenCategory) {
     EXPECT_EQ(p.Felt(s, 2 * mKvint), TraenerTekst::Decimal(kvint));
     EXPECT_EQ(p.Felt(s, 2 * 6 + 1), "-" + TraenerTekst::Decimal(kvint - 30)) << "Seksere: 30";
     EXPECT_EQ(p.Felt(s, 2 * 1 + 1), "-" + TraenerTekst::Decimal(kvint)) << "Enere: 0";
-    EXPECT_EQ(p.guide.PerfektLabel->text(), "Perfekt spil: meld Kvint.");
+    EXPECT_TRUE(p.guide.PerfektLabel->text().startsWith("Perfekt spil: meld Kvint.\n"));
+    EXPECT_EQ(p.Felt(s, 2 * TMeldForm::KastIgenRaekke), "") << "no throw is left";
     EXPECT_EQ(TraenerTekst::Tab(4.25), "-4,3") << "a decimal comma";
     EXPECT_EQ(TraenerTekst::Tab(0.001), "0,0") << "no \"-0,0\"";
     // a used category has no figures
@@ -178,5 +192,87 @@ TEST(Traener, TheReviewAfterAGameListsTheCostliestFirst) {
     EXPECT_EQ(f->Tabel->item(0, 1)->text(), "2");
     EXPECT_EQ(f->Tabel->item(0, 4)->text(), "meldte Kvint");
     EXPECT_TRUE(f->Overskrift->text().contains("point tabt i alt mod perfekt spil"));
+    // The result split up; with nothing to come after a turn, the start expected 0.
+    const TRegnskab regnskab = k.SidsteAnalyse().Regnskab(1);
+    ASSERT_TRUE(regnskab.helt);
+    EXPECT_TRUE(f->Overskrift->text().contains(
+        QStringLiteral("Resultat %1 = forventet 0,0 ").arg(k.Kvi.SUM[1]) +
+        QString::fromUtf8("− beslutninger ") + TraenerTekst::Decimal(regnskab.beslutninger)))
+        << f->Overskrift->text().toStdString();
+    EXPECT_NEAR(regnskab.forventet - regnskab.beslutninger + regnskab.terninger, k.Kvi.SUM[1],
+                1e-3);
+
+    // Enter on the first row opens that moment: the sheet before round 2, the dice, every
+    // choice, the empty Kvint marked as the choice made.
+    f->Tabel->setFocus();
+    f->Tabel->setCurrentCell(0, 0);
+    QTest::keyClick(f->Tabel, Qt::Key_Return);
+    TStillingForm* st = f->Stilling;
+    ASSERT_TRUE(st->isVisible());
+    EXPECT_TRUE(st->Overskrift->text().contains("runde 2, kast 1"));
+    int udfyldt = 0;
+    for (int r = 0; r < AntalMeld; ++r) udfyldt += st->Skema->item(r, 1)->text().isEmpty() ? 0 : 1;
+    EXPECT_EQ(udfyldt, 1) << "one category entered before";
+    int dit = -1, perfekt = -1;
+    for (int r = 0; r < st->Valg->rowCount(); ++r) {
+        const QString m = st->Valg->item(r, 3)->text();
+        if (m.contains("dit valg")) dit = r;
+        if (m.contains("perfekt spil")) perfekt = r;
+    }
+    ASSERT_GE(dit, 0);
+    EXPECT_EQ(st->Valg->item(dit, 0)->text(), "Meld Kvint");
+    EXPECT_EQ(perfekt, 0) << "best first";
+    EXPECT_EQ(st->Valg->item(0, 2)->text(), "0,0");
+    st->hide();
+    // A click on a row opens it as well.
+    const QRect celle = f->Tabel->visualItemRect(f->Tabel->item(0, 0));
+    QTest::mouseClick(f->Tabel->viewport(), Qt::LeftButton, {}, celle.center());
+    EXPECT_TRUE(st->isVisible());
+    st->hide();
     f->hide();
+}
+
+// Perfect play would throw again: the coach's last row says so, and the guide's lines give the
+// three best choices, the expected total and the chances.
+TEST(Traener, TheGuideShowsThrowingAgainTheBestThreeAndTheChances) {
+    Traener p;
+    const TMainformProbe probe(p.m());
+    TKvint& k = *p.m().Kvi;
+    probe->AMeld->trigger();
+    probe.KastKnap(1);
+    // With nothing to come after this turn, four sixes are held for a Kvint: 1 - (5/6)^2 of 130.
+    k.InitKast(6, 6, 2, 6, 6);
+    p.guide.Vejledning();
+    const std::optional<TRaad> r = k.TraenerRaad();
+    ASSERT_TRUE(r);
+    ASSERT_FALSE(r->bedstMeld);
+    TSkema* s = p.guide.TraenerSkema;
+    const int kast = TMeldForm::KastIgenRaekke;
+    EXPECT_EQ(p.Felt(s, 2 * kast), TraenerTekst::Decimal(r->bedstVaerdi));
+    EXPECT_EQ(p.Felt(s, 2 * kast + 1), "bedst");
+    EXPECT_EQ(p.guide.KastIgenLabel->text(), "Kast igen (hold 6 6 6 6)");
+    const QStringList linjer = p.guide.PerfektLabel->text().split('\n');
+    ASSERT_EQ(linjer.size(), 3);
+    const std::vector<TValgPris> valg = Valgene(*r);
+    EXPECT_EQ(linjer[1], "Bedste valg: Hold 6 6 6 6: " + TraenerTekst::Decimal(valg[0].vaerdi) +
+                             QString::fromUtf8(" · ") + TraenerTekst::Valg(r->tern, valg[1]) +
+                             ": " + TraenerTekst::Decimal(valg[1].vaerdi) +
+                             QString::fromUtf8(" · ") + TraenerTekst::Valg(r->tern, valg[2]) +
+                             ": " + TraenerTekst::Decimal(valg[2].vaerdi) + ".");
+    EXPECT_TRUE(linjer[2].contains(TraenerTekst::Decimal(r->bedstVaerdi) + " point."));
+    // This turn's Kvint: a six among the two throws left of the fifth die, 30,6 %.
+    EXPECT_TRUE(linjer[2].contains("Chance for bonus: 0,0 %. Chance for Kvint: 30,6 %."))
+        << linjer[2].toStdString();
+    // The hold advice says the same in the status bar.
+    probe.RaadOmTerninger();
+    const QString status = p.m().statusBar()->currentMessage();
+    EXPECT_TRUE(status.contains(linjer[1])) << status.toStdString();
+    EXPECT_TRUE(status.contains("Chance for Kvint: 30,6 %")) << status.toStdString();
+    EXPECT_EQ(p.m().statusBar()->toolTip(), status) << "whole, for a narrow window";
+    // A Kvint entered with points is certain, whatever is to come.
+    k.Kvi.YMBrugt[1][mKvint] = true;
+    k.Kvi.YMPoint[1][mKvint] = 130;
+    p.guide.Vejledning();
+    EXPECT_TRUE(p.guide.PerfektLabel->text().contains("Chance for Kvint: 100,0 %"));
+    p.guide.hide();
 }

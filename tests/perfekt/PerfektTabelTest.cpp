@@ -2,6 +2,7 @@
 #include "KvintSpil.h"
 #include "PerfektLager.h"
 #include "Random.h"
+#include "Tabeller.h"
 #include "Traener.h"
 #include "TraenerHold.h"
 
@@ -14,34 +15,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <thread>
-
-namespace {
-
-// The Kvint 100 table, worked out once for every test here.
-const TPerfektTabel& Tabel100() {
-    static const TPerfektTabel t = [] {
-        TPerfektTabel ny(100);
-        ny.Beregn(2);
-        return ny;
-    }();
-    return t;
-}
-
-constexpr std::uint16_t Brugt(std::initializer_list<int> aabne) {
-    std::uint16_t m = 0xFFFF;
-    for (const int c : aabne) m = static_cast<std::uint16_t>(m & ~(1u << (c - 1)));
-    return m;
-}
-
-// A game of one player with Kvint 100: a computer with the given style, or a person.
-void EnSpiller(TKvintSpil& k, bool computer, TKviEgenskaber stil = {}) {
-    k.SetBonusKvi(100);
-    k.SetAntalSpillere(1);
-    k.SetSpilleType(1, computer);
-    k.SetSpilleStil(1, stil);
-}
-
-} // namespace
 
 // Optimal play's expected totals of a whole game, for both Kvint values.
 TEST(PerfektTabel, TheEmptySheetsValue) {
@@ -185,28 +158,50 @@ TEST(PerfektTabel, APerfectPlayerFetchesItsTableFromTheSource) {
     EXPECT_EQ(spil(tom), spil([](TKvintSpil&) {}));
 }
 
-// Worked out once in the background and kept; a later start reads it; a damaged file is
-// worked out again, and closing during the work stops it.
+// Worked out once in the background and kept, the chance table after the optimal-play one; a
+// later start reads both; a damaged file is worked out again, and closing during the work
+// stops it.
 TEST(PerfektLager, ComputesOnceKeepsAndReadsBack) {
     QTemporaryDir dir;
     const QString mappe = dir.filePath("cache/kvint");
     double vaerdi = 0;
+    std::vector<float> chancer;
     {
         TPerfektLager foerste(mappe, 50, 2);
         EXPECT_EQ(foerste.Tabel(), nullptr);
         foerste.Bestil();
         EXPECT_TRUE(foerste.Beregner());
-        while (!foerste.Tabel()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        while (!foerste.Afledt(ChanceRegel()))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         EXPECT_EQ(foerste.Fremdrift(), 1000);
         EXPECT_TRUE(foerste.Gemt());
+        ASSERT_NE(foerste.Tabel(), nullptr);
         vaerdi = foerste.Tabel()->Vaerdi(0, 0);
         EXPECT_NEAR(vaerdi, 279.72, 0.005);
+        chancer = foerste.Afledt(ChanceRegel())->Data();
     }
     TPerfektLager senere(mappe, 50);
     senere.Bestil();
     EXPECT_FALSE(senere.Beregner());
     ASSERT_NE(senere.Tabel(), nullptr);
     EXPECT_EQ(senere.Tabel()->Vaerdi(0, 0), vaerdi);
+    ASSERT_NE(senere.Afledt(ChanceRegel()), nullptr);
+    EXPECT_EQ(senere.Afledt(ChanceRegel())->Data(), chancer);
+
+    // A damaged chance table: the optimal-play table is there at once, the chances follow.
+    QFile c(senere.Fil(ChanceRegel()));
+    ASSERT_TRUE(c.open(QIODevice::ReadWrite));
+    c.seek(c.size() / 3);
+    c.write("\x7f\x7f\x7f\x7f", 4);
+    c.close();
+    {
+        TPerfektLager uden(mappe, 50, 2);
+        uden.Bestil();
+        EXPECT_TRUE(uden.Beregner());
+        ASSERT_NE(uden.Tabel(), nullptr);
+        EXPECT_EQ(uden.Tabel()->Vaerdi(0, 0), vaerdi);
+        EXPECT_EQ(uden.Afledt(ChanceRegel()), nullptr);
+    }
 
     QFile f(senere.Fil());
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Computes the optimal-play table for Kvint 100 and 50 and prints the time and the value of the
 // empty sheet (the expected total of a perfect player).
 #include "PerfektTabel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays saved inputs through the fuzzing harness without libFuzzer, so that every build and
 // every test run goes over what fuzzing has found: each file named, or each file in each folder
 // named, once, in name order.

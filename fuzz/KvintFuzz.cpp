@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Harness for every file the program reads: the first byte picks the reader, the rest is the
 // file's content. libFuzzer drives it in the clang build with -DKVINT_FUZZ=ON (see the README);
 // kvint-fuzz-afspil replays saved inputs through it in every build.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The harness's entry points, shared by libFuzzer's main and the replay driver.
 #include <cstddef>

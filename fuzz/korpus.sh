@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes a seed corpus for kvint-fuzz from the files a real session writes, small pictures and the
 # shipped help files: the first byte of each seed picks the reader, as in KvintFuzz.cpp.
 # Usage: fuzz/korpus.sh DATA_HOME KORPUS

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails, naming the files, when a source file is not formatted as .clang-format says or lacks the
 # licence line.
 set -euo pipefail

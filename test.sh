@@ -4,8 +4,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$root/tools/setup.sh"
-# The package's metadata, desktop entry and manual pages are checked by these tools.
-kvint_install_missing appstream desktop-file-utils groff-base
+# The package's metadata, desktop entry and manual pages are checked by these tools, and the
+# package itself is built (dpkg-shlibdeps) and checked by lintian.
+kvint_install_missing appstream desktop-file-utils groff-base dpkg-dev lintian
 kvint_build "$root"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"

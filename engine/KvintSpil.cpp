@@ -58,6 +58,12 @@ struct TKvintSpil::TKoersel {
                 sum.SpilNr != 0 ? static_cast<double>(sum.SamletPoint[p]) / sum.SpilNr : 0.0;
         return sum;
     }
+
+    TFordeling FletFordeling() const {
+        TFordeling sum(kopier.back()->spil->Kvi.SpillerAntal);
+        for (const auto& k : kopier) sum.Flet(k->spil->Fordeling());
+        return sum;
+    }
 };
 
 TKvintSpil::~TKvintSpil() = default;
@@ -101,6 +107,7 @@ TKvintSpil::TGemt TKvintSpil::KlarTilAutoSpil() {
     SetPauseTid(0);
     AutoSpil = true;
     NulstilSerie();
+    fordeling_ = TFordeling(Kvi.SpillerAntal);
     return gemt;
 }
 
@@ -113,6 +120,7 @@ void TKvintSpil::Gendan(const TGemt& gemt) {
 void TKvintSpil::SpilEtAutoSpil() {
     StartAutoSpil();
     AutoComputer();
+    if (samlFordeling_) fordeling_.TilfoejSpil(Kvi);
 }
 
 std::unique_ptr<TKvintSpil> TKvintSpil::AutoSpilKopi(const TPerfektTabel* tabel) const {
@@ -122,6 +130,7 @@ std::unique_ptr<TKvintSpil> TKvintSpil::AutoSpilKopi(const TPerfektTabel* tabel)
     k->SetBonusKvi(BonusKvi());
     k->SetTraener(false);
     k->SetPerfektTabel(tabel);
+    k->samlFordeling_ = samlFordeling_;
     return k;
 }
 
@@ -144,6 +153,7 @@ void TKvintSpil::SpilAutoSpil(std::int32_t antal, std::int32_t eventFrekvens, in
             KillTheGame = false;
             Gendan(gemt);
             ResetKvint();
+            fordeling_ = TFordeling();
             return;
         }
         SpilEtAutoSpil();
@@ -211,6 +221,7 @@ void TKvintSpil::AfslutAutoSpil(bool medResultat) {
     const std::unique_ptr<TKoersel> k = std::move(koersel_);
     k->hold->Stop();
     Kvi = k->Flet();
+    fordeling_ = medResultat ? k->FletFordeling() : TFordeling();
     SetGameOn(false);
     Gendan(k->gemt);
     if (medResultat) GetPoint();

@@ -5,6 +5,7 @@
 #include "KvintFuzz.h"
 
 #include "BilForm.h"
+#include "Historik.h"
 #include "ImagePic.h"
 #include "Infoform.h"
 #include "KvintCompo.h"
@@ -150,11 +151,18 @@ void HjaelpData(Miljoe& m, const std::uint8_t* data, std::size_t size) {
     QCoreApplication::processEvents();
 }
 
+void Historik(Miljoe& m, const std::uint8_t* data, std::size_t size) {
+    // a person's history of finished games
+    const THistorik historik(m.data.path() + "/Historik");
+    if (QDir().mkpath(m.data.path() + "/Historik") && Skriv(historik.Fil("Mette"), data, size))
+        (void)historik.Laes("Mette");
+}
+
 using Laeser = void (*)(Miljoe&, const std::uint8_t*, std::size_t);
 
 // An input's first byte modulo the count picks the reader. A new reader goes at the end, with
 // seeds starting with its index in fuzz/froe/ (the replay test fails on a reader without one).
-constexpr std::array<Laeser, 13> Laesere = {
+constexpr std::array<Laeser, 14> Laesere = {
     Spil,                  // 0
     Options,               // 1
     Hold,                  // 2
@@ -168,6 +176,7 @@ constexpr std::array<Laeser, 13> Laesere = {
     Ikon,                  // 10
     HjaelpStruktur,        // 11
     HjaelpData,            // 12
+    Historik,              // 13
 };
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kvint: a Danish five-dice category game.
 #include "Mainform.h"
 #include "Sprog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game component's events as the main window shows them, and a person's input during a turn.
 #include "Mainform.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings pages "1" and "2": the game component's options and the window's own.
 #include "Mainform.h"
 

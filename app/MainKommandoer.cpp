@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the main window: actions with their captions, shortcuts, hints and enabling
 // rules, and what they do.
 #include "Mainform.h"

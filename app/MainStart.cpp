@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start and end of the main window: the data folders, the settings file, the standard panel, a
 // whole new game, the reset operations and closing.
 #include "Mainform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's statistics: the spread of the last auto-play, and the persons' histories.
 #include "Mainform.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays many games with computer players only and prints the statistics of the series.
 #include "Katalog.h"
 #include "KvintSpil.h"

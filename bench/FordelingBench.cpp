@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What collecting the spread of an auto-play costs: the game's auto-play on every core, with and
 // without the spread, taking turns in short rounds; prints the median speed of each and of
 // their ratio per round pair.

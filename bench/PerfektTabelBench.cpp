@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Computes the optimal-play table for Kvint 100 and 50, and the chance table derived from it,
 // and prints the times, the value of the empty sheet (the expected total of a perfect player)
 // and its chances of the bonus and of a Kvint.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kvint-raad: the coach's prices of the choices of a written position, from the command line.
 #include "PerfektLager.h"
 #include "RaadKommando.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for auto-play's speed: a loop that only throws random dice, reads all 16 category
 // points from a table after each throw and holds the commonest face (4 players, 16 rounds,
 // 3 throws, no strategy), timed in the same run as the game's own auto-play on one core.

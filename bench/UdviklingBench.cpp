@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long "Din udvikling" takes to open on a long history: writes GAMES games of one person
 // into a temporary folder, then times reading them, filling the charts and the table and
 // showing the window, a few times; prints the median.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules by which the pointer and the keys move a highlight over the cells, press them like
 // buttons, or keep one selected like a radio button.
 #include "PropVar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MusOver.h"
 
 TMusOver::TMusOver(QWidget* parent) : TTekstFelter(parent) {

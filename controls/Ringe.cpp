@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ringe.h"
 
 void TegnRing(TCanvas& can, const TRect& r, int ret, const TRingStil& stil) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpilPic.h"
 
 TSpilPic::TSpilPic(QWidget* parent) : TBitmapFelter(parent) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Stile.h"
 
 void SaetSkemaTekst(TCompoTekst& s) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a screen reader gets of the drawn controls: Qt's accessibility interfaces, made by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ValgPic.h"
 
 void TToolMus::AktivFelt(int feltNr, bool aktiv) {

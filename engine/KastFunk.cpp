@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "KastFunk.h"
 
 bool TKastFunk::ErDer5(std::int32_t& tt1) const {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a screen reader gets of the dice panel: five toggle buttons, "Terning 3: 5, holdt".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One of each drawn control with the main window's settings, to look at and to try with the
 // pointer and the keys. With --screenshot FILE it saves a picture of itself and quits.
 #include "Knabber.h"

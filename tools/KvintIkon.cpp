@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon as kvint-SIZE.png for every size the desktop entry is installed in.
 #include "Tegninger.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a game in the real main window and saves pictures of it: at the start, during a computer
 // player's turn, at the end of the game, the settings pages, the startup box with a previewed
 // panel, the entry guide with a suggestion, the window after an auto-play of N games (timed) and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when the files of a folder depend on each other in a circle. A header and the sources
 # that include it first are one unit (a program's main() is a unit of its own); an edge runs from
 # a unit to every unit of the same folder whose header it includes.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up of run.sh and test.sh: installs what is missing on Debian, then configures and
 # builds into build/. Sourced, not run.
 

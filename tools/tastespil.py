@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays a whole game of Kvint by keys alone, following the coach at every throw.
 
 Runs on a virtual desktop with a window manager, with the program started beside it:

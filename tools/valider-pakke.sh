@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what the package tells the desktop: the AppStream metadata, the desktop entry it names
 # and the manual pages. Exits 77 (skipped) when the checking tools are not installed.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new user's evening with Kvint, driven through the windows only: the mouse on the dice, the
 // strip, the keys and the score sheet; the menu commands; the answers to the dialogs.
 #include "Program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window, keyboard play and the coach as a new user meets them: the keys, the coach's
 // words and timing, a new panel during a game, auto-play's results, figures, names and texts.
 #include "AnalyseForm.h"

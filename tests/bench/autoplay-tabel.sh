@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kvint-autoplay keeps the table for perfect play where the game keeps it, in the user's cache
 # folder, and a second run reads it back instead of working it out again.
 set -eu

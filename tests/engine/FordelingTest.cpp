@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fordeling.h"
 #include "Testbar.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a whole game of Kvint through the desktop's accessibility bus, as a screen reader's user
 # would: a virtual display, a session bus with the accessibility bus, the program, and
 # spil_via_atspi.py. Exit 77 (skipped) only when the display or the bus cannot start.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays a whole game of Kvint through the accessibility bus alone, as a screen reader's user
 would: throws by the throw buttons' action, holds by the dice's toggle action, enters through a
 sheet cell's action, and at the end reads every participant's column and checks each "Sum"

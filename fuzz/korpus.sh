@@ -21,10 +21,10 @@ printf '\005100\n200\n900\n600\n250\n' > "$ud/seed-5-information"
 printf '\006360\n300\n' > "$ud/seed-6-urlboks"
 # The kept tables are megabytes: their beginnings, header included, start the table readers.
 for f in "${XDG_CACHE_HOME:-$HOME/.cache}"/Kvint/perfekt-spil-*.tabel; do
-    [ -f "$f" ] && { printf '\015'; head -c 4096 "$f"; } > "$ud/seed-13-$(basename "$f")"
+    [ -f "$f" ] && { printf '\016'; head -c 4096 "$f"; } > "$ud/seed-14-$(basename "$f")"
 done
 for f in "${XDG_CACHE_HOME:-$HOME/.cache}"/Kvint/perfekt-chancer-*.tabel; do
-    [ -f "$f" ] && { printf '\016'; head -c 4096 "$f"; } > "$ud/seed-14-$(basename "$f")"
+    [ -f "$f" ] && { printf '\017'; head -c 4096 "$f"; } > "$ud/seed-15-$(basename "$f")"
 done
 hjaelp="$(dirname "$0")/../resources/Struktur/Kvint"
 seed 11 "$hjaelp/struktur.txt"

@@ -32,8 +32,17 @@ TEST(DanskFilListe, TypesSizesAndDatesAreDanish) {
     ASSERT_TRUE(liste);
     QAbstractItemModel* model = liste->model();
     ASSERT_TRUE(dynamic_cast<TDanskFilListe*>(model));
-    const QModelIndex rod = liste->rootIndex();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(rod) == 4; }));
+    // The model lists the folder on a thread of its own, and the view's root may be set again
+    // when the listing arrives: ask for it anew each time.
+    QModelIndex rod;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            rod = liste->rootIndex();
+            if (model->canFetchMore(rod)) model->fetchMore(rod);
+            return model->rowCount(rod) == 4;
+        },
+        20000))
+        << model->rowCount(rod);
     QMap<QString, QStringList> raekker;
     for (int r = 0; r < 4; ++r) {
         QStringList celler;

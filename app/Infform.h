@@ -2,6 +2,8 @@
 
 #include "ModalForm.h"
 
+#include <QStringList>
+
 class QLabel;
 
 // The message dialog of every information message in the program.
@@ -11,6 +13,7 @@ public:
 
     void insertTekst(const QString& tekst);
     QString Tekst() const;
+    // Shows the message; one that comes while another is open is shown after it is closed.
     void Vis(const QString& tekst);
     using TModalForm::Vis;
 
@@ -20,4 +23,6 @@ protected:
 
 private:
     QLabel* label1_;
+    bool aaben_ = false;
+    QStringList venter_;
 };

@@ -1,6 +1,7 @@
 #include "Mainform.h"
 
 #include "AnalyseForm.h"
+#include "MainAutospil.h"
 #include "MeldForm.h"
 #include "PerfektForberedelse.h"
 #include "TraenerTekst.h"
@@ -86,9 +87,10 @@ Tmainform::Tmainform() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ByggVindue();
     perfekt_ = new TPerfektForberedelse(statusBar(), TPerfektForberedelse::StandardMappe(), this);
-    Kvi->SetPerfektKilde([this](std::int32_t bonusKvi, bool vent) {
-        return vent ? perfekt_->Vent(bonusKvi) : perfekt_->Klar(bonusKvi);
+    Kvi->SetPerfektKilde([this](std::int32_t bonusKvi) {
+        return TKvint::TTabelSvar{perfekt_->Klar(bonusKvi), perfekt_->Beregnes(bonusKvi)};
     });
+    autospil_ = new TMainAutospil(*this);
     tavle_ = std::make_unique<TPointTavle>(Skema1, Skema2, Skema3, Skema4, TopSkema);
     ByggHandlinger();
     ByggMenu();
@@ -613,7 +615,7 @@ bool Tmainform::eventFilter(QObject* o, QEvent* e) {
         QMetaObject::invokeMethod(
             this, [this] { OpdaterHandlinger(); }, Qt::QueuedConnection);
     }
-    if (e->type() == QEvent::KeyPress && isActiveWindow() && !autospilKoerer_) {
+    if (e->type() == QEvent::KeyPress && isActiveWindow() && !AutospilKoerer()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (w && w->window() == this && SpilTast(w, *static_cast<QKeyEvent*>(e))) return true;
         if (w && w->window() == this) {
@@ -626,4 +628,8 @@ bool Tmainform::eventFilter(QObject* o, QEvent* e) {
         }
     }
     return QMainWindow::eventFilter(o, e);
+}
+
+bool Tmainform::AutospilKoerer() const {
+    return autospil_ && autospil_->Koerer();
 }

@@ -1,6 +1,5 @@
 #include "PerfektForberedelse.h"
 
-#include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStandardPaths>
@@ -8,13 +7,14 @@
 #include <QTimer>
 #include <thread>
 
-TPerfektForberedelse::TPerfektForberedelse(QStatusBar* bar, const QString& mappe, QObject* parent)
+TPerfektForberedelse::TPerfektForberedelse(QStatusBar* bar, const QString& mappe, QObject* parent,
+                                           TPerfektLager::TBeregning beregning)
     : QObject(parent), bar_(bar), tekst_(new QLabel(bar)), maaler_(new QProgressBar(bar)),
       ur_(new QTimer(this)) {
     // Both cores work: the window only paints meanwhile.
     const int traade = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    lagre_[0] = std::make_unique<TPerfektLager>(mappe, 100, traade);
-    lagre_[1] = std::make_unique<TPerfektLager>(mappe, 50, traade);
+    lagre_[0] = std::make_unique<TPerfektLager>(mappe, 100, traade, beregning);
+    lagre_[1] = std::make_unique<TPerfektLager>(mappe, 50, traade, beregning);
     maaler_->setRange(0, 1000);
     maaler_->setTextVisible(false);
     maaler_->setFixedWidth(120);
@@ -53,24 +53,14 @@ const TPerfektTabel* TPerfektForberedelse::Klar(std::int32_t bonusKvi) {
     return l->Tabel();
 }
 
-const TPerfektTabel* TPerfektForberedelse::Vent(std::int32_t bonusKvi) {
-    if (const TPerfektTabel* t = Klar(bonusKvi)) return t;
-    TPerfektLager* l = Lager(bonusKvi);
-    if (!l) return nullptr;
-    if (l->Beregner()) {
-        // Paints and timers go on; clicks and keys wait, so the game is not changed under the
-        // player who is thinking.
-        QEventLoop loop;
-        QTimer tjek;
-        connect(&tjek, &QTimer::timeout, &loop, [&loop, l] {
-            if (!l->Beregner()) loop.quit();
-        });
-        tjek.start(50);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    const TPerfektTabel* t = l->Tabel();
-    Vis();
-    return t;
+bool TPerfektForberedelse::Beregnes(std::int32_t bonusKvi) {
+    const TPerfektLager* l = Lager(bonusKvi);
+    return l && l->Beregner();
+}
+
+void TPerfektForberedelse::Stop() {
+    ur_->stop();
+    for (const auto& l : lagre_) l->Stop();
 }
 
 void TPerfektForberedelse::Vis() {
@@ -87,12 +77,20 @@ void TPerfektForberedelse::Vis() {
     if (maaler_->isVisible()) {
         maaler_->hide();
         tekst_->hide();
-        bool gemt = true;
-        for (const auto& l : lagre_)
+        bool gemt = true, fejlet = false;
+        for (const auto& l : lagre_) {
             if (l->Tabel() && !l->Gemt()) gemt = false;
-        bar_->showMessage(gemt ? QStringLiteral("Perfekt spil er klar.")
-                               : QStringLiteral("Perfekt spil er klar, men kunne ikke gemmes; "
-                                                "det forberedes igen ved næste start."),
-                          5000);
+            fejlet = fejlet || l->Fejlet();
+        }
+        if (fejlet)
+            bar_->showMessage(QString::fromUtf8("Perfekt spil kunne ikke forberedes; de perfekte "
+                                                "spillere spiller efter deres andre egenskaber."),
+                              15000);
+        else
+            bar_->showMessage(gemt ? QStringLiteral("Perfekt spil er klar.")
+                                   : QString::fromUtf8("Perfekt spil er klar, men kunne ikke "
+                                                       "gemmes; det forberedes igen ved næste "
+                                                       "start."),
+                              5000);
     }
 }

@@ -2,19 +2,12 @@
 // buttons, or keep one selected like a radio button.
 #include "PropVar.h"
 
-#include <QCoreApplication>
 #include <QFocusEvent>
 
 namespace {
 
 constexpr std::uint16_t VK_RETURN = 13, VK_SPACE = 32, VK_END = 35, VK_HOME = 36, VK_LEFT = 37,
                         VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40;
-
-// Lets a redraw reach the screen. Input stays queued: a release handled in here would find no
-// press, or a second click would change the cell the first one reports.
-void Vent() {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
 
 } // namespace
 
@@ -120,10 +113,8 @@ int TPropVar::Naviger(int fra, std::uint16_t key) const {
 
 void TPropVar::MusHover(int x, int y) {
     musMove_ = true;
-    if (TabStop() && !hasFocus()) {
-        setFocus(Qt::MouseFocusReason);
-        Vent();
-    }
+    // Qt delivers the focus change inside setFocus for the active window.
+    if (TabStop() && !hasFocus()) setFocus(Qt::MouseFocusReason);
     musMove_ = false;
     const int n = CelleVed(x, y);
     if (n < 0) {
@@ -228,7 +219,8 @@ void TPropVar::MusOp(TMouseButton knap, int x, int y) {
     const int nr = NewNr;
     if (!toolFunktion_) {
         FeltAktiv(nr, false);
-        Vent();
+        // The released look is on the screen before whatever the click starts.
+        repaint();
         if (KnapLinje()) HoverTimer(true);
         if (!inde) return;
         if (KnapLinje()) UdfoerAction(nr);
@@ -252,7 +244,7 @@ void TPropVar::MusOp(TMouseButton knap, int x, int y) {
         FeltAktiv(OldNr, false);
         FeltAktiv(NewNr, true);
     }
-    Vent();
+    repaint();
     OldNr = nr;
     if (enFunktionel_) FeltOver(OverNr, false);
     if (!alleOppe_) {

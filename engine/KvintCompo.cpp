@@ -1,13 +1,19 @@
 #include "KvintCompo.h"
 
-#include <QCoreApplication>
+#include "ModalForm.h"
+
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
 TKvint::TKvint(QWidget* parent)
     : TCustomControl(parent), ramme_(std::make_unique<TRamme>()),
-      rammeTern_(std::make_unique<TRamme>()), tern3D_(std::make_unique<TRamme>()) {
+      rammeTern_(std::make_unique<TRamme>()), tern3D_(std::make_unique<TRamme>()),
+      trinUr_(new QTimer(this)) {
+    trinUr_->setSingleShot(true);
+    connect(trinUr_, &QTimer::timeout, this, [this] { TagTrin(); });
+    SetTrinPlan([this](std::int32_t pause) { trinUr_->start(pause); });
     SetColor(Colors::clBlack);
     ramme_->SetBredde(2);
     ramme_->SetArt(TRammeType::rtInd);
@@ -21,6 +27,8 @@ TKvint::TKvint(QWidget* parent)
 }
 
 TKvint::~TKvint() {
+    SetTrinPlan({});
+    AfbrydTrin();
     SetTegning(nullptr, nullptr);
 }
 
@@ -59,8 +67,14 @@ void TKvint::VisPanel(bool nyeBilleder) {
         Invalidate();
 }
 
-void TKvint::Afvikl() {
-    QCoreApplication::processEvents();
+void TKvint::TagTrin() {
+    if (!TrinVenter()) return;
+    if (TModalForm::AabenModal() || !TrinKlar()) {
+        constexpr int kIgen = 50; // ms
+        trinUr_->start(kIgen);
+        return;
+    }
+    UdfoerTrin();
 }
 
 void TKvint::NulstilBilleder() {

@@ -10,6 +10,8 @@
 #include <array>
 #include <memory>
 
+class QTimer;
+
 // Where one die sits on the panel.
 struct TTernFelt {
     int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
@@ -82,7 +84,9 @@ private:
     void VisTerning(int nr, int eye) override;
     void VisHoldt(int nr, bool held) override;
     void VisPanel(bool nyeBilleder) override;
-    void Afvikl() override;
+    // Takes the game's planned step when its time has come, unless a modal window is open or
+    // a perfect player's table is still being worked out: then it looks again a little later.
+    void TagTrin();
 
     // Draws die `nr` with face `eye`, and its frame in the held or released look.
     void TegnTerning(int nr, int eye);
@@ -111,4 +115,5 @@ private:
     Qt::CursorShape cursorOver_ = Qt::ArrowCursor;
     bool musOver_ = false;
     int raad_ = 0;
+    QTimer* trinUr_;
 };

@@ -5,6 +5,7 @@
 #include <QString>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -14,7 +15,12 @@
 // Used from one thread; only the computing runs on others.
 class TPerfektLager {
 public:
-    TPerfektLager(QString mappe, std::int32_t bonusKvi, int traade = 1);
+    // How a table is worked out: TPerfektTabel::Beregn unless a test gives another.
+    using TBeregning = std::function<bool(TPerfektTabel& tabel, int traade,
+                                          const std::function<void(int)>& fremdrift,
+                                          const std::atomic<bool>* stop)>;
+
+    TPerfektLager(QString mappe, std::int32_t bonusKvi, int traade = 1, TBeregning beregning = {});
     ~TPerfektLager();
     TPerfektLager(const TPerfektLager&) = delete;
     TPerfektLager& operator=(const TPerfektLager&) = delete;
@@ -27,8 +33,12 @@ public:
     void Bestil();
     // The table when it is ready, else null.
     const TPerfektTabel* Tabel();
-    bool Beregner() const { return traad_.joinable() && !klar_.load(); }
-    // How far the computing has come, 0..1000.
+    bool Beregner() const { return traad_.joinable() && !faerdig_.load(); }
+    // The computing ended without a table (it threw or was stopped); it is not tried again.
+    bool Fejlet() const { return faerdig_.load() && !klar_.load(); }
+    // Stops the computing and waits for its thread: nothing of it runs after this.
+    void Stop();
+    // How far the computing has come, 0..1000; it never goes back.
     int Fremdrift() const { return fremdrift_.load(); }
     // False when the worked-out table could not be kept (it is used all the same).
     bool Gemt() const { return gemt_.load(); }
@@ -39,6 +49,7 @@ private:
     int traade_;
     std::unique_ptr<TPerfektTabel> tabel_;
     std::thread traad_;
-    std::atomic<bool> klar_{false}, stop_{false}, gemt_{false};
+    TBeregning beregning_;
+    std::atomic<bool> klar_{false}, faerdig_{false}, stop_{false}, gemt_{false};
     std::atomic<int> fremdrift_{0};
 };

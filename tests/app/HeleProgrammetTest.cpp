@@ -72,6 +72,7 @@ struct Aften : Program {
         QTest::mouseClick(skema, Qt::LeftButton, Qt::NoModifier,
                           Midt(skema->CelleIR(5 * (celle / 5))));
         EXPECT_EQ(Celle(skema, celle), QString::number(point)) << "category " << bedst;
+        ASSERT_TRUE(VentPaaComputere(w));
     }
     void HeleSpillet() {
         for (int runde = 1; w.Kvi->Kvi.SpilOn; ++runde) {
@@ -148,7 +149,7 @@ TEST(HeleProgrammet, ANewUsersEvening) {
     ASSERT_TRUE(Autospil(w, 3));
     EXPECT_EQ(a.Celle(a.probe->SkemaStatus, 1), "1.000");
     int trin = 0;
-    const auto trinvis = w.Kvi->OnAutoSpil;
+    const std::function<void(QObject*, std::int32_t)> trinvis = w.Kvi->OnAutoSpil;
     w.Kvi->OnAutoSpil = [&](QObject* s, std::int32_t n) {
         trinvis(s, n);
         if (++trin == 3) a.probe->ABreak->trigger();

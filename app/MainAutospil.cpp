@@ -1,7 +1,8 @@
-#include "MainAutospil.h"
+// The main window's auto-play: a part of the main window, kept in a class of its own.
+#include "Mainform.h"
 
 #include "Infform.h"
-#include "Mainform.h"
+#include "MainAutospil.h"
 #include "ModalForm.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ void TMainAutospil::Start(int antal) {
                                   "tabt!\rSkal der spilles autospil alligevel?")))
         return;
     m_.SpilGemt = true;
+    m_.TagVentendePanel();
     koerer_ = true;
     antal_ = antal;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -32,6 +34,8 @@ void TMainAutospil::Start(int antal) {
     m_.infoKlokkenSkema1->TekstFelt(0, m_.Kvi->getUgedag());
     m_.infoKlokkenSkema1->TekstFelt(1, m_.Kvi->getKlokken());
     m_.setWindowTitle(QStringLiteral("Kvint: Autospil"));
+    // An auto-play is a series of its own, never a competition: it always ends with its result.
+    m_.Kvi->SetKonSpil(0);
     m_.ClearAlt();
     m_.InaktiverAlt();
     for (QLabel* l : {m_.meldLabel, m_.spillerLabel, m_.infoLabel, m_.sdLabel}) l->clear();
@@ -39,6 +43,9 @@ void TMainAutospil::Start(int antal) {
     m_.StepBar->setMaximum(antal);
     m_.StepBar->setValue(0);
     m_.KviDelToKvi();
+    m_.fordelingNavne_.clear();
+    for (int i = 1; i <= m_.Kvi->AntalSpillere(); ++i) m_.fordelingNavne_ << m_.Navn(i);
+    m_.fordelingBonus_ = m_.Kvi->BonusKvi();
     // The game's own turn, if any, is over.
     m_.Kvi->AfbrydTrin();
     bool perfekt = false;

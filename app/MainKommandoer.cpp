@@ -44,7 +44,12 @@ void Tmainform::Besked(const QString& tekst) const {
     dialoger_.infform->Vis(tekst);
 }
 
+bool Tmainform::AutospilKoerer() const {
+    return autospil_ && autospil_->Koerer();
+}
+
 void Tmainform::ByggHandlinger() {
+    autospil_ = new TMainAutospil(*this);
     const auto ny = [this](const char* tekst, const char* genvej, const char* hint, auto udfoer) {
         auto* a = new QAction(QString::fromUtf8(tekst), this);
         if (*genvej) a->setShortcut(QKeySequence(QString::fromLatin1(genvej)));
@@ -81,7 +86,7 @@ void Tmainform::ByggHandlinger() {
         spil("Spil videre", "Ctrl+V", "Spil videre på spillet: Ctrl+V", [this] { SpilVidere(); });
     AGemSpil = spil("Gem", "Ctrl+S", "Gem spil: Ctrl+S", [this] {
         GemSpil();
-        if (Kvi->GameOn()) Kastknap[1]->setFocus();
+        if (Kvi->GameOn()) centralWidget()->setFocus();
     });
     AGemSpilSom = spil("Gem spil som...", "Ctrl+Alt+S", "", [this] { GemSpilSom(); });
     AHentSpil = spil("Hent spil...", "Ctrl+H", "Hent et spil: Ctrl+H", [this] { HentSpil(); });
@@ -97,16 +102,10 @@ void Tmainform::ByggHandlinger() {
         AAuto[static_cast<std::size_t>(i)] = spil(
             autoTekst[i], "", "", [this, i] { Autospil(kAutoAntal[static_cast<std::size_t>(i)]); });
     ABreak = ny("Afbryd autospil", "", "", [this] { autospil_->Afbryd(); });
-    AGaleri = spil("Vælg deltagere...", "Ctrl+D", "", [this] {
-        TSpillerForm& g = *dialoger_.SpillerForm;
-        g.Del = KviDel;
-        if (g.Vis() == QDialog::Accepted) {
-            DelToSpil();
-            NavnForandret = true;
-        } else {
-            g.Genkald(KviDel, BilListe);
-        }
-    });
+    AGaleri = spil("Vælg deltagere...", "Ctrl+D",
+                   "Vælg deltagere; under et spil spørges, om et nyt spil skal startes med dem: "
+                   "Ctrl+D",
+                   [this] { VaelgDeltagere(); });
     ALogin = spil("Box...", "Ctrl+B", "Opstartsboks: Ctrl+B", [this] { ShowLogin(); });
     ANavn = spil("Skift navn...", "", "Dkift til andet navn", [this] { SkiftNavn(); });
     AHelp = ny("Kvint information...", "F1", "", [this] { VisForrest(*dialoger_.infoform); });
@@ -119,6 +118,12 @@ void Tmainform::ByggHandlinger() {
                [this] { RaadOmTerninger(); });
     AAnalyse = ny("Spilanalyse...", "", "Hvad dine valg i sidste spil kostede mod perfekt spil",
                   [this] { VisAnalyse(); });
+    AFordeling =
+        ny("Pointfordeling...", "",
+           "Hvordan pointene fordelte sig i sidste autospil, og hvor hver stil taber point",
+           [this] { VisFordeling(); });
+    AUdvikling = ny("Din udvikling...", "", "En persons point og tab spil for spil",
+                    [this] { VisUdvikling(QString()); });
     aGemOpt = ny("Gem", "", "Gem alle egenskaberne som standardegenskaber", [this] {
         Kvi->SetAnvendFarveSelect(selectBox->checkedId() == 1);
         if (!Kvi->GemOptions(optDir)) {
@@ -163,13 +168,18 @@ void Tmainform::OpdaterHandlinger() {
     aGemOpt->setEnabled(!optGemt);
     for (QPushButton* b : gemKnap_) b->setEnabled(!optGemt);
     const bool tur = !autospil && Kvi->GameOn() && Kvi->SpillerTyp() == Menneske &&
-                     Kvi->KastNummer() >= 1 && Kvi->KastNummer() <= 2;
+                     Kvi->KastNummer() >= 1 && Kvi->KastNummer() <= 3;
     ARaad->setVisible(visTraener_);
     ARaad->setEnabled(visTraener_ && tur);
+    // The guide's button is the same command.
+    if (dialoger_.MeldForm) dialoger_.MeldForm->RaadKnap->setEnabled(ARaad->isEnabled());
     const bool analyse = visTraener_ && !autospil && !Kvi->SidsteAnalyse().beslutninger.empty();
     AAnalyse->setVisible(visTraener_);
     AAnalyse->setEnabled(analyse);
     analyseKnap->setEnabled(analyse);
+    const bool fordeling = !autospil && Kvi->Fordeling().Spil() > 0;
+    AFordeling->setEnabled(fordeling);
+    fordelingKnap->setEnabled(fordeling);
 }
 
 bool Tmainform::GyldigtFilnavn(const QString& navn) {
@@ -181,6 +191,41 @@ bool Tmainform::GyldigtFilnavn(const QString& navn) {
                                  "tegnene / \\ : * ? \" < > |.")
                    .arg(navn));
     return gyldig;
+}
+
+void Tmainform::VaelgDeltagere() {
+    TSpillerForm& g = *dialoger_.SpillerForm;
+    g.Del = KviDel;
+    if (g.Vis() != QDialog::Accepted) {
+        g.Genkald(KviDel, BilListe);
+        return;
+    }
+    if (!Kvi->GameOn()) {
+        DelToSpil();
+        NavnForandret = true;
+        return;
+    }
+    // The window shows the participants who play the game on; a new panel either starts a new
+    // game now or waits for the next one.
+    if (Spoerg(QStringLiteral("Start et nyt spil med de valgte deltagere nu?"))) {
+        DelToSpil();
+        Kvi->KillTheGame = true;
+        StartStraks = true;
+        HeltNytSpil(true);
+        NavnForandret = true;
+        return;
+    }
+    const TDelParty valgt = g.Del;
+    g.Genkald(KviDel, BilListe);
+    ventendePanel_ = valgt;
+}
+
+void Tmainform::TagVentendePanel() {
+    if (!ventendePanel_) return;
+    TSpillerForm& g = *dialoger_.SpillerForm;
+    g.Del = *ventendePanel_;
+    DelToSpil();
+    NavnForandret = true;
 }
 
 void Tmainform::GemSpil() {
@@ -394,7 +439,8 @@ void Tmainform::VisSkjul() {
 }
 
 void Tmainform::TopFem() {
-    if (Kvi->SpillerTyp() == CompSpiller) return;
+    // No answer while a computer is in turn, and in auto-play every seat is a computer's.
+    if (Kvi->SpillerTyp() == CompSpiller || AutospilKoerer() || Kvi->AutoSpil) return;
     if (Topt[1].Navn.isEmpty()) {
         Besked(QStringLiteral("Der er ikke begyndt på en top 5.\rGod fornøjelse med spillet!"));
         return;

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -29,8 +30,17 @@ public:
     bool Beregnes(std::int32_t bonusKvi);
     // Stops every computing and joins its threads (on closing).
     void Stop();
+    // What a perfect player averages alone with a Kvint value; null until it is ready, which
+    // each call moves on without waiting.
+    const TPerfektSnit* Snit(std::int32_t bonusKvi);
+
+    // True when a table of this Kvint value is kept in the folder (it may still need reading).
+    bool Gemt(std::int32_t bonusKvi);
 
     static QString StandardMappe();
+
+    // Told once a table that was being worked out has become ready.
+    std::function<void()> NaarKlar;
 
 private:
     TPerfektLager* Lager(std::int32_t bonusKvi);

@@ -55,6 +55,12 @@ struct TKvintSpil::TKoersel {
                 sum.SpilNr != 0 ? static_cast<double>(sum.SamletPoint[p]) / sum.SpilNr : 0.0;
         return sum;
     }
+
+    TFordeling FletFordeling() const {
+        TFordeling sum(kopier.back()->spil->Kvi.SpillerAntal);
+        for (const auto& k : kopier) sum.Flet(k->spil->Fordeling());
+        return sum;
+    }
 };
 
 TKvintSpil::~TKvintSpil() = default;
@@ -100,6 +106,7 @@ TKvintSpil::TGemt TKvintSpil::KlarTilAutoSpil() {
     SetPauseTid(0);
     AutoSpil = true;
     NulstilSerie();
+    fordeling_ = TFordeling(Kvi.SpillerAntal);
     return gemt;
 }
 
@@ -112,12 +119,14 @@ void TKvintSpil::Gendan(const TGemt& gemt) {
 void TKvintSpil::SpilEtAutoSpil() {
     StartAutoSpil();
     AutoComputer();
+    if (samlFordeling_) fordeling_.TilfoejSpil(Kvi);
 }
 
 std::unique_ptr<TKvintSpil> TKvintSpil::AutoSpilKopi(const TPerfektTabel* tabel) const {
     auto k = std::make_unique<TKvintSpil>(*this);
     k->SetTraener(false);
     k->SetPerfektTabel(tabel);
+    k->samlFordeling_ = samlFordeling_;
     return k;
 }
 
@@ -231,6 +240,7 @@ void TKvintSpil::AfslutAutoSpil(bool medResultat) {
     Kvi = k->Flet();
     // A run stopped in the middle of a game leaves no turn half played.
     Kvi.KastNr = 0;
+    fordeling_ = medResultat ? k->FletFordeling() : TFordeling();
     SetGameOn(false);
     Gendan(k->gemt);
     if (medResultat) GetPoint();

@@ -54,7 +54,7 @@ TEST(Traener, TheGuidePricesEveryOpenCategory) {
     EXPECT_EQ(p.Felt(s, 2 * mKvint), TraenerTekst::Decimal(kvint));
     EXPECT_EQ(p.Felt(s, 2 * 6 + 1), "-" + TraenerTekst::Decimal(kvint - 30)) << "Seksere: 30";
     EXPECT_EQ(p.Felt(s, 2 * 1 + 1), "-" + TraenerTekst::Decimal(kvint)) << "Enere: 0";
-    EXPECT_EQ(p.guide.PerfektLabel->text(), "Perfekt spil: meld Kvint");
+    EXPECT_EQ(p.guide.PerfektLabel->text(), "Perfekt spil: meld Kvint.");
     EXPECT_EQ(TraenerTekst::Tab(4.25), "-4,3") << "a decimal comma";
     EXPECT_EQ(TraenerTekst::Tab(0.001), "0,0") << "no \"-0,0\"";
     // a used category has no figures

@@ -89,6 +89,7 @@ Tmainform::Tmainform() {
     Kvi->SetPerfektKilde([this](std::int32_t bonusKvi, bool vent) {
         return vent ? perfekt_->Vent(bonusKvi) : perfekt_->Klar(bonusKvi);
     });
+    perfekt_->OnKlar = [this] { VisSejrChancer(); };
     tavle_ = std::make_unique<TPointTavle>(Skema1, Skema2, Skema3, Skema4, TopSkema);
     ByggHandlinger();
     ByggMenu();
@@ -268,6 +269,19 @@ void Tmainform::ByggVindue() {
     spillerLabel->setFont(fed);
     dataBog->addTab(spillerdata, QStringLiteral("Spillerdata"));
     dataBog->addTab(new QWidget, QStringLiteral("Ingen data"));
+
+    auto* sejr = new QWidget;
+    sejrLabel = new QLabel(sejr);
+    sejrLabel->setGeometry(6, 4, 284, 36);
+    sejrLabel->setWordWrap(true);
+    SejrSkema = new TSkema(sejr);
+    SejrSkema->setGeometry(2, 44, 292, 125);
+    Opsaet(SejrSkema, {2, 5, TXRamme::TRetning::reIngen, TKlikType::ktIngen}, PointTekst, false);
+    Tekster(SejrSkema, {{0, "Deltager"}, {1, "Chance for sejr"}});
+    SejrSkema->setAccessibleName(QStringLiteral("Chance for sejr"));
+    SaetHint(SejrSkema, QString::fromUtf8("Hver deltagers chance for at vinde spillet, hvis alle "
+                                          "spiller perfekt herfra"));
+    dataBog->addTab(sejr, QStringLiteral("Sejr"));
 
     // Middle: the score sheet.
     const int x = VenstreBredde;

@@ -50,12 +50,14 @@ TMeldForm::TMeldForm(QWidget* parent)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setModal(false);
     SaetPointTekst(stil_);
-    SaetSkema(TraenerSkema, 2, &stil_);
+    SaetSkema(TraenerSkema, TraenerKolonner, &stil_);
     TraenerSkema->SkemaRamme().SetAktivFarve(Colors::clLime);
     TraenerSkema->TekstFelt(0, QStringLiteral("I alt"));
     TraenerSkema->TekstFelt(1, QStringLiteral("Tab"));
+    TraenerSkema->TekstFelt(2, QStringLiteral("Sejr"));
     TraenerSkema->setToolTip(QString::fromUtf8(
-        "Forventet slutsum hvis kastet meldes her, og hvad det koster mod perfekt spil"));
+        "Forventet slutsum hvis kastet meldes her, hvad det koster mod perfekt spil, og chancen "
+        "for at vinde derefter"));
     PerfektLabel->setWordWrap(true);
     RaadKnap->setToolTip(QString::fromUtf8("Vis de terninger perfekt spil ville holde"));
     connect(RaadKnap, &QPushButton::clicked, this, [this] {
@@ -85,10 +87,9 @@ void TMeldForm::VisTraener(bool vis) {
 }
 
 void TMeldForm::RydTraener() {
-    for (int r = 1; r <= AntalMeld; ++r) {
-        TraenerSkema->TekstFelt(2 * r, QString());
-        TraenerSkema->TekstFelt(2 * r + 1, QString());
-    }
+    for (int r = 1; r <= AntalMeld; ++r)
+        for (int k = 0; k < TraenerKolonner; ++k)
+            TraenerSkema->TekstFelt(TraenerKolonner * r + k, QString());
     TraenerSkema->FjernAktiv();
     PerfektLabel->clear();
 }
@@ -102,14 +103,18 @@ void TMeldForm::TraenerVejledning() {
         return;
     }
     const double sum = kvi->Kvi.SUM[kvi->Kvi.Tur];
+    const std::vector<double> sejr = kvi->MeldSejrChancer();
     for (int c = 1; c <= AntalMeld; ++c) {
         const double v = r->valg.kategori[static_cast<std::size_t>(c)];
         if (v < 0) continue;
-        TraenerSkema->TekstFelt(2 * c, TraenerTekst::Decimal(sum + v));
+        const int felt = TraenerKolonner * c;
+        TraenerSkema->TekstFelt(felt, TraenerTekst::Decimal(sum + v));
         const bool bedst = r->bedstMeld && r->bedst == c;
-        TraenerSkema->TekstFelt(2 * c + 1, bedst ? QStringLiteral("bedst")
-                                                 : TraenerTekst::Tab(r->KategoriTab(c)));
-        if (bedst) TraenerSkema->AktivFelt(2 * c + 1, true);
+        TraenerSkema->TekstFelt(felt + 1, bedst ? QStringLiteral("bedst")
+                                                : TraenerTekst::Tab(r->KategoriTab(c)));
+        if (bedst) TraenerSkema->AktivFelt(felt + 1, true);
+        if (static_cast<std::size_t>(c) < sejr.size() && sejr[static_cast<std::size_t>(c)] >= 0)
+            TraenerSkema->TekstFelt(felt + 2, TraenerTekst::Procent(sejr[static_cast<std::size_t>(c)]));
     }
     PerfektLabel->setText(QStringLiteral("Perfekt spil: ") +
                           TraenerTekst::Bedst(r->tern, r->bedstMeld, r->bedst));

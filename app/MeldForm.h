@@ -23,8 +23,10 @@ public:
 
     TSkema* Skema;
     QPushButton* VejledningKnap;
-    // The coach: for every open category the expected final total and what it costs against
-    // perfect play, perfect play's own choice, and the hold advice.
+    // The coach: for every open category the expected final total, what it costs against
+    // perfect play and the chance to win after it, perfect play's own choice, and the hold
+    // advice.
+    static constexpr int TraenerKolonner = 3;
     TSkema* TraenerSkema;
     QLabel* PerfektLabel;
     QPushButton* RaadKnap;

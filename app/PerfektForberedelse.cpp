@@ -94,5 +94,6 @@ void TPerfektForberedelse::Vis() {
                                : QStringLiteral("Perfekt spil er klar, men kunne ikke gemmes; "
                                                 "det forberedes igen ved næste start."),
                           5000);
+        if (OnKlar) OnKlar();
     }
 }

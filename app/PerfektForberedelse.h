@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -28,6 +29,8 @@ public:
     const TPerfektTabel* Vent(std::int32_t bonusKvi);
 
     static QString StandardMappe();
+    // Told when a table that was being worked out is ready.
+    std::function<void()> OnKlar;
 
 private:
     TPerfektLager* Lager(std::int32_t bonusKvi);

@@ -14,6 +14,10 @@ QString Decimal(double v) {
     return dansk.toString(v, 'f', 1);
 }
 
+QString Procent(double chance) {
+    return Decimal(100 * chance) + QStringLiteral(" %");
+}
+
 QString Tab(double tab) {
     return tab < 0.05 ? Decimal(0) : QStringLiteral("-") + Decimal(tab);
 }

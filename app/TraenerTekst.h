@@ -10,6 +10,8 @@ namespace TraenerTekst {
 // A category's name, as the status texts give it.
 QString Navn(int kategori);
 QString Decimal(double v);
+// A chance 0..1 as a percentage with one decimal: "12,5 %".
+QString Procent(double chance);
 // A cost as the guide shows it: "-4,3", and "0,0" for one that rounds to nothing.
 QString Tab(double tab);
 // The kept dice ("6 6 3"), or "intet".

@@ -1,6 +1,7 @@
 // Plays many games with computer players only and prints the statistics of the series.
 #include "Katalog.h"
 #include "KvintSpil.h"
+#include "PerfektSpredning.h"
 #include "PerfektTabel.h"
 #include "Random.h"
 
@@ -13,8 +14,9 @@
 
 namespace {
 
-// A perfect player in --players.
+// A perfect player and a player who plays to win, in --players.
 constexpr int Perfekt = -2;
+constexpr int Sejr = -3;
 
 struct TValg {
     long games = 100000;
@@ -31,7 +33,7 @@ int Usage() {
         "usage: kvint-autoplay [--games N] [--players a,b,c,d] [--bonus 50|100] [--seed S] "
         "[--jobs J]\n"
         "  N from 1 to 2000000000; 1 to 4 players, each a catalogue index 0..23, -1 for a "
-        "person's default style or p for a perfect player; J workers from 1 to 256 (default: "
+        "person's default style, p for a perfect player or v for one who plays to win; J workers from 1 to 256 (default: "
         "one per core, 1 plays the games one after the other)\n");
     return 2;
 }
@@ -56,6 +58,8 @@ bool Spillere(const std::string& s, std::vector<int>& out) {
         const std::string del = s.substr(start, komma - start);
         if (del == "p")
             v = Perfekt;
+        else if (del == "v")
+            v = Sejr;
         else if (!Heltal(del, -1, AntalKatalog - 1, v))
             return false;
         out.push_back(static_cast<int>(v));
@@ -109,14 +113,20 @@ int main(int argc, char** argv) {
     kvi.SetBonusKvi(valg.bonus);
     kvi.SetAntalSpillere(static_cast<std::uint8_t>(valg.players.size()));
     TPerfektTabel tabel(valg.bonus);
+    const int traade = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     for (std::size_t i = 0; i < valg.players.size(); ++i) {
         const auto nr = static_cast<std::uint8_t>(i + 1);
-        const bool perfekt = valg.players[i] == Perfekt;
-        kvi.SetSpilleType(nr, valg.players[i] >= 0 || perfekt);
-        kvi.SetSpilleStil(nr, perfekt ? TKviEgenskaber{TKviStil::Perfekt}
-                                      : GetEgenskaber(valg.players[i]));
-        if (perfekt && !tabel.Beregnet())
-            tabel.Beregn(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+        const int profil = valg.players[i];
+        kvi.SetSpilleType(nr, profil >= 0 || profil < -1);
+        kvi.SetSpilleStil(nr, profil == Perfekt ? TKviEgenskaber{TKviStil::Perfekt}
+                              : profil == Sejr  ? TKviEgenskaber{TKviStil::Sejr}
+                                                : GetEgenskaber(profil));
+        if (profil < -1 && !tabel.Beregnet()) tabel.Beregn(traade);
+        if (profil == Sejr && !tabel.Spredning()) {
+            auto spredning = std::make_shared<TPerfektSpredning>(valg.bonus);
+            spredning->Beregn(tabel, traade);
+            tabel.SaetSpredning(std::move(spredning));
+        }
     }
     kvi.SetPerfektTabel(&tabel);
 
@@ -129,11 +139,13 @@ int main(int argc, char** argv) {
     const double spil = static_cast<double>(kvi.Kvi.SpilNr);
     for (std::size_t i = 0; i < valg.players.size(); ++i) {
         const std::size_t p = i + 1;
-        const std::string profil =
-            valg.players[i] == Perfekt ? std::string("p") : std::to_string(valg.players[i]);
-        std::printf("player %zu profile %s average %.2f bonus %.2f%% kvint %.2f%%\n", p,
+        const std::string profil = valg.players[i] == Perfekt ? std::string("p")
+                                   : valg.players[i] == Sejr  ? std::string("v")
+                                                              : std::to_string(valg.players[i]);
+        std::printf("player %zu profile %s average %.2f bonus %.2f%% kvint %.2f%% wins %.2f%%\n", p,
                     profil.c_str(), kvi.Kvi.SamletPoint[p] / spil,
-                    100.0 * kvi.Kvi.BonusAntal[p] / spil, 100.0 * kvi.Kvi.KvintAntal[p] / spil);
+                    100.0 * kvi.Kvi.BonusAntal[p] / spil, 100.0 * kvi.Kvi.KvintAntal[p] / spil,
+                    100.0 * kvi.Sejre(static_cast<int>(p)) / spil);
     }
     std::printf("games %d jobs %d seconds %.3f games_per_second %.0f\n", kvi.Kvi.SpilNr,
                 TKvintSpil::AutoSpilJobs(valg.jobs), sekunder,

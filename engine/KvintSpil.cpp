@@ -160,7 +160,8 @@ void TKvintSpil::BegyndAutoSpil(std::int32_t antal, std::int32_t eventFrekvens, 
     k->naesteEvent = k->eventFrekvens;
     bool perfekt = false;
     for (int p = 1; p <= Kvi.SpillerAntal; ++p)
-        perfekt = perfekt || Kvi.SpilStil[p].Har(TKviStil::Perfekt);
+        perfekt = perfekt || Kvi.SpilStil[p].Har(TKviStil::Perfekt) ||
+                  Kvi.SpilStil[p].Har(TKviStil::Sejr);
     // Found here, where waiting for it may show progress; the workers only read it.
     const TPerfektTabel* tabel = perfekt ? PerfektTabel(true) : nullptr;
     k->gemt = KlarTilAutoSpil();
@@ -210,6 +211,10 @@ void TKvintSpil::AfslutAutoSpil(bool medResultat) {
     const std::unique_ptr<TKoersel> k = std::move(koersel_);
     k->hold->Stop();
     Kvi = k->Flet();
+    sejre_.fill(0);
+    for (const auto& kopi : k->kopier)
+        for (int p = 1; p <= MaxSA; ++p)
+            sejre_[static_cast<std::size_t>(p)] += kopi->spil->Sejre(p);
     SetGameOn(false);
     Gendan(k->gemt);
     if (medResultat) GetPoint();

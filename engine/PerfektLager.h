@@ -8,8 +8,8 @@
 #include <memory>
 #include <thread>
 
-// The optimal-play table of one Kvint value, worked out once and kept in a folder (the user's
-// cache): a later start reads it back. A missing or damaged file is worked out again in the
+// The optimal-play table of one Kvint value with its variances, worked out once and kept in a
+// folder (the user's cache): a later start reads them back. A missing or damaged file is worked out again in the
 // background; the caller asks how far it has come and takes the table when it is ready.
 // Used from one thread; only the computing runs on others.
 class TPerfektLager {
@@ -21,16 +21,17 @@ public:
 
     std::int32_t BonusKvi() const { return bonusKvi_; }
     QString Fil() const;
+    QString SpredningFil() const;
 
     // Reads the kept table, or starts working it out when there is none to trust. Once the
     // table is ready, a second call does nothing.
     void Bestil();
-    // The table when it is ready, else null.
+    // The table, with its variances, when both are ready, else null.
     const TPerfektTabel* Tabel();
     bool Beregner() const { return traad_.joinable() && !klar_.load(); }
     // How far the computing has come, 0..1000.
     int Fremdrift() const { return fremdrift_.load(); }
-    // False when the worked-out table could not be kept (it is used all the same).
+    // False when a worked-out table could not be kept (it is used all the same).
     bool Gemt() const { return gemt_.load(); }
 
 private:

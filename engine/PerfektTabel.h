@@ -7,7 +7,10 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class TPerfektSpredning;
 
 // Optimal play of one player's sheet: for every state (the categories used, bit nr - 1 for
 // category nr, and the upper sum capped at 63) the expected points still to come when every
@@ -53,24 +56,35 @@ public:
     TValg Vurder(std::uint16_t brugt, int oevre, const std::array<std::uint8_t, AntalTern>& tern,
                  int kastNr, TTurVaerdier* gemt = nullptr) const;
 
+    // The variances of the points to come beside the table, once worked out; null before.
+    const TPerfektSpredning* Spredning() const { return spredning_.get(); }
+    void SaetSpredning(std::shared_ptr<const TPerfektSpredning> s) { spredning_ = std::move(s); }
+
     // A file with a header naming the format, the Kvint value and a checksum.
     [[nodiscard]] bool Gem(const QString& sti) const;
     // False, with nothing changed, for a missing, short, damaged or foreign file.
     bool Hent(const QString& sti);
 
-private:
     // Where entering a category with some dice leads, in a sheet's table of them: an upper
     // category by its number of dice, a lower one once.
     static constexpr int OevrePlads(int c, int n) { return (c - 1) * (AntalTern + 1) + n; }
     static constexpr int NedrePlads(int c) { return 6 * (AntalTern + 1) + c - 7; }
     static constexpr int AntalPladser = 6 * (AntalTern + 1) + AntalMeld - 6;
+    static constexpr int PladsKategori(int plads) {
+        return plads < 6 * (AntalTern + 1) ? plads / (AntalTern + 1) + 1
+                                           : plads - 6 * (AntalTern + 1) + 7;
+    }
     struct TGivende {
         int antal = 0;
         std::int16_t kast = 0; // the five dice among all keeps
         std::array<std::uint8_t, AntalMeld> plads{};
-        std::array<double, AntalMeld> point{};
+        std::array<double, AntalMeld> point{}; // a lower category's points; 0 for an upper one
     };
     using TGivendeTabel = std::vector<TGivende>;
+    // For every five dice, the categories they score in (none with 0 points).
+    const TGivendeTabel& Givende() const { return givende_; }
+
+private:
     // For every five dice, the categories they score in, by the game's own scoring.
     static TGivendeTabel GivendeTabel(std::int32_t bonusKvi);
 
@@ -87,4 +101,5 @@ private:
     std::int32_t bonusKvi_;
     TGivendeTabel givende_; // for every five dice, the categories they score in
     std::vector<float> e_;
+    std::shared_ptr<const TPerfektSpredning> spredning_;
 };

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "PerfektTabel.h"
+#include "SejrChance.h"
 #include "SlutVurdering.h"
 #include "Traener.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
+#include <vector>
 
 // Throw evaluation of computer participants: enter a category now, or hold dice and throw again.
 class TVurdering : public TSlutVurdering {
@@ -28,6 +31,14 @@ public:
     // `vent` false asks for a table only if it is ready now.
     using TPerfektKilde = std::function<const TPerfektTabel*(std::int32_t bonusKvi, bool vent)>;
     void SetPerfektKilde(TPerfektKilde kilde) { kilde_ = std::move(kilde); }
+    // A participant's sheet as the chance to win reads it.
+    TSejrChance::TArk SejrArk(int spiller) const;
+    // Every participant's chance to win now, each playing perfectly from here; the one whose
+    // turn it is from the dice shown. Empty while the tables are not ready.
+    std::vector<double> SejrChancer();
+    // The chance to win of the one whose turn it is when the dice shown are entered in each
+    // category (-1 for a used one); empty while the tables are not ready.
+    std::vector<double> MeldSejrChancer();
     // Advice for a person: holds the dice it would hold; 0 means throw again.
     std::uint8_t VurderSelect();
 
@@ -48,6 +59,12 @@ protected:
     TRaad PerfektRaad(const TPerfektTabel& tabel, std::uint8_t nr);
     // A perfect player's choice: the hold or the category with the highest expected total.
     bool VurderPerfekt(std::uint8_t nr);
+    // The table with its variances, ready; else null.
+    const TPerfektTabel* SejrTabel(bool vent = true);
+    // The choices of the player whose turn it is, after throw `nr`, priced by the chance to win.
+    TSejrChance::TValg SejrRaad(const TPerfektTabel& tabel, std::uint8_t nr);
+    // A win player's choice: the hold or the category with the highest chance to win.
+    bool VurderSejr(std::uint8_t nr);
 
     // The sequences are tables of the steps below.
     friend struct TSekvenser;
@@ -112,4 +129,11 @@ private:
     TPerfektKilde kilde_;
     // The turn's keep values, worked out at its first throw and used at the others.
     TPerfektTabel::TTurVaerdier perfektTur_;
+    // The turn of a win player: the others it plays against and its keep values, for the turn
+    // of `sejrNoegle_` (game, round, participant).
+    std::array<std::int32_t, 3> sejrNoegle_{-1, -1, -1};
+    std::optional<TSejrChance::TModstand> sejrAndre_;
+    TSejrChance::TTur sejrTur_;
+    // The perfect player's variances for the chance shown during a turn.
+    TPerfektSpredning::TTurMomenter momentTur_;
 };

@@ -1,5 +1,8 @@
 #include "AnalyseForm.h"
+#include "Ansi.h"
+#include "MainformProbe.h"
 #include "MeldForm.h"
+#include "PerfektSpredning.h"
 #include "PerfektTabel.h"
 #include "Program.h"
 #include "Skema.h"
@@ -26,6 +29,20 @@ const TPerfektTabel& NulTabel() {
     return t;
 }
 
+// The same with variances of nothing: every final total is known, so the chances to win are
+// 1, 0 or a tie's share.
+const TPerfektTabel& NulTabelMedSpredning() {
+    static const std::unique_ptr<TPerfektTabel> t = [] {
+        auto ny = std::make_unique<TPerfektTabel>(100);
+        ny->SaetData(std::vector<float>(TPerfektTabel::AntalTilstande, 0.0f));
+        auto s = std::make_shared<TPerfektSpredning>(100);
+        s->SaetData(std::vector<float>(TPerfektTabel::AntalTilstande, 0.0f));
+        ny->SaetSpredning(std::move(s));
+        return ny;
+    }();
+    return *t;
+}
+
 struct Traener : Program {
     TMeldForm& guide = *Vinduer().MeldForm;
     Traener() {
@@ -50,10 +67,12 @@ TEST(Traener, TheGuidePricesEveryOpenCategory) {
     const double kvint = r->valg.kategori[mKvint];
     EXPECT_GT(kvint, 30);
     TSkema* s = p.guide.TraenerSkema;
-    EXPECT_EQ(p.Felt(s, 2 * mKvint + 1), "bedst");
-    EXPECT_EQ(p.Felt(s, 2 * mKvint), TraenerTekst::Decimal(kvint));
-    EXPECT_EQ(p.Felt(s, 2 * 6 + 1), "-" + TraenerTekst::Decimal(kvint - 30)) << "Seksere: 30";
-    EXPECT_EQ(p.Felt(s, 2 * 1 + 1), "-" + TraenerTekst::Decimal(kvint)) << "Enere: 0";
+    constexpr int K = TMeldForm::TraenerKolonner;
+    EXPECT_EQ(p.Felt(s, K * mKvint + 1), "bedst");
+    EXPECT_EQ(p.Felt(s, K * mKvint), TraenerTekst::Decimal(kvint));
+    EXPECT_EQ(p.Felt(s, K * 6 + 1), "-" + TraenerTekst::Decimal(kvint - 30)) << "Seksere: 30";
+    EXPECT_EQ(p.Felt(s, K * 1 + 1), "-" + TraenerTekst::Decimal(kvint)) << "Enere: 0";
+    EXPECT_EQ(p.Felt(s, K * mKvint + 2), "") << "no chance to win without the variances";
     EXPECT_EQ(p.guide.PerfektLabel->text(), "Perfekt spil: meld Kvint");
     EXPECT_EQ(TraenerTekst::Tab(4.25), "-4,3") << "a decimal comma";
     EXPECT_EQ(TraenerTekst::Tab(0.001), "0,0") << "no \"-0,0\"";
@@ -62,8 +81,37 @@ TEST(Traener, TheGuidePricesEveryOpenCategory) {
     for (int i = 0; i < 3 && p.m().Kvi->SpillerNr() != 1; ++i) QApplication::processEvents();
     probe.KastKnap(1);
     p.guide.Vejledning();
-    EXPECT_EQ(p.Felt(s, 2 * mKvint), "");
-    EXPECT_FALSE(p.Felt(s, 2 * mChance + 1).isEmpty());
+    EXPECT_EQ(p.Felt(s, K * mKvint), "");
+    EXPECT_FALSE(p.Felt(s, K * mChance + 1).isEmpty());
+    p.guide.hide();
+}
+
+// The guide's third column and the window's own grid show the chances to win: five sixes entered
+// as Kvint win for certain; nothing in Enere leaves the person level with the three others
+// (each tie counted half).
+TEST(Traener, TheGuideAndTheWindowShowTheChancesToWin) {
+    Traener p;
+    p.m().Kvi->SetPerfektTabel(&NulTabelMedSpredning());
+    const TMainformProbe probe(p.m());
+    probe->AMeld->trigger();
+    for (int k = 1; k <= 3; ++k) probe.KastKnap(k);
+    p.m().Kvi->InitKast(6, 6, 6, 6, 6);
+    p.guide.Vejledning();
+    TSkema* s = p.guide.TraenerSkema;
+    constexpr int K = TMeldForm::TraenerKolonner;
+    EXPECT_EQ(p.Felt(s, K * mKvint + 2), "100,0 %");
+    EXPECT_EQ(p.Felt(s, K * mEnere + 2), "12,5 %");
+    p.m().Kvi->Meld(mKvint);
+    for (int i = 0; i < 3 && p.m().Kvi->SpillerNr() != 1; ++i) QApplication::processEvents();
+    const std::vector<double> chancer = p.m().Kvi->SejrChancer();
+    ASSERT_EQ(chancer.size(), 4u);
+    EXPECT_GE(chancer[0], 0.5) << "100 points against one round of the others";
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(p.Felt(probe->SejrSkema, 2 * i),
+                  FromAnsi(p.m().KviDel.Navn[static_cast<std::size_t>(i)]));
+        EXPECT_EQ(p.Felt(probe->SejrSkema, 2 * i + 1),
+                  TraenerTekst::Procent(chancer[static_cast<std::size_t>(i - 1)]));
+    }
     p.guide.hide();
 }
 

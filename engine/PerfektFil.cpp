@@ -1,7 +1,5 @@
 #include "PerfektFil.h"
 
-#include "PerfektTabel.h"
-
 #include <QFile>
 #include <QSaveFile>
 #include <cstring>
@@ -53,8 +51,8 @@ bool GemTilstandsTabel(const QString& sti, const char (&magi)[8], std::int32_t b
 }
 
 bool HentTilstandsTabel(const QString& sti, const char (&magi)[8], std::int32_t bonusKvi,
-                        std::vector<float>& data) {
-    constexpr auto n = static_cast<std::uint32_t>(TPerfektTabel::AntalTilstande);
+                        std::size_t antal, std::vector<float>& data) {
+    const auto n = static_cast<std::uint32_t>(antal);
     QFile f(sti);
     const qint64 bytes = static_cast<qint64>(n) * static_cast<qint64>(sizeof(float));
     if (!f.open(QIODevice::ReadOnly) || f.size() != kHoved + bytes) return false;

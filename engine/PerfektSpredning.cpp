@@ -41,7 +41,7 @@ template <typename T, int W> struct TEfter {
 } // namespace
 
 bool TPerfektSpredning::SaetData(std::vector<float> data) {
-    if (data.size() != static_cast<std::size_t>(TPerfektTabel::AntalTilstande)) return false;
+    if (data.size() != AntalTal) return false;
     v_ = std::move(data);
     return true;
 }
@@ -50,7 +50,7 @@ bool TPerfektSpredning::Beregn(const TPerfektTabel& tabel, int traade,
                                const std::function<void(int)>& fremdrift,
                                const std::atomic<bool>* stop) {
     if (!tabel.Beregnet() || tabel.BonusKvi() != bonusKvi_) return false;
-    v_.assign(static_cast<std::size_t>(TPerfektTabel::AntalTilstande), 0.0f);
+    v_.assign(AntalTal, 0.0f);
     const auto mulige = OevreMulige();
     traade = std::max(1, traade);
 
@@ -67,10 +67,30 @@ bool TPerfektSpredning::Beregn(const TPerfektTabel& tabel, int traade,
             auto k = std::make_unique<TParKast<float, Bredde>>();
             auto b = std::make_unique<TParKast<float, Bredde>>();
             auto efter = std::make_unique<TEfter<float, Bredde>>();
+            // The chance of an event after each entry; the entry itself may be it.
+            auto kvint = std::make_unique<TEfter<float, Bredde>>();
+            auto bonus = std::make_unique<TEfter<float, Bredde>>();
+            constexpr int kvintPlads = TPerfektTabel::NedrePlads(mKvint);
+            // Perfect play decides by the mean, a lower category's points added.
+            const auto kvintBlad = [&kvint](int plads, float p) {
+                TPar<float, Bredde> ud;
+                const auto i = static_cast<std::size_t>(plads);
+                for (std::size_t l = 0; l < Bredde; ++l) ud.a[l] = kvint->a[i][l] + p;
+                ud.b = kvint->b[i];
+                if (plads == kvintPlads && p > 0) ud.b.fill(1.0f);
+                return ud;
+            };
+            const auto bonusBlad = [&bonus](int plads, float p) {
+                TPar<float, Bredde> ud;
+                const auto i = static_cast<std::size_t>(plads);
+                for (std::size_t l = 0; l < Bredde; ++l) ud.a[l] = bonus->a[i][l] + p;
+                ud.b = bonus->b[i];
+                return ud;
+            };
             for (std::size_t i = naeste++; i < masker.size(); i = naeste++) {
                 if (stop && stop->load()) return;
                 const std::uint16_t brugt = masker[i];
-                float* raekke = &v_[static_cast<std::size_t>(brugt) * TPerfektTabel::AntalOevre];
+                const auto raekke = [this, brugt](TDel d) { return &v_[Plads(d, brugt, 0)]; };
                 std::array<int, TPerfektTabel::AntalOevre> beregnes{};
                 const int antal = Beregnes(brugt, mulige, beregnes);
                 for (int fra = 0; fra < antal; fra += Bredde) {
@@ -86,8 +106,8 @@ bool TPerfektSpredning::Beregn(const TPerfektTabel& tabel, int traade,
                             const int o = oevre[l];
                             for (int d = 0; d <= (c <= 6 ? AntalTern : 0); ++d) {
                                 const int nyO = c <= 6 ? std::min(63, o + d * c) : o;
-                                const double q =
-                                    c <= 6 ? d * c + (o < 63 && nyO == 63 ? Bonus6 : 0) : 0;
+                                const bool naar = c <= 6 && o < 63 && nyO == 63;
+                                const double q = c <= 6 ? d * c + (naar ? Bonus6 : 0) : 0;
                                 const double m = tabel.Vaerdi(ny, nyO);
                                 const double s = Andet(tabel, ny, nyO);
                                 const auto plads = static_cast<std::size_t>(
@@ -95,19 +115,31 @@ bool TPerfektSpredning::Beregn(const TPerfektTabel& tabel, int traade,
                                            : TPerfektTabel::NedrePlads(c));
                                 efter->a[plads][l] = static_cast<float>(q + m);
                                 efter->b[plads][l] = static_cast<float>(q * q + 2 * q * m + s);
+                                kvint->a[plads][l] = efter->a[plads][l];
+                                kvint->b[plads][l] = c == mKvint ? 0.0f : KvintChance(ny, nyO);
+                                bonus->a[plads][l] = efter->a[plads][l];
+                                bonus->b[plads][l] = naar ? 1.0f : BonusChance(ny, nyO);
                             }
                         }
                     }
                     const auto v =
                         ParTur<float, Bredde>(tabel, brugt, *efter, TEfterMiddel{}, *k, *b);
+                    const auto kv =
+                        ParTur<float, Bredde>(tabel, brugt, kvintBlad, TEfterMiddel{}, *k, *b);
+                    const auto bo =
+                        ParTur<float, Bredde>(tabel, brugt, bonusBlad, TEfterMiddel{}, *k, *b);
                     for (int l = 0; l < Bredde && fra + l < antal; ++l) {
                         const auto lane = static_cast<std::size_t>(l);
                         const double m = v.a[lane];
-                        raekke[oevre[lane]] =
+                        const auto o = static_cast<std::size_t>(oevre[lane]);
+                        raekke(Varians_)[o] =
                             static_cast<float>(std::max(0.0, static_cast<double>(v.b[lane]) - m * m));
+                        raekke(Kvint_)[o] = kv.b[lane];
+                        raekke(Bonus_)[o] = bo.b[lane];
                     }
                 }
-                FyldHaabloese(brugt, mulige[static_cast<std::size_t>(brugt & 0x3F)], raekke);
+                for (const TDel d : {Varians_, Kvint_, Bonus_})
+                    FyldHaabloese(brugt, mulige[static_cast<std::size_t>(brugt & 0x3F)], raekke(d));
                 if (fremdrift && ++klar % 512 == 0)
                     fremdrift(static_cast<int>(static_cast<std::int64_t>(klar.load()) * 1000 / Alle));
             }
@@ -195,5 +227,5 @@ bool TPerfektSpredning::Gem(const QString& sti) const {
 }
 
 bool TPerfektSpredning::Hent(const QString& sti) {
-    return HentTilstandsTabel(sti, kMagi, bonusKvi_, v_);
+    return HentTilstandsTabel(sti, kMagi, bonusKvi_, AntalTal, v_);
 }

@@ -10,9 +10,10 @@
 #include <vector>
 
 // Beside the optimal-play table: for every sheet state the variance of the points still to come
-// when the player goes on playing perfectly. Together with the table's mean it describes a
-// player's final total well enough to weigh one participant against another; a whole
-// distribution for every state would take gigabytes.
+// when the player goes on playing perfectly, and the chances that the Kvint bonus and the upper
+// bonus are still scored. With the table's mean they describe a player's final total well enough
+// to weigh one participant against another; a whole distribution for every state would take
+// gigabytes.
 class TPerfektSpredning {
 public:
     explicit TPerfektSpredning(std::int32_t bonusKvi) : bonusKvi_(bonusKvi) {}
@@ -26,10 +27,17 @@ public:
                 const std::atomic<bool>* stop = nullptr);
     bool Beregnet() const { return !v_.empty(); }
 
-    float Varians(std::uint16_t brugt, int oevre) const {
-        return v_[static_cast<std::size_t>(brugt) * TPerfektTabel::AntalOevre +
-                  static_cast<std::size_t>(oevre)];
+    float Varians(std::uint16_t brugt, int oevre) const { return v_[Plads(Varians_, brugt, oevre)]; }
+    // The chance that Kvint is still entered with five alike (0 once it is used).
+    float KvintChance(std::uint16_t brugt, int oevre) const {
+        return v_[Plads(Kvint_, brugt, oevre)];
     }
+    // The chance that the upper sum still reaches 63 (0 once it has).
+    float BonusChance(std::uint16_t brugt, int oevre) const {
+        return v_[Plads(Bonus_, brugt, oevre)];
+    }
+    // The three tables one after the other, as kept in a file.
+    static constexpr std::size_t AntalTal = 3 * static_cast<std::size_t>(TPerfektTabel::AntalTilstande);
     const std::vector<float>& Data() const { return v_; }
     bool SaetData(std::vector<float> data);
 
@@ -54,6 +62,12 @@ public:
     bool Hent(const QString& sti);
 
 private:
+    enum TDel : std::size_t { Varians_, Kvint_, Bonus_ };
+    static std::size_t Plads(TDel d, std::uint16_t brugt, int oevre) {
+        return d * static_cast<std::size_t>(TPerfektTabel::AntalTilstande) +
+               static_cast<std::size_t>(brugt) * TPerfektTabel::AntalOevre +
+               static_cast<std::size_t>(oevre);
+    }
     // The second moment of the points still to come, from the variance and the mean.
     double Andet(const TPerfektTabel& tabel, std::uint16_t brugt, int oevre) const {
         const double m = tabel.Vaerdi(brugt, oevre);

@@ -258,5 +258,5 @@ bool TPerfektTabel::Gem(const QString& sti) const {
 }
 
 bool TPerfektTabel::Hent(const QString& sti) {
-    return HentTilstandsTabel(sti, kMagi, bonusKvi_, e_);
+    return HentTilstandsTabel(sti, kMagi, bonusKvi_, AntalTilstande, e_);
 }

@@ -43,6 +43,10 @@ const TNormal& Phi() {
 }
 
 constexpr double kSpredningGraense = 1e-6; // a variance below this is a known total
+// Five alike score five times a face besides the bonus: perfect play's Kvints average about 4.2
+// a face (measured), with the spread of a face.
+constexpr double kKvintFlade = 4.2;
+constexpr double kKvintFladeVarians = AntalTern * AntalTern * 35.0 / 12;
 constexpr double kLige = 1e-9;             // chances closer than this are equal
 
 } // namespace
@@ -50,17 +54,35 @@ constexpr double kLige = 1e-9;             // chances closer than this are equal
 TOpTil::TOpTil(const TSlutFordeling& f) : f_(f) {
     ved_ = static_cast<int>(std::lround(f.middel));
     if (f.varians < kSpredningGraense) return;
-    s_ = std::sqrt(f.varians);
     kendt_ = false;
+    const double pk = f.kvintChance, pb = f.bonusChance, dk = f.kvintSpring;
+    // The rest of the points: what the bonuses leave of the mean and the variance, though never
+    // less spread than a few points. Five alike add the spread of their faces.
+    const double resten = f.varians - pk * kKvintFladeVarians - dk * dk * pk * (1 - pk) -
+                          Bonus6 * Bonus6 * pb * (1 - pb);
+    const double s2 = std::max(resten, std::min(f.varians, 4.0));
+    const double m = f.middel - dk * pk - Bonus6 * pb;
+    for (int k = 0; k <= 1; ++k)
+        for (int b = 0; b <= 1; ++b) {
+            const double w = (k ? pk : 1 - pk) * (b ? pb : 1 - pb);
+            if (w < 1e-9) continue;
+            const auto i = static_cast<std::size_t>(antal_++);
+            m_[i] = m + k * dk + b * Bonus6;
+            w_[i] = w;
+            s_[i] = std::sqrt(s2 + (k ? kKvintFladeVarians : 0));
+        }
 }
 
 // What the normal puts below the least total goes to the least, above the most to the most:
-// cutting it off instead would move the mean of a skewed sheet, like one with only Kvint left.
+// cutting it off instead would move the mean.
 double TOpTil::operator()(int k) const {
     if (k < f_.mindst) return 0;
     if (k >= f_.hoejst) return 1;
     if (kendt_) return k >= ved_ ? 1 : 0;
-    return Phi()((k + 0.5 - f_.middel) / s_);
+    double op = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(antal_); ++i)
+        op += w_[i] * Phi()((k + 0.5 - m_[i]) / s_[i]);
+    return op;
 }
 
 double TSlutFordeling::Op(int k) const {
@@ -91,8 +113,12 @@ int TSejrChance::MestMulige(std::uint16_t brugt, int oevre) const {
 }
 
 TSlutFordeling TSejrChance::Fordeling(const TArk& ark) const {
-    return Fordeling(ark, tabel_.Vaerdi(ark.brugt, ark.oevre),
-                     spredning_.Varians(ark.brugt, ark.oevre));
+    TSlutFordeling f = Fordeling(ark, tabel_.Vaerdi(ark.brugt, ark.oevre),
+                                 spredning_.Varians(ark.brugt, ark.oevre));
+    f.kvintChance = spredning_.KvintChance(ark.brugt, ark.oevre);
+    f.kvintSpring = tabel_.BonusKvi() + AntalTern * kKvintFlade;
+    f.bonusChance = spredning_.BonusChance(ark.brugt, ark.oevre);
+    return f;
 }
 
 TSlutFordeling TSejrChance::Fordeling(const TArk& ark, double middel, double varians) const {
@@ -142,15 +168,16 @@ double TSejrChance::TModstand::Chance(const TSlutFordeling& egen) const {
     int fra = std::max(egen.mindst, fra_);
     int sidst = std::min(egen.hoejst, til);
     int trin = 1;
-    if (egen.varians >= kSpredningGraense) {
-        // Beyond seven standard deviations the normal has nothing left to give; a wide one is
-        // taken a few totals at a time, each step's share spread evenly over its totals.
-        const double s = std::sqrt(egen.varians);
-        fra = std::max(fra, static_cast<int>(std::floor(egen.middel - 7 * s)));
-        sidst = std::min(sidst, static_cast<int>(std::ceil(egen.middel + 7 * s)));
-        trin = std::max(1, static_cast<int>(s / 6));
-    }
     const TOpTil op(egen);
+    if (!op.kendt_) {
+        // Beyond seven standard deviations a normal has nothing left to give; a wide one is
+        // taken a few totals at a time, each step's share spread evenly over its totals.
+        const auto [lav, hoej] = std::minmax_element(op.m_.begin(), op.m_.begin() + op.antal_);
+        const double s = *std::max_element(op.s_.begin(), op.s_.begin() + op.antal_);
+        fra = std::max(fra, static_cast<int>(std::floor(*lav - 7 * s)));
+        sidst = std::min(sidst, static_cast<int>(std::ceil(*hoej + 7 * s)));
+        trin = std::max(1, static_cast<int>(op.s_[0] / 6));
+    }
     double p = 1 - op(til); // every total above the others' best
     double foer = op(fra - 1);
     for (int k = fra; k <= sidst; k += trin) {

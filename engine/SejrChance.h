@@ -7,12 +7,15 @@
 #include <cstdint>
 #include <vector>
 
-// A participant's final total as the chance to win sees it: a normal distribution with the mean
-// and variance of perfect play, on whole points; what lies beyond the least or the most the sheet
-// can still give is put there.
+// A participant's final total as the chance to win sees it, on whole points. The Kvint bonus and
+// the upper bonus make it lumpy: it is taken as the rest of the points, normal, plus each bonus
+// with its chance, the parts independent and together of the mean and variance of perfect play.
+// What lies beyond the least or the most the sheet can still give is put there.
 struct TSlutFordeling {
     double middel = 0, varians = 0;
     int mindst = 0, hoejst = 0;
+    double kvintChance = 0, kvintSpring = 0; // the Kvint bonus still to come and its worth
+    double bonusChance = 0;                  // the upper bonus still to come
 
     // The chance the total is at most k.
     double Op(int k) const;
@@ -26,9 +29,11 @@ public:
 
 private:
     const TSlutFordeling& f_;
+    friend class TSejrChance;
     bool kendt_ = true; // the total is known: all at the mean
     int ved_ = 0;
-    double s_ = 1;
+    int antal_ = 0; // normal parts: mean, standard deviation and weight
+    std::array<double, 4> m_{}, s_{}, w_{};
 };
 
 // The chance of every participant to win, each playing perfectly from their sheet, and a turn

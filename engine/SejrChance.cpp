@@ -65,7 +65,7 @@ TOpTil::TOpTil(const TSlutFordeling& f) : f_(f) {
     for (int k = 0; k <= 1; ++k)
         for (int b = 0; b <= 1; ++b) {
             const double w = (k ? pk : 1 - pk) * (b ? pb : 1 - pb);
-            if (w < 1e-9) continue;
+            if (w < 1e-5) continue;
             const auto i = static_cast<std::size_t>(antal_++);
             m_[i] = m + k * dk + b * Bonus6;
             w_[i] = w;
@@ -170,13 +170,13 @@ double TSejrChance::TModstand::Chance(const TSlutFordeling& egen) const {
     int trin = 1;
     const TOpTil op(egen);
     if (!op.kendt_) {
-        // Beyond seven standard deviations a normal has nothing left to give; a wide one is
-        // taken a few totals at a time, each step's share spread evenly over its totals.
+        // Beyond five standard deviations a normal has next to nothing left to give; a wide one
+        // is taken a few totals at a time, each step's share spread evenly over its totals.
         const auto [lav, hoej] = std::minmax_element(op.m_.begin(), op.m_.begin() + op.antal_);
         const double s = *std::max_element(op.s_.begin(), op.s_.begin() + op.antal_);
-        fra = std::max(fra, static_cast<int>(std::floor(*lav - 7 * s)));
-        sidst = std::min(sidst, static_cast<int>(std::ceil(*hoej + 7 * s)));
-        trin = std::max(1, static_cast<int>(op.s_[0] / 6));
+        fra = std::max(fra, static_cast<int>(std::floor(*lav - 5 * s)));
+        sidst = std::min(sidst, static_cast<int>(std::ceil(*hoej + 5 * s)));
+        trin = std::max(1, static_cast<int>(op.s_[0] / 3));
     }
     double p = 1 - op(til); // every total above the others' best
     double foer = op(fra - 1);

@@ -48,6 +48,10 @@ public:
         int oevre = 0;
     };
 
+    // Before this round a turn's choices differ in their chances by less than the approximation
+    // is good for, and the win player plays as the perfect player (which also saves its time).
+    static constexpr int FoersteRunde = 7;
+
     // Both tables of one Kvint value, worked out; they must outlive this.
     TSejrChance(const TPerfektTabel& tabel, const TPerfektSpredning& spredning);
 

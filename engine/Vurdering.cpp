@@ -159,7 +159,8 @@ bool TVurdering::BonusGladNu() const {
 // ---- entry
 
 bool TVurdering::VurderKast(std::uint8_t nr) {
-    if (S().Har(TKviStil::Sejr) && SejrTabel()) return VurderSejr(nr);
+    if (S().Har(TKviStil::Sejr) && Kvi.RundeNr >= TSejrChance::FoersteRunde && SejrTabel())
+        return VurderSejr(nr);
     if ((S().Har(TKviStil::Perfekt) || S().Har(TKviStil::Sejr)) && PerfektTabel())
         return VurderPerfekt(nr);
     FunkNr = 0;

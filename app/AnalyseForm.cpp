@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -33,8 +35,9 @@ TAnalyseForm::TAnalyseForm(QWidget* parent)
     Tabel->verticalHeader()->hide();
     Tabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabel->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Every column as wide as its widest text; the window grows to show them all.
     Tabel->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Tabel->horizontalHeader()->setStretchLastSection(true);
+    Tabel->horizontalHeader()->setStretchLastSection(false);
     auto* luk = new QPushButton(QStringLiteral("Luk"), this);
     connect(luk, &QPushButton::clicked, this, &QDialog::accept);
     auto* l = new QVBoxLayout(this);
@@ -58,7 +61,7 @@ void TAnalyseForm::Vis(const TSpilAnalyse& analyse, const QStringList& navne,
             continue;
         }
         linjer << navn + QStringLiteral(": ") + TraenerTekst::Decimal(analyse.SamletTab(p)) +
-                      QString::fromUtf8(" point tabt i alt mod perfekt spil (forventet).");
+                      QString::fromUtf8(" point tabt i alt mod perfekt spil i gennemsnit.");
         for (const TBeslutning& b : analyse.Dyreste(p)) {
             const int r = Tabel->rowCount();
             Tabel->insertRow(r);
@@ -75,7 +78,20 @@ void TAnalyseForm::Vis(const TSpilAnalyse& analyse, const QStringList& navne,
     }
     if (personer.empty()) linjer << QString::fromUtf8("Ingen personer spillede med.");
     Overskrift->setText(linjer.join(QLatin1Char('\n')));
+    TilpasBredde();
     show();
     Centrer();
     raise();
+}
+
+void TAnalyseForm::TilpasBredde() {
+    Tabel->resizeColumnsToContents();
+    const int kolonner = Tabel->horizontalHeader()->length();
+    const int tabel =
+        kolonner + 2 * Tabel->frameWidth() + Tabel->verticalScrollBar()->sizeHint().width();
+    const QMargins m = layout()->contentsMargins();
+    const int oensket = tabel + m.left() + m.right();
+    const QScreen* s = screen();
+    const int max = s ? s->availableGeometry().width() - 40 : oensket;
+    resize(std::clamp(oensket, 480, std::max(480, max)), height());
 }

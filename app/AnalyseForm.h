@@ -21,4 +21,8 @@ public:
 
     QLabel* Overskrift;
     QTableWidget* Tabel;
+
+private:
+    // Wide enough for every column's contents, within the screen.
+    void TilpasBredde();
 };

@@ -16,6 +16,8 @@ int main(int argc, char* argv[]) {
     if (!AnvendStil(QString::fromStdString(Vinduer().mainform->Kvi->designName)))
         AnvendStil(QStringLiteral("Sky"));
     Vinduer().mainform->show();
+    // Only the program, not a test's window, starts the coach's table at once.
+    Vinduer().mainform->ForberedTraener();
     const int svar = app.exec();
     NedlaegVinduer();
     return svar;

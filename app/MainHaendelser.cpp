@@ -56,6 +56,19 @@ QString Tal(std::int64_t v) {
     return QString::number(v);
 }
 
+// The program's figures are Danish: "1.234,56", whatever locale the desktop has.
+QString Dansk(double v) {
+    static const QLocale dansk(QLocale::Danish, QLocale::Denmark);
+    return dansk.toString(v, 'f', 2);
+}
+
+// A share as the game reports it, in the locale it was written in, shown the Danish way.
+QString DanskAndel(const std::string& andel) {
+    bool ok = false;
+    const double v = QLocale().toDouble(QString::fromStdString(andel), &ok);
+    return ok ? Dansk(v) : QString::fromStdString(andel);
+}
+
 } // namespace
 
 void Tmainform::ForbindKvi() {
@@ -104,6 +117,7 @@ void Tmainform::ForbindKvi() {
 void Tmainform::KastKnap(int k) {
     if (autospilKoerer_) return;
     if (tastMaerke_ != 0) VisMaerke(0); // the mark was for the old dice
+    GlemRaad();
     TurSkift = false;
     if (k == 1) {
         if (Kvi->Kast1()) {
@@ -112,7 +126,7 @@ void Tmainform::KastKnap(int k) {
             if (Kvi->SpillerTyp() == Menneske) {
                 Skema1->setEnabled(true);
                 Skema3->setEnabled(true);
-                SelKnap->setEnabled(true);
+                SelKnap->EnabledAll(true);
                 SpilGemt = false;
             }
             if (!TurSkift) AktiverKK(2);
@@ -121,7 +135,7 @@ void Tmainform::KastKnap(int k) {
         if (Kvi->Kast2() && !TurSkift) AktiverKK(3);
     } else if (k == 3) {
         if (Kvi->Kast3()) {
-            SelKnap->setEnabled(false);
+            SelKnap->EnabledAll(false);
             if (!TurSkift) InaktiverKK();
         }
     }
@@ -182,9 +196,9 @@ void Tmainform::KviMusOver(std::int32_t ternNr) {
         return;
     }
     if (Kvi->TernSelected(static_cast<std::uint8_t>(ternNr)))
-        Info(QStringLiteral("Fravælg terming %1 (eller vælg)").arg(ternNr));
+        Info(QStringLiteral("Fravælg terning %1 (eller vælg)").arg(ternNr));
     else
-        Info(QStringLiteral("Vælg terming %1 (eller fravælg)").arg(ternNr));
+        Info(QStringLiteral("Vælg terning %1 (eller fravælg)").arg(ternNr));
 }
 
 void Tmainform::KviKast(std::uint8_t kastNr) {
@@ -208,7 +222,7 @@ void Tmainform::KviEfterKast(std::int32_t tur, std::int32_t funktionsNr) {
 }
 
 void Tmainform::KviBeforeMeld(std::uint8_t, std::int32_t point) {
-    Kvi->MarkerRaad(0);
+    GlemRaad();
     VisMaerke(0);
     sidstePoint = point;
     infoLabel->clear();
@@ -244,7 +258,7 @@ void Tmainform::KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint8_t
     Skema3->setEnabled(false);
     Skema1->FjernOver();
     Skema3->FjernOver();
-    SelKnap->setEnabled(false);
+    SelKnap->EnabledAll(false);
     if (dialoger_.MeldForm->isVisible()) {
         dialoger_.MeldForm->VejledningKnap->setEnabled(false);
         dialoger_.MeldForm->RydTraener(); // its figures were for the last player's dice
@@ -336,16 +350,15 @@ void Tmainform::KviHentSlut(std::int32_t spilAntal, std::int32_t rundeNr, std::u
 
 void Tmainform::KviSpilSlut(std::uint8_t spillerNr, std::int32_t pointIalt, double gennemsnit) {
     InaktiverKK();
-    QLocale loc;
-    loc.setNumberOptions(QLocale::OmitGroupSeparator);
     PointSkema->TekstFelt(3 * spillerNr - 2, getFormatedS(pointIalt));
-    PointSkema->TekstFelt(3 * spillerNr - 1, loc.toString(gennemsnit, 'f', 2).rightJustified(3));
+    PointSkema->TekstFelt(3 * spillerNr - 1, Dansk(gennemsnit).rightJustified(3));
     if (spillerNr != Kvi->AntalSpillere()) return;
     const int n = KviDel.DelAntal;
     std::array<std::int32_t, MaxSA + 1> t{};
     for (int i = 1; i <= n; ++i)
         t[static_cast<std::size_t>(i)] = Kvi->SamletPoint(static_cast<std::uint8_t>(i));
     TPointTavle::Placer(t, n, delPos);
+    if (!autospilKoerer_ && !Kvi->SpilHentes()) GemHistorik();
     Kvi->HentStatistik();
     if (Kvi->SpilHentes() || !Kvi->KonUpdate()) return;
     for (int i = 1; i <= n; ++i) {
@@ -380,7 +393,7 @@ void Tmainform::KviStatistik(std::uint8_t spillerNr, const std::string& spilAnta
     const int r = delPos[spillerNr];
     if (r < 1 || r > 4) return;
     Skema->TekstFelt(3 * r, Navn(spillerNr));
-    Skema->TekstFelt(3 * r + 1, FromAnsi(gBonus));
-    Skema->TekstFelt(3 * r + 2, FromAnsi(gKvint));
+    Skema->TekstFelt(3 * r + 1, DanskAndel(gBonus));
+    Skema->TekstFelt(3 * r + 2, DanskAndel(gKvint));
     if (r == 1) infoLabel->setText(QStringLiteral("Flest point ialt: ") + Navn(spillerNr));
 }

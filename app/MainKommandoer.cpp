@@ -84,7 +84,7 @@ void Tmainform::ByggHandlinger() {
         spil("Spil videre", "Ctrl+V", "Spil videre på spillet: Ctrl+V", [this] { SpilVidere(); });
     AGemSpil = spil("Gem", "Ctrl+S", "Gem spil: Ctrl+S", [this] {
         GemSpil();
-        if (Kvi->GameOn()) Kastknap[1]->setFocus();
+        if (Kvi->GameOn()) centralWidget()->setFocus();
     });
     AGemSpilSom = spil("Gem spil som...", "Ctrl+Alt+S", "", [this] { GemSpilSom(); });
     AHentSpil = spil("Hent spil...", "Ctrl+H", "Hent et spil: Ctrl+H", [this] { HentSpil(); });
@@ -109,16 +109,10 @@ void Tmainform::ByggHandlinger() {
         Kvi->KillTheGame = true;
         AfbrydAutoSpil = true;
     });
-    AGaleri = spil("Vælg deltagere...", "Ctrl+D", "", [this] {
-        TSpillerForm& g = *dialoger_.SpillerForm;
-        g.Del = KviDel;
-        if (g.Vis() == QDialog::Accepted) {
-            DelToSpil();
-            NavnForandret = true;
-        } else {
-            g.Genkald(KviDel, BilListe);
-        }
-    });
+    AGaleri = spil("Vælg deltagere...", "Ctrl+D",
+                   "Vælg deltagere; under et spil spørges, om et nyt spil skal startes med dem: "
+                   "Ctrl+D",
+                   [this] { VaelgDeltagere(); });
     ALogin = spil("Box...", "Ctrl+B", "Opstartsboks: Ctrl+B", [this] { ShowLogin(); });
     ANavn = spil("Skift navn...", "", "Dkift til andet navn", [this] { SkiftNavn(); });
     AHelp = ny("Kvint information...", "F1", "", [this] { VisForrest(*dialoger_.infoform); });
@@ -131,6 +125,12 @@ void Tmainform::ByggHandlinger() {
                [this] { RaadOmTerninger(); });
     AAnalyse = ny("Spilanalyse...", "", "Hvad dine valg i sidste spil kostede mod perfekt spil",
                   [this] { VisAnalyse(); });
+    AFordeling =
+        ny("Pointfordeling...", "",
+           "Hvordan pointene fordelte sig i sidste autospil, og hvor hver stil taber point",
+           [this] { VisFordeling(); });
+    AUdvikling = ny("Din udvikling...", "", "En persons point og tab spil for spil",
+                    [this] { VisUdvikling(QString()); });
     aGemOpt = ny("Gem", "", "Gem alle egenskaberne som standardegenskaber", [this] {
         Kvi->SetAnvendFarveSelect(selectBox->checkedId() == 1);
         if (!Kvi->GemOptions(optDir)) {
@@ -175,13 +175,18 @@ void Tmainform::OpdaterHandlinger() {
     aGemOpt->setEnabled(!optGemt);
     for (QPushButton* b : gemKnap_) b->setEnabled(!optGemt);
     const bool tur = !autospil && Kvi->GameOn() && Kvi->SpillerTyp() == Menneske &&
-                     Kvi->KastNummer() >= 1 && Kvi->KastNummer() <= 2;
+                     Kvi->KastNummer() >= 1 && Kvi->KastNummer() <= 3;
     ARaad->setVisible(visTraener_);
     ARaad->setEnabled(visTraener_ && tur);
+    // The guide's button is the same command.
+    if (dialoger_.MeldForm) dialoger_.MeldForm->RaadKnap->setEnabled(ARaad->isEnabled());
     const bool analyse = visTraener_ && !autospil && !Kvi->SidsteAnalyse().beslutninger.empty();
     AAnalyse->setVisible(visTraener_);
     AAnalyse->setEnabled(analyse);
     analyseKnap->setEnabled(analyse);
+    const bool fordeling = !autospil && Kvi->Fordeling().Spil() > 0;
+    AFordeling->setEnabled(fordeling);
+    fordelingKnap->setEnabled(fordeling);
 }
 
 bool Tmainform::GyldigtFilnavn(const QString& navn) {
@@ -193,6 +198,41 @@ bool Tmainform::GyldigtFilnavn(const QString& navn) {
                                  "tegnene / \\ : * ? \" < > |.")
                    .arg(navn));
     return gyldig;
+}
+
+void Tmainform::VaelgDeltagere() {
+    TSpillerForm& g = *dialoger_.SpillerForm;
+    g.Del = KviDel;
+    if (g.Vis() != QDialog::Accepted) {
+        g.Genkald(KviDel, BilListe);
+        return;
+    }
+    if (!Kvi->GameOn()) {
+        DelToSpil();
+        NavnForandret = true;
+        return;
+    }
+    // The window shows the participants who play the game on; a new panel either starts a new
+    // game now or waits for the next one.
+    if (Spoerg(QStringLiteral("Start et nyt spil med de valgte deltagere nu?"))) {
+        DelToSpil();
+        Kvi->KillTheGame = true;
+        StartStraks = true;
+        HeltNytSpil(true);
+        NavnForandret = true;
+        return;
+    }
+    const TDelParty valgt = g.Del;
+    g.Genkald(KviDel, BilListe);
+    ventendePanel_ = valgt;
+}
+
+void Tmainform::TagVentendePanel() {
+    if (!ventendePanel_) return;
+    TSpillerForm& g = *dialoger_.SpillerForm;
+    g.Del = *ventendePanel_;
+    DelToSpil();
+    NavnForandret = true;
 }
 
 void Tmainform::GemSpil() {
@@ -340,6 +380,7 @@ void Tmainform::Autospil(int antal) {
                                             "det gå tabt!\rSkal der spilles autospil alligevel?")))
         return;
     SpilGemt = true;
+    TagVentendePanel();
     autospilKoerer_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     OpdaterHandlinger();
@@ -349,6 +390,8 @@ void Tmainform::Autospil(int antal) {
     infoKlokkenSkema1->TekstFelt(0, Kvi->getUgedag());
     infoKlokkenSkema1->TekstFelt(1, Kvi->getKlokken());
     setWindowTitle(QStringLiteral("Kvint: Autospil"));
+    // An auto-play is a series of its own, never a competition: it always ends with its result.
+    Kvi->SetKonSpil(0);
     ClearAlt();
     InaktiverAlt();
     for (QLabel* l : {meldLabel, spillerLabel, infoLabel, sdLabel}) l->clear();
@@ -358,6 +401,9 @@ void Tmainform::Autospil(int antal) {
     StepBar->setValue(0);
     StepBar->repaint();
     KviDelToKvi();
+    fordelingNavne_.clear();
+    for (int i = 1; i <= Kvi->AntalSpillere(); ++i) fordelingNavne_ << Navn(i);
+    fordelingBonus_ = Kvi->BonusKvi();
     Kvi->BegyndAutoSpil(antal, antal / 100);
     if (!autospilUr_) {
         autospilUr_ = new QTimer(this);
@@ -463,7 +509,8 @@ void Tmainform::VisSkjul() {
 }
 
 void Tmainform::TopFem() {
-    if (Kvi->SpillerTyp() == CompSpiller) return;
+    // No answer while a computer is in turn, and in auto-play every seat is a computer's.
+    if (Kvi->SpillerTyp() == CompSpiller || AutospilKoerer() || Kvi->AutoSpil) return;
     if (Topt[1].Navn.isEmpty()) {
         Besked(QStringLiteral("Der er ikke begyndt på en top 5.\rGod fornøjelse med spillet!"));
         return;

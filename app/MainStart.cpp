@@ -22,8 +22,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTabWidget>
 #include <pwd.h>
 #include <unistd.h>
@@ -104,7 +106,7 @@ void Tmainform::LaesEgenskaber() {
         if (!Kvi->GemOptions(optDir)) Info(QString::fromUtf8("Egenskaberne kunne ikke gemmes."));
     }
     dataBog->setCurrentIndex(side);
-    move(PaaSkaermen(venstre, top, width(), height()).topLeft());
+    PlacerKlient(venstre, top);
     visIkoner = ikoner;
     ikonCheck->setChecked(visIkoner);
     // The coach's setting has a file of its own, so the settings file keeps its lines; without
@@ -113,9 +115,25 @@ void Tmainform::LaesEgenskaber() {
     SaetTraener(!traener.Fandtes() || traener.Antal() < 1 || traener.Tal(0, 1) != 0);
 }
 
+void Tmainform::PlacerKlient(int venstre, int top) {
+    // The file keeps the client area's corner, which is what is restored; the frame's corner
+    // restored as the client's would move the window up by its title bar at every start.
+    QPoint p = PaaSkaermen(venstre, top, width(), height()).topLeft();
+    // The title bar stays on the screen, where the window can be taken hold of. Before the
+    // window manager has framed the window its title bar's height is not known: the style's
+    // guess stands in for it.
+    const int kendt = geometry().top() - frameGeometry().top();
+    const int titel =
+        kendt > 0 ? kendt : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (s) p.setY(std::max(p.y(), s->availableGeometry().top() + titel));
+    setGeometry(QRect(p, size()));
+}
+
 void Tmainform::GemEgenskaber() const {
     TIndstillinger fil;
-    fil << dataBog->currentIndex() << y() << x() << (visIkoner ? 1 : 0)
+    const QPoint klient = geometry().topLeft();
+    fil << dataBog->currentIndex() << klient.y() << klient.x() << (visIkoner ? 1 : 0)
         << (CheckBoxAutoGem->isChecked() ? 1 : 0);
     // Written as the window closes: there is nobody left to tell of a failure.
     (void)fil.Gem(optFilnavn, TIndstillinger::TLinjeslut::Lf);
@@ -155,6 +173,7 @@ void Tmainform::SetStandardPanel() {
 }
 
 void Tmainform::DelToSpil() {
+    ventendePanel_.reset(); // whatever panel comes in now replaces one that waited
     TSpillerForm& g = *dialoger_.SpillerForm;
     const int n = g.Del.DelAntal;
     for (int i = 1; i <= n; ++i) g.SetDelBillede(i);
@@ -205,7 +224,10 @@ QString AlleComputere(const QStringList& navne) {
 
 void Tmainform::HeltNytSpil(bool plain) {
     if (autospilKoerer_) return;
-    NavnForandret = false;
+    // A panel that waited comes in; like one taken in at once, it is not saved with any game yet.
+    const bool nytPanel = ventendePanel_.has_value();
+    TagVentendePanel();
+    NavnForandret = nytPanel;
     const int n = KviDel.DelAntal;
     if (n == 0) {
         ClearAlt();
@@ -286,7 +308,8 @@ void Tmainform::AktiverKK(int k) {
     QPushButton* b = Kastknap[static_cast<std::size_t>(k)];
     b->setEnabled(true);
     b->setCursor(Qt::PointingHandCursor);
-    b->setFocus();
+    // The keys go to the window, where Enter throws; the button takes no focus.
+    centralWidget()->setFocus();
     Info(QStringLiteral("Kast %1").arg(k));
 }
 
@@ -298,7 +321,7 @@ void Tmainform::SpilOpstart() {
 void Tmainform::InaktiverAlt() {
     InaktiverKK();
     MeldSkema->setEnabled(false);
-    SelKnap->setEnabled(false);
+    SelKnap->EnabledAll(false);
     Skema1->setEnabled(false);
     Skema3->setEnabled(false);
     Skema1->FjernOver();

@@ -12,6 +12,7 @@
 #include "Stile.h"
 #include "Tegninger.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -31,6 +32,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QToolTip>
 #include <utility>
 
 namespace {
@@ -89,7 +91,7 @@ Tmainform::Tmainform() {
     Kvi->SetPerfektKilde([this](std::int32_t bonusKvi, bool vent) {
         return vent ? perfekt_->Vent(bonusKvi) : perfekt_->Klar(bonusKvi);
     });
-    perfekt_->OnKlar = [this] { VisSejrChancer(); };
+    perfekt_->NaarKlar = [this] { PerfektKlar(); };
     tavle_ = std::make_unique<TPointTavle>(Skema1, Skema2, Skema3, Skema4, TopSkema);
     ByggHandlinger();
     ByggMenu();
@@ -111,6 +113,7 @@ void Tmainform::SaetDialoger(const TDialoger& d) {
     if (!dialoger_.MeldForm) return;
     dialoger_.MeldForm->Raad = [this] { RaadOmTerninger(); };
     dialoger_.MeldForm->VisTraener(visTraener_);
+    OpdaterHandlinger(); // the guide's button follows its command from the start
 }
 
 void Tmainform::SaetTraener(bool vis) {
@@ -125,17 +128,41 @@ void Tmainform::SaetTraener(bool vis) {
 }
 
 void Tmainform::RaadOmTerninger() {
-    if (!visTraener_ || Kvi->KastNummer() < 1 || Kvi->KastNummer() > 2) return;
+    raadVenter_ = false;
+    if (!visTraener_ || Kvi->KastNummer() < 1 || Kvi->KastNummer() > 3) return;
     const std::optional<TRaad> r = Kvi->TraenerRaad();
     if (!r) {
-        Info(QString::fromUtf8("Træneren venter på tabellen for perfekt spil."));
+        raadVenter_ = true; // given when the table is ready, unless the dice change first
+        VisRaad(QString::fromUtf8("Træneren venter på tabellen for perfekt spil."));
         return;
     }
     int holdt = 0;
     for (int i = 1; i <= AntalTern; ++i)
         if (Kvi->TernSelected(static_cast<std::uint8_t>(i))) holdt |= 1 << (i - 1);
     Kvi->MarkerRaad(r->bedstMeld ? 0 : r->bedst);
-    Info(TraenerTekst::HoldRaad(*r, holdt));
+    VisRaad(TraenerTekst::HoldRaad(*r, holdt));
+}
+
+void Tmainform::VisRaad(const QString& tekst) {
+    Info(tekst);
+    raadVist_ = true;
+}
+
+void Tmainform::GlemRaad() {
+    raadVenter_ = false;
+    Kvi->MarkerRaad(0);
+    if (std::exchange(raadVist_, false)) Info(QString());
+    if (dialoger_.MeldForm) dialoger_.MeldForm->RydTraener();
+}
+
+void Tmainform::PerfektKlar() {
+    VisSejrChancer();
+    if (dialoger_.MeldForm) dialoger_.MeldForm->TabelKlar();
+    if (raadVenter_) RaadOmTerninger();
+}
+
+void Tmainform::ForberedTraener() {
+    if (visTraener_ && !perfekt_->Gemt(Kvi->BonusKvi())) perfekt_->Forbered(Kvi->BonusKvi());
 }
 
 void Tmainform::VisAnalyse() {
@@ -227,7 +254,11 @@ void Tmainform::ByggVindue() {
         b->setGeometry(6 + (k - 1) * 101, 241, 97, 30);
         b->setIconSize(QSize(20, 20));
         b->setEnabled(k == 1);
-        SaetHint(b, QStringLiteral("Kast %1: klik eller tryk Enter").arg(k));
+        // Enter throws; a focused button would take Space as a throw too, where Space enters.
+        b->setFocusPolicy(Qt::NoFocus);
+        SaetHint(b, QString::fromUtf8("Kast %1: klik eller tryk Enter. Ctrl+1 til Ctrl+5 holder "
+                                      "eller slipper terning 1 til 5")
+                        .arg(k));
         connect(b, &QPushButton::clicked, this, [this, k] { KastKnap(k); });
         Kastknap[static_cast<std::size_t>(k)] = b;
     }
@@ -251,6 +282,8 @@ void Tmainform::ByggVindue() {
     PointSkema = new TSkema(spildata);
     PointSkema->setGeometry(2, 78, 292, 100);
     Opsaet(PointSkema, {3, 4, TXRamme::TRetning::reIngen, TKlikType::ktIngen}, PointTekst, false);
+    // A 13-character name whole; the figures beside it need less.
+    PointSkema->SkemaRamme().SetFeltBredde(112);
     dataBog->addTab(spildata, QStringLiteral("Spildata"));
 
     auto* spillerdata = new QWidget;
@@ -319,7 +352,7 @@ void Tmainform::ByggVindue() {
                      {25, "Stor"},
                      {30, "Royal"},
                      {35, "Fuldt Hus"},
-                     {40, "Change"},
+                     {40, "Chance"},
                      {45, "Kvint"}});
     Tekster(Skema4, {{0, "Sum"}});
     Skema1->OnMus = [this](QObject*, TMouseButton, int c) { SkemaKlik(c, 0); };
@@ -409,13 +442,19 @@ void Tmainform::ByggVindue() {
     for (TSkema* k : {infoKlokkenSkema1, infoKlokkenSkema2}) {
         SaetHint(k, QString::fromUtf8("Viser om spillerens egenskaber er ændret"));
     }
-    ResLabel = new QLabel(QStringLiteral("Resultat"), info);
-    ResLabel->setGeometry(6, 360, 130, 18);
+    // The review's button on a line of its own: "Konkurrence: Resultat" needs the label's width.
     analyseKnap = new QPushButton(QStringLiteral("Spilanalyse..."), info);
-    analyseKnap->setGeometry(136, 355, 94, 22);
+    analyseKnap->setGeometry(6, 320, 130, 26);
+    ResLabel = new QLabel(QStringLiteral("Resultat"), info);
+    ResLabel->setGeometry(6, 358, 220, 18);
     analyseKnap->setEnabled(false);
     SaetHint(analyseKnap, QString::fromUtf8("Hvad dine valg kostede mod perfekt spil"));
     connect(analyseKnap, &QPushButton::clicked, this, [this] { VisAnalyse(); });
+    fordelingKnap = new QPushButton(QStringLiteral("Pointfordeling..."), info);
+    fordelingKnap->setGeometry(116, 329, 114, 22);
+    fordelingKnap->setEnabled(false);
+    SaetHint(fordelingKnap, QString::fromUtf8("Hvordan pointene fordelte sig i sidste autospil"));
+    connect(fordelingKnap, &QPushButton::clicked, this, [this] { VisFordeling(); });
     konSkema = new TSkema(info);
     konSkema->setGeometry(2, 378, 230, 116);
     Opsaet(konSkema, {2, 5, TXRamme::TRetning::reVandret, TKlikType::ktIngen}, PointTekst, false);
@@ -480,6 +519,9 @@ void Tmainform::ByggMenu() {
     info->addAction(ARaad);
     info->addAction(AAnalyse);
     info->addSeparator();
+    info->addAction(AFordeling);
+    info->addAction(AUdvikling);
+    info->addSeparator();
     info->addAction(AVer);
 }
 
@@ -527,15 +569,26 @@ bool TagerPile(const QWidget* w) {
 
 } // namespace
 
+int Tmainform::TernTast(const QKeyEvent& k) {
+    const Qt::KeyboardModifiers mod = k.modifiers() & ~Qt::KeypadModifier;
+    if (mod != Qt::ControlModifier || k.key() < Qt::Key_1 || k.key() > Qt::Key_5) return 0;
+    return k.key() - Qt::Key_0;
+}
+
 bool Tmainform::SpilTast(const QWidget* w, const QKeyEvent& k) {
     // A key an input control passed on still belongs to it, not to the game.
     const QWidget* fokus = QApplication::focusWidget();
     const bool pil = k.key() == Qt::Key_Up || k.key() == Qt::Key_Down;
     const auto tager = pil ? TagerPile : TagerTekstTaster;
-    if (tager(w) || tager(fokus) || k.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return false;
+    if (tager(w) || tager(fokus)) return false;
     const bool person = Kvi->GameOn() && Kvi->SpillerTyp() == Menneske && !Kvi->AutoSpil;
     if (!person) return false;
+    if (const int tern = TernTast(k)) {
+        // One die held or released; the digits alone hold every die of a value.
+        if (Kvi->SelectRet()) Kvi->SelectTerning(static_cast<std::uint8_t>(tern));
+        return true;
+    }
+    if (k.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     switch (k.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
@@ -549,10 +602,15 @@ bool Tmainform::SpilTast(const QWidget* w, const QKeyEvent& k) {
         if (Kvi->KastNummer() < 1) return false;
         FlytMaerke(k.key() == Qt::Key_Down ? 1 : -1);
         return true;
-    case Qt::Key_Space:
-        if (tastMaerke_ == 0) return false;
-        MeldKategori(std::exchange(tastMaerke_, 0));
-        return true;
+    case Qt::Key_Space: {
+        // A focused sheet or strip has Space for its own cells, a check box for its tick.
+        const auto* felt = dynamic_cast<const TPropVar*>(fokus);
+        if (felt && felt->TabStop()) return false;
+        const auto* knap = qobject_cast<const QAbstractButton*>(fokus);
+        if (knap && knap->isCheckable()) return false;
+        if (tastMaerke_ != 0) MeldKategori(std::exchange(tastMaerke_, 0));
+        return true; // with no mark: nothing, and no button takes it as a click
+    }
     case Qt::Key_Escape:
         if (tastMaerke_ == 0) return false;
         VisMaerke(0);
@@ -615,10 +673,37 @@ void Tmainform::VisMaerke(int kategori) {
          QString::fromUtf8(": mellemrum melder, Esc fjerner mærket"));
 }
 
+QString Tmainform::NavneHint(const QObject* o, QPoint p) const {
+    // The grids that show names in their first column: their columns, and the first row of
+    // names (below a heading).
+    struct TNavneGitter {
+        const TSkema* gitter;
+        int kolonner, foersteRaekke;
+    };
+    const TNavneGitter navneGitre[] = {
+        {PointSkema, 3, 0}, {MeldSkema, 3, 0}, {Skema, 3, 1}, {TopSkema, 2, 1}, {konSkema, 2, 1}};
+    for (const auto& [gitter, kolonner, foerste] : navneGitre) {
+        if (o != gitter) continue;
+        for (int c = foerste * kolonner; c < gitter->CelleAntal(); c += kolonner)
+            if (gitter->CelleIR(c).Contains(p.x(), p.y()) && c < gitter->TekstListe().size())
+                return gitter->TekstListe().at(c);
+    }
+    return {};
+}
+
 bool Tmainform::eventFilter(QObject* o, QEvent* e) {
     if (o == topFemKnap2 && e->type() == QEvent::MouseButtonRelease) {
         TopFem();
         return true;
+    }
+    if (e->type() == QEvent::ToolTip) {
+        // A long name is cut in its cell; its hint has it whole.
+        const auto* h = static_cast<QHelpEvent*>(e);
+        const QString navn = NavneHint(o, h->pos());
+        if (!navn.isEmpty()) {
+            QToolTip::showText(h->globalPos(), navn, static_cast<QWidget*>(o));
+            return true;
+        }
     }
     // The commands' enabling rules run when the input has been handled.
     const QEvent::Type t = e->type();
@@ -634,7 +719,9 @@ bool Tmainform::eventFilter(QObject* o, QEvent* e) {
             // The dice keys hold dice; the control with the focus gets the key as well.
             const auto* k = static_cast<QKeyEvent*>(e);
             const QString t = k->text();
-            if (t.size() == 1 && t.at(0).unicode() < 128)
+            // Ctrl or Alt with a digit or letter is another key, not the dice key.
+            const bool anden = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+            if (!anden && t.size() == 1 && t.at(0).unicode() < 128)
                 Kvi->KeyTrykket(static_cast<char>(t.at(0).unicode()));
             if (k->key() == Qt::Key_Delete) Kvi->KeyNede(46);
         }

@@ -12,6 +12,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QKeyEvent;
@@ -93,6 +94,9 @@ struct TMainKontroller {
             *AGemSpilSom = nullptr, *AHentSpil = nullptr, *ABreak = nullptr, *AGaleri = nullptr,
             *ALogin = nullptr, *ANavn = nullptr, *AHelp = nullptr, *AMeld = nullptr,
             *AVer = nullptr, *aGemOpt = nullptr, *ARaad = nullptr, *AAnalyse = nullptr;
+    // The statistics to look at: an auto-play's spread and a person's history.
+    QAction *AFordeling = nullptr, *AUdvikling = nullptr;
+    QPushButton* fordelingKnap = nullptr;
     std::array<QAction*, 8> AAuto{}; // 1..7
     // The coach: its setting and the review of the last game.
     QCheckBox* traenerCheck = nullptr;
@@ -182,6 +186,12 @@ public:
     void ShowLogin();
     // Opens the help page titled s.
     void Information(const QString& s);
+    // "Pointfordeling" of the last auto-play that ended with its totals.
+    void VisFordeling();
+    // "Din udvikling" of a person; an empty name: the first person of the panel.
+    void VisUdvikling(const QString& navn);
+    // Where the persons' histories are kept.
+    QString HistorikDir() const { return userDir + QStringLiteral("/Historik"); }
 
     // Settings.
     void SetEgenskaber();
@@ -194,6 +204,9 @@ public:
     void SaetHoejrePanel(int ikon, int bredde, const QString& hint);
     // Runs the enabling rules of every command.
     void OpdaterHandlinger();
+    // With the coach on and no table for perfect play kept, starts working one out in the
+    // background, so that the coach's first use rarely waits.
+    void ForberedTraener();
     // A typed name is used only as a plain file name inside its folder.
     bool GyldigtFilnavn(const QString& navn);
     // Icon `nr` of the program's tool pictures.
@@ -222,6 +235,11 @@ private:
     // A click on a throw button, as the user gives it.
     void KastKnap(int k);
     void SpilVidere();
+    // The gallery; during a game the new panel starts a new game now or waits for the next.
+    void VaelgDeltagere();
+    // A panel that waited for the next new game comes in.
+    void TagVentendePanel();
+    std::optional<TDelParty> ventendePanel_;
     void SkiftNavn();
     void VisSkjul();
     void TopFem();
@@ -252,6 +270,9 @@ private:
     // Reads and writes mainegenskaber.txt.
     void LaesEgenskaber();
     void GemEgenskaber() const;
+    // Places the client area's corner as the settings file keeps it, with the title bar inside
+    // the screen's available area.
+    void PlacerKlient(int venstre, int top);
 
     // Asks or tells through the program's own dialogs.
     bool Spoerg(const QString& tekst) const;
@@ -263,8 +284,10 @@ private:
     // Enters the throw in a category, as a click on it does.
     void MeldKategori(int kategori);
     // Play by keys: Enter throws, Up and Down mark an open category, Space enters it, Escape
-    // removes the mark. True when the key was the game's.
+    // removes the mark, Ctrl+1..Ctrl+5 hold or release one die. True when the key was the game's.
     bool SpilTast(const QWidget* w, const QKeyEvent& k);
+    // The die (1..5) that Ctrl and a digit holds or releases, 0 for another key.
+    static int TernTast(const QKeyEvent& k);
     int ForslagTilMaerke();
     void FlytMaerke(int retning);
     void VisMaerke(int kategori);
@@ -274,15 +297,32 @@ private:
     QString Navn(int i) const;
     // Shows every participant's chance to win now, after a throw or an entry.
     void VisSejrChancer();
+    // The whole name in a name cell of a data grid at p, for the cell's hint.
+    QString NavneHint(const QObject* o, QPoint p) const;
 
     TDialoger dialoger_;
     std::unique_ptr<TPointTavle> tavle_;
     class TPerfektForberedelse* perfekt_ = nullptr;
     class TAnalyseForm* analyseForm_ = nullptr;
+    class TFordelingForm* fordelingForm_ = nullptr;
+    class TUdviklingForm* udviklingForm_ = nullptr;
+    // Who sat where in the last auto-play, and its Kvint value.
+    QStringList fordelingNavne_;
+    std::int32_t fordelingBonus_ = 100;
+    // Adds the game that has just ended to the history of every person who played it.
+    void GemHistorik();
     bool visTraener_ = true;
 
-    // The coach: marks the dice perfect play would hold and prices the hold in the status bar.
+    // The coach: marks the dice perfect play would hold and prices the hold in the status bar;
+    // after the last throw it names the entry perfect play would make.
     void RaadOmTerninger();
+    void VisRaad(const QString& tekst);
+    // The dice changed or the turn ended: the coach's words and marks were for the old dice.
+    void GlemRaad();
+    // The table for perfect play has become ready: advice that waited for it is given now.
+    void PerfektKlar();
+    bool raadVist_ = false;   // the status bar shows the coach's words
+    bool raadVenter_ = false; // the hold advice waits for the table
     // Opens the review of the last finished game.
     void VisAnalyse();
     void SaetTraener(bool vis);

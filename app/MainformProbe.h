@@ -21,11 +21,19 @@ public:
     void LaesEgenskaber() const { m_.LaesEgenskaber(); }
     void KviAutoSpil(std::int32_t antal) const { m_.KviAutoSpil(antal); }
     void RaadOmTerninger() const { m_.RaadOmTerninger(); }
+    void PerfektKlar() const { m_.PerfektKlar(); }
+    QString NavneHint(const QObject* o, QPoint p) const { return m_.NavneHint(o, p); }
     void VisAnalyse() const { m_.VisAnalyse(); }
     class TAnalyseForm* AnalyseForm() const {
         return m_.analyseForm_;
     }
     bool VisTraener() const { return m_.visTraener_; }
+    class TFordelingForm* FordelingForm() const {
+        return m_.fordelingForm_;
+    }
+    class TUdviklingForm* UdviklingForm() const {
+        return m_.udviklingForm_;
+    }
     int ForslagTilMaerke() const { return m_.ForslagTilMaerke(); }
     int TastMaerke() const { return m_.tastMaerke_; }
     void KviMelding(std::uint8_t tur, std::uint8_t melding, std::int32_t point, std::int32_t sum6,

@@ -11,14 +11,6 @@
 
 namespace {
 
-constexpr std::array<const char*, 17> kNavne = {
-    "Melding", "Enere",    "Toere", "Treere", "Firere", "Femmere",   "Seksere", "Et Par", "To Par",
-    "Tre Ens", "Fire Ens", "Lille", "Stor",   "Royal",  "Fuldt Hus", "Chance",  "Kvint"};
-
-} // namespace
-
-namespace {
-
 // The look both sheets share.
 void SaetSkema(TSkema* s, int kolonner, TCompoTekst* stil) {
     s->setFixedSize(110 * kolonner, 410);
@@ -65,8 +57,9 @@ TMeldForm::TMeldForm(QWidget* parent)
     });
     SaetSkema(Skema, 2, &stil_);
     Skema->SkemaRamme().SetAktivFarve(Colors::clYellow);
-    for (int r = 0; r <= 16; ++r)
-        Skema->TekstFelt(2 * r, QString::fromUtf8(kNavne[static_cast<std::size_t>(r)]));
+    Skema->TekstFelt(0, QStringLiteral("Melding"));
+    for (int r = 1; r <= AntalMeld; ++r)
+        Skema->TekstFelt(2 * r, TraenerTekst::Navn(r, TraenerTekst::TNavne::Vejledning));
     Skema->TekstFelt(1, QStringLiteral("Point"));
     auto* l = new QGridLayout(this);
     l->addWidget(Skema, 0, 0);
@@ -92,6 +85,11 @@ void TMeldForm::RydTraener() {
             TraenerSkema->TekstFelt(TraenerKolonner * r + k, QString());
     TraenerSkema->FjernAktiv();
     PerfektLabel->clear();
+    venter_ = false;
+}
+
+void TMeldForm::TabelKlar() {
+    if (venter_ && isVisible()) TraenerVejledning();
 }
 
 void TMeldForm::TraenerVejledning() {
@@ -99,7 +97,11 @@ void TMeldForm::TraenerVejledning() {
     if (!traener_ || !kvi) return;
     const std::optional<TRaad> r = kvi->TraenerRaad();
     if (!r) {
-        PerfektLabel->setText(QString::fromUtf8("Træneren venter på tabellen for perfekt spil."));
+        // Filled in when the table is ready, unless the dice have changed by then.
+        venter_ = kvi->KastNummer() > 0 && kvi->SpillerTyp() == Menneske;
+        if (venter_)
+            PerfektLabel->setText(
+                QString::fromUtf8("Træneren venter på tabellen for perfekt spil."));
         return;
     }
     const double sum = kvi->Kvi.SUM[kvi->Kvi.Tur];
@@ -116,8 +118,7 @@ void TMeldForm::TraenerVejledning() {
         if (static_cast<std::size_t>(c) < sejr.size() && sejr[static_cast<std::size_t>(c)] >= 0)
             TraenerSkema->TekstFelt(felt + 2, TraenerTekst::Procent(sejr[static_cast<std::size_t>(c)]));
     }
-    PerfektLabel->setText(QStringLiteral("Perfekt spil: ") +
-                          TraenerTekst::Bedst(r->tern, r->bedstMeld, r->bedst));
+    PerfektLabel->setText(TraenerTekst::PerfektSaetning(*r, TraenerTekst::TNavne::Vejledning));
 }
 
 void TMeldForm::showEvent(QShowEvent* e) {

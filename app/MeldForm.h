@@ -39,6 +39,8 @@ public:
     void VisTraener(bool vis);
     // Empties the coach's columns and line.
     void RydTraener();
+    // The table for perfect play has become ready: a guide that waited for it fills in now.
+    void TabelKlar();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -49,4 +51,5 @@ private:
 
     TCompoTekst stil_;
     bool traener_ = true;
+    bool venter_ = false; // the coach's columns wait for the table
 };

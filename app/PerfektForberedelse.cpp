@@ -1,6 +1,7 @@
 #include "PerfektForberedelse.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStandardPaths>
@@ -27,6 +28,11 @@ TPerfektForberedelse::TPerfektForberedelse(QStatusBar* bar, const QString& mappe
 }
 
 TPerfektForberedelse::~TPerfektForberedelse() = default;
+
+bool TPerfektForberedelse::Gemt(std::int32_t bonusKvi) {
+    const TPerfektLager* l = Lager(bonusKvi);
+    return l && QFileInfo::exists(l->Fil());
+}
 
 QString TPerfektForberedelse::StandardMappe() {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
@@ -73,10 +79,21 @@ const TPerfektTabel* TPerfektForberedelse::Vent(std::int32_t bonusKvi) {
     return t;
 }
 
+const TPerfektSnit* TPerfektForberedelse::Snit(std::int32_t bonusKvi) {
+    TPerfektLager* l = Lager(bonusKvi);
+    if (!l) return nullptr;
+    Forbered(bonusKvi);
+    return l->Snit();
+}
+
 void TPerfektForberedelse::Vis() {
     for (const auto& l : lagre_) {
         if (!l->Beregner()) continue;
-        tekst_->setText(QStringLiteral("Perfekt spil forberedes (kun første gang): %1 %")
+        const QString hvorfor = l->Beskadiget()
+                                    ? QString::fromUtf8("igen, den gemte tabel var beskadiget")
+                                    : QString::fromUtf8("kun første gang");
+        tekst_->setText(QString::fromUtf8("Perfekt spil forberedes (%1): %2 %")
+                            .arg(hvorfor)
                             .arg(l->Fremdrift() / 10));
         maaler_->setValue(l->Fremdrift());
         tekst_->show();
@@ -94,6 +111,6 @@ void TPerfektForberedelse::Vis() {
                                : QStringLiteral("Perfekt spil er klar, men kunne ikke gemmes; "
                                                 "det forberedes igen ved næste start."),
                           5000);
-        if (OnKlar) OnKlar();
+        if (NaarKlar) NaarKlar();
     }
 }

@@ -27,10 +27,17 @@ public:
     const TPerfektTabel* Klar(std::int32_t bonusKvi);
     // The table of a Kvint value, waiting for it if need be; null for no such value.
     const TPerfektTabel* Vent(std::int32_t bonusKvi);
+    // What a perfect player averages alone with a Kvint value; null until it is ready, which
+    // each call moves on without waiting.
+    const TPerfektSnit* Snit(std::int32_t bonusKvi);
+
+    // True when a table of this Kvint value is kept in the folder (it may still need reading).
+    bool Gemt(std::int32_t bonusKvi);
 
     static QString StandardMappe();
-    // Told when a table that was being worked out is ready.
-    std::function<void()> OnKlar;
+
+    // Told once a table that was being worked out has become ready.
+    std::function<void()> NaarKlar;
 
 private:
     TPerfektLager* Lager(std::int32_t bonusKvi);

@@ -33,6 +33,7 @@ void ForbindGalleri(TVinduer& v) {
     g.Information = information;
     v.BilForm->Information = information;
     g.KvintBonus = [] { return Vinduer().mainform->Kvi->BonusKvi(); };
+    g.VisUdvikling = [](const QString& navn) { Vinduer().mainform->VisUdvikling(navn); };
     g.GenkaldPanel = [] {
         const Tmainform& m = *Vinduer().mainform;
         Vinduer().SpillerForm->Genkald(m.KviDel, m.Deltagerbilleder());

@@ -1,10 +1,11 @@
 // Plays many games with computer players only and prints the statistics of the series.
 #include "Katalog.h"
 #include "KvintSpil.h"
-#include "PerfektSpredning.h"
-#include "PerfektTabel.h"
+#include "PerfektLager.h"
 #include "Random.h"
 
+#include <QCoreApplication>
+#include <QStandardPaths>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -25,16 +26,20 @@ struct TValg {
     bool fastSeed = false;
     unsigned long long seed = 0;
     int jobs = TKvintSpil::AlleKerner;
+    std::string fordeling; // where the spread goes as CSV; empty for nowhere
+    bool samlFordeling = true;
 };
 
 int Usage() {
     std::fprintf(
         stderr,
         "usage: kvint-autoplay [--games N] [--players a,b,c,d] [--bonus 50|100] [--seed S] "
-        "[--jobs J]\n"
+        "[--jobs J] [--fordeling FILE] [--uden-fordeling]\n"
         "  N from 1 to 2000000000; 1 to 4 players, each a catalogue index 0..23, -1 for a "
-        "person's default style, p for a perfect player or v for one who plays to win; J workers from 1 to 256 (default: "
-        "one per core, 1 plays the games one after the other)\n");
+        "person's default style, p for a perfect player or v for one who plays to win; J workers "
+        "from 1 to 256 (default: one per core, 1 plays the games one after the other); "
+        "--fordeling writes the spread of totals, the category averages and the shares as CSV; "
+        "--uden-fordeling collects none (to time what collecting costs)\n");
     return 2;
 }
 
@@ -72,6 +77,10 @@ bool Spillere(const std::string& s, std::vector<int>& out) {
 bool LaesValg(int argc, char** argv, TValg& v) {
     for (int i = 1; i < argc; ++i) {
         const std::string navn = argv[i];
+        if (navn == "--uden-fordeling") {
+            v.samlFordeling = false;
+            continue;
+        }
         if (i + 1 >= argc) return false;
         const std::string vaerdi = argv[++i];
         long long n = 0;
@@ -86,6 +95,9 @@ bool LaesValg(int argc, char** argv, TValg& v) {
         } else if (navn == "--jobs") {
             if (!Heltal(vaerdi, 1, 256, n)) return false;
             v.jobs = static_cast<int>(n);
+        } else if (navn == "--fordeling") {
+            if (vaerdi.empty()) return false;
+            v.fordeling = vaerdi;
         } else if (navn == "--seed") {
             if (vaerdi.empty() || vaerdi.find_first_not_of("0123456789") != std::string::npos)
                 return false;
@@ -99,7 +111,15 @@ bool LaesValg(int argc, char** argv, TValg& v) {
             return false;
         }
     }
-    return true;
+    // A spread that is not collected cannot be written.
+    return v.samlFordeling || v.fordeling.empty();
+}
+
+bool SkrivFordeling(const std::string& fil, const std::string& csv) {
+    std::FILE* f = std::fopen(fil.c_str(), "wb");
+    if (!f) return false;
+    const bool skrevet = std::fwrite(csv.data(), 1, csv.size(), f) == csv.size();
+    return std::fclose(f) == 0 && skrevet;
 }
 
 } // namespace
@@ -112,23 +132,28 @@ int main(int argc, char** argv) {
     if (valg.fastSeed) RandSeed(valg.seed);
     kvi.SetBonusKvi(valg.bonus);
     kvi.SetAntalSpillere(static_cast<std::uint8_t>(valg.players.size()));
-    TPerfektTabel tabel(valg.bonus);
-    const int traade = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    bool perfekte = false;
     for (std::size_t i = 0; i < valg.players.size(); ++i) {
         const auto nr = static_cast<std::uint8_t>(i + 1);
         const int profil = valg.players[i];
-        kvi.SetSpilleType(nr, profil >= 0 || profil < -1);
+        const bool perfekt = profil == Perfekt || profil == Sejr;
+        perfekte = perfekte || perfekt;
+        kvi.SetSpilleType(nr, profil >= 0 || perfekt);
         kvi.SetSpilleStil(nr, profil == Perfekt ? TKviEgenskaber{TKviStil::Perfekt}
                               : profil == Sejr  ? TKviEgenskaber{TKviStil::Sejr}
                                                 : GetEgenskaber(profil));
-        if (profil < -1 && !tabel.Beregnet()) tabel.Beregn(traade);
-        if (profil == Sejr && !tabel.Spredning()) {
-            auto spredning = std::make_shared<TPerfektSpredning>(valg.bonus);
-            spredning->Beregn(tabel, traade);
-            tabel.SaetSpredning(std::move(spredning));
-        }
     }
-    kvi.SetPerfektTabel(&tabel);
+    // The game's own table store: read from the cache folder the game uses, or worked out once
+    // and kept there.
+    QCoreApplication::setApplicationName(QStringLiteral("Kvint"));
+    TPerfektLager lager(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), valg.bonus,
+                        static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    if (perfekte) {
+        lager.Bestil();
+        while (!lager.Tabel()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        kvi.SetPerfektTabel(lager.Tabel());
+    }
+    kvi.SetSamlFordeling(valg.samlFordeling);
 
     const auto start = std::chrono::steady_clock::now();
     kvi.SpilAutoSpil(static_cast<std::int32_t>(valg.games),
@@ -150,5 +175,9 @@ int main(int argc, char** argv) {
     std::printf("games %d jobs %d seconds %.3f games_per_second %.0f\n", kvi.Kvi.SpilNr,
                 TKvintSpil::AutoSpilJobs(valg.jobs), sekunder,
                 sekunder > 0 ? spil / sekunder : 0.0);
+    if (!valg.fordeling.empty() && !SkrivFordeling(valg.fordeling, kvi.Fordeling().Csv())) {
+        std::fprintf(stderr, "kvint-autoplay: cannot write %s\n", valg.fordeling.c_str());
+        return 1;
+    }
     return 0;
 }

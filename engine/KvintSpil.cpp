@@ -57,6 +57,12 @@ struct TKvintSpil::TKoersel {
                 sum.SpilNr != 0 ? static_cast<double>(sum.SamletPoint[p]) / sum.SpilNr : 0.0;
         return sum;
     }
+
+    TFordeling FletFordeling() const {
+        TFordeling sum(kopier.back()->spil->Kvi.SpillerAntal);
+        for (const auto& k : kopier) sum.Flet(k->spil->Fordeling());
+        return sum;
+    }
 };
 
 TKvintSpil::~TKvintSpil() = default;
@@ -100,6 +106,7 @@ TKvintSpil::TGemt TKvintSpil::KlarTilAutoSpil() {
     SetPauseTid(0);
     AutoSpil = true;
     NulstilSerie();
+    fordeling_ = TFordeling(Kvi.SpillerAntal);
     return gemt;
 }
 
@@ -112,6 +119,7 @@ void TKvintSpil::Gendan(const TGemt& gemt) {
 void TKvintSpil::SpilEtAutoSpil() {
     StartAutoSpil();
     AutoComputer();
+    if (samlFordeling_) fordeling_.TilfoejSpil(Kvi);
 }
 
 std::unique_ptr<TKvintSpil> TKvintSpil::AutoSpilKopi(const TPerfektTabel* tabel) const {
@@ -121,6 +129,7 @@ std::unique_ptr<TKvintSpil> TKvintSpil::AutoSpilKopi(const TPerfektTabel* tabel)
     k->SetBonusKvi(BonusKvi());
     k->SetTraener(false);
     k->SetPerfektTabel(tabel);
+    k->samlFordeling_ = samlFordeling_;
     return k;
 }
 
@@ -143,6 +152,7 @@ void TKvintSpil::SpilAutoSpil(std::int32_t antal, std::int32_t eventFrekvens, in
             KillTheGame = false;
             Gendan(gemt);
             ResetKvint();
+            fordeling_ = TFordeling();
             return;
         }
         SpilEtAutoSpil();
@@ -215,6 +225,7 @@ void TKvintSpil::AfslutAutoSpil(bool medResultat) {
     for (const auto& kopi : k->kopier)
         for (int p = 1; p <= MaxSA; ++p)
             sejre_[static_cast<std::size_t>(p)] += kopi->spil->Sejre(p);
+    fordeling_ = medResultat ? k->FletFordeling() : TFordeling();
     SetGameOn(false);
     Gendan(k->gemt);
     if (medResultat) GetPoint();

@@ -2,6 +2,7 @@
 
 // The whole game without a window: every rule layer and auto-play.
 #include "FilMetoder.h"
+#include "Fordeling.h"
 #include "GrundElement.h"
 #include "KastFunk.h"
 #include "KvintRec.h"
@@ -52,6 +53,10 @@ public:
     void HentStatistik();
     void GetStatus(std::uint8_t spillerNr, std::string& spilAntal, std::string& point,
                    std::string& gSnit, std::string& bonusP, std::string& kvintP) const;
+    // The spread of the last auto-play that ended with its totals; empty after a stop, or
+    // when collecting it is turned off (only to measure what it costs).
+    const TFordeling& Fordeling() const { return fordeling_; }
+    void SetSamlFordeling(bool saml) { samlFordeling_ = saml; }
 
 private:
     // What a run changes and gives back at its end.
@@ -69,6 +74,9 @@ private:
     std::unique_ptr<TKvintSpil> AutoSpilKopi(const TPerfektTabel* tabel) const;
     // Ends a run of workers, with the totals reported or, after a stop, without.
     void AfslutAutoSpil(bool medResultat);
+
+    TFordeling fordeling_;
+    bool samlFordeling_ = true;
 
     // A run on workers, while it lasts.
     struct TKoersel;

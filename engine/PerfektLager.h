@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Fordeling.h"
 #include "PerfektTabel.h"
 
 #include <QString>
@@ -33,6 +34,14 @@ public:
     int Fremdrift() const { return fremdrift_.load(); }
     // False when a worked-out table could not be kept (it is used all the same).
     bool Gemt() const { return gemt_.load(); }
+    // A kept file was found but could not be trusted, so the table is worked out again.
+    bool Beskadiget() const { return beskadiget_; }
+
+    // What a perfect player averages alone, kept beside the table: read back, or played in the
+    // background (one seeded run) once the table is ready. Null until then; each call moves it
+    // on, ordering the table first.
+    const TPerfektSnit* Snit();
+    QString SnitFil() const;
 
 private:
     QString mappe_;
@@ -42,4 +51,13 @@ private:
     std::thread traad_;
     std::atomic<bool> klar_{false}, stop_{false}, gemt_{false};
     std::atomic<int> fremdrift_{0};
+    bool beskadiget_ = false;
+    std::unique_ptr<TPerfektSnit> snit_;
+    std::thread snitTraad_;
+    std::atomic<bool> snitKlar_{false};
 };
+
+// Plays TPerfektSnit::Spil games of a perfect player alone with a fixed seed, on a fixed number
+// of workers so that every machine gets the same figures. Nothing when `stop` was set.
+std::optional<TPerfektSnit> SpilPerfektSnit(const TPerfektTabel& tabel,
+                                            const std::atomic<bool>& stop);

@@ -305,7 +305,8 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     annuller->setToolTip(QStringLiteral(
         "Annuller eventuelle forandringer og spil videre med det forud eksisterende panel"));
     auto* ok = new QPushButton(QStringLiteral("Bevar og luk"), midt);
-    ok->setToolTip(QStringLiteral("Bevar forandringer og start et nyt spil"));
+    ok->setToolTip(QString::fromUtf8(
+        "Bevar forandringer; under et spil spørges, om et nyt spil skal startes med dem"));
     bund->addWidget(annuller);
     bund->addWidget(ok);
     lm->addLayout(bund);
@@ -346,10 +347,10 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     egenBox = Tjek(hoejre, QStringLiteral("Andre egenskaber"), kEgenTekst,
                    QString::fromUtf8("2 ekstra egenskaber af muligvist tvivlsom værdi"));
     egenBox[2]->setToolTip(QString::fromUtf8(
-        "Spilleren holder og melder altid det der giver den højeste forventede slutsum; de "
+        "Spilleren holder og melder altid det, der giver den højeste forventede slutsum; de "
         "andre egenskaber gælder da ikke"));
     egenBox[3]->setToolTip(QString::fromUtf8(
-        "Spilleren holder og melder det der giver den største chance for at vinde over de andre "
+        "Spilleren holder og melder det, der giver den største chance for at vinde over de andre "
         "deltagere: bagud tager den chancer, foran spiller den sikkert; de andre egenskaber "
         "gælder da ikke"));
     auto* modi = new QPushButton(QStringLiteral("Modificer egenskaber"), hoejre);
@@ -358,9 +359,14 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     gendan->setToolTip(QString::fromUtf8("Gendan spillerens oprindelige egenskaber"));
     auto* info2 = new QPushButton(QStringLiteral("Information: Spiller egenskaber"), hoejre);
     info2->setToolTip(QString::fromUtf8("Gennemfør eventuelle ændringer"));
+    UdviklingKnap = new QPushButton(QStringLiteral("Din udvikling..."), hoejre);
+    UdviklingKnap->setToolTip(
+        QString::fromUtf8("Personens point og tab spil for spil, med gennemsnit over 10 spil"));
+    UdviklingKnap->setEnabled(false);
     lh->addWidget(modi);
     lh->addWidget(gendan);
     lh->addWidget(info2);
+    lh->addWidget(UdviklingKnap);
     lh->addStretch();
     hoved->addWidget(hoejre);
     SpecialGruppe->button(2)->setChecked(true);
@@ -416,6 +422,10 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     connect(gendan, &QPushButton::clicked, this, [this] { GendanEgenskaber(); });
     connect(info2, &QPushButton::clicked, this, [this] {
         if (Information) Information(QStringLiteral("Spiller egenskaber"));
+    });
+    connect(UdviklingKnap, &QPushButton::clicked, this, [this] {
+        if (Har(DelNr) && !Del.CompSpiller[static_cast<std::size_t>(DelNr)] && VisUdvikling)
+            VisUdvikling(FromAnsi(Del.Navn[static_cast<std::size_t>(DelNr)]));
     });
     connect(annuller, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, [this] { BevarOgLuk(); });
@@ -625,6 +635,7 @@ TKviEgenskaber TSpillerForm::LaesFlag() const {
 void TSpillerForm::SetEgenskaber() {
     if (DelNr < 1 || DelNr > MaxSA) return;
     const auto k = static_cast<std::size_t>(DelNr);
+    UdviklingKnap->setEnabled(!Del.CompSpiller[k]);
     sTypeEdit->setText(QStringLiteral("%1. %2").arg(DelNr).arg(
         Del.CompSpiller[k] ? QStringLiteral("Computerspiller") : QStringLiteral("Spiller")));
     DataSkema->TekstFelt(4, FromAnsi(Del.Navn[k]));

@@ -16,6 +16,7 @@ class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 class QTabWidget;
 class TBilForm;
 
@@ -43,6 +44,8 @@ public:
     std::function<void()> GenkaldPanel;
     // The game's points for a Kvint (50 or 100), which the test results are given for.
     std::function<int()> KvintBonus;
+    // "Din udvikling" of a person, by name.
+    std::function<void(const QString&)> VisUdvikling;
     // The picture chooser for slot DelNr.
     TBilForm* bilForm = nullptr;
 
@@ -81,6 +84,8 @@ public:
     QLineEdit *NavnEdit, *sTypeEdit;
     QButtonGroup *SpecialGruppe, *ValueGruppe, *RunderGruppe;
     QCheckBox* FleksibelBox;
+    // "Din udvikling...": for the selected participant when it is a person.
+    QPushButton* UdviklingKnap = nullptr;
     std::vector<QCheckBox*> resBox, sympBox, egenBox;
     QAction *aNytNavn, *aNytBillede;
     QTabWidget* sider;

@@ -1,14 +1,16 @@
 // Plays a game in the real main window and saves pictures of it: at the start, during a computer
 // player's turn, at the end of the game, the settings pages, the startup box with a previewed
-// panel, the entry guide with a suggestion, the window after an auto-play of N games (timed), and
-// the gallery: a person and two computer players, the person's picture cut from a photo, the
-// panel saved and brought into the main window; the help window on two pages.
+// panel, the entry guide with a suggestion, the window after an auto-play of N games (timed) and
+// its "Pointfordeling", the gallery: a person and two computer players, the person's picture cut
+// from a photo, the panel saved and brought into the main window; "Din udvikling" after 30 games
+// of the person with the coach; the help window on two pages.
 // Usage: kvint-screenshots FOLDER [N] (under a display, for instance Xvfb). Questions and
 // messages are answered "Ja"/OK; a game is saved as "Aftenspil".
 #include "AnalyseForm.h"
 #include "BilForm.h"
 #include "Boxform.h"
 #include "Filform.h"
+#include "FordelingForm.h"
 #include "ImagePic.h"
 #include "Infoform.h"
 #include "Mainform.h"
@@ -21,6 +23,7 @@
 #include "Sprog.h"
 #include "Stil.h"
 #include "Tegninger.h"
+#include "UdviklingForm.h"
 #include "Urlform.h"
 #include "Vinduer.h"
 
@@ -161,8 +164,21 @@ int main(int argc, char** argv) {
         QElapsedTimer ur;
         ur.start();
         autospil->trigger();
+        // The run goes on beside the window's event loop.
+        while (probe.AutospilKoerer()) QTest::qWait(20);
         std::printf("autospil %d spil: %.3f sekunder\n", autoAntal, ur.elapsed() / 1000.0);
         Gem(&m, mappe + QStringLiteral("/autospil.png"));
+        probe->AFordeling->trigger();
+        if (TFordelingForm* f = probe.FordelingForm()) {
+            // The perfect player's averages are played the first time: wait for them.
+            QElapsedTimer frist;
+            frist.start();
+            while (!f->HarPerfekt() && frist.elapsed() < 600000) QTest::qWait(200);
+            Gem(f, mappe + QStringLiteral("/pointfordeling.png"));
+            f->Sider->setCurrentIndex(1);
+            Gem(f, mappe + QStringLiteral("/pointfordeling-meldinger.png"));
+            f->hide();
+        }
     }
 
     // The gallery: a new panel, the person's picture cut from a photo, saved and kept.
@@ -234,6 +250,17 @@ int main(int argc, char** argv) {
     if (TAnalyseForm* analyse = probe.AnalyseForm()) {
         Gem(analyse, mappe + QStringLiteral("/traener-analyse.png"));
         analyse->hide();
+    }
+
+    // Thirty games of the person with the coach, and how they went.
+    for (int i = 0; i < 30; ++i) {
+        probe->ANytSpil->trigger();
+        Spil();
+    }
+    probe->AUdvikling->trigger();
+    if (TUdviklingForm* u = probe.UdviklingForm()) {
+        Gem(u, mappe + QStringLiteral("/udvikling.png"));
+        u->hide();
     }
 
     // The help pages of the source tree, whatever lies beside this program.

@@ -1,7 +1,7 @@
 # Shared set-up of run.sh and test.sh: installs what is missing on Debian, then configures and
 # builds into build/. Sourced, not run.
 
-KVINT_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev fonts-liberation
+KVINT_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-charts-dev libgl-dev libjpeg62-turbo-dev fonts-liberation
                 qt6-translations-l10n googletest libgtest-dev libgmock-dev)
 
 # Installs KVINT_PACKAGES and any packages named as arguments.

@@ -14,8 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,7 +34,7 @@ TEST(Mainform, FirstStartBuildsTheFoldersAndOpensAt200) {
     for (const char* mappe : {"Spil", "Paneler", "Egenskaber", "Billeder"})
         EXPECT_TRUE(QDir(bruger + "/" + mappe).exists()) << mappe;
     EXPECT_TRUE(QFile::exists(p.m().optDir + "KviOptions.opt"));
-    EXPECT_EQ(p.m().pos(), QPoint(200, 200));
+    EXPECT_EQ(p.m().geometry().topLeft(), QPoint(200, 200)) << "the client area's corner";
     EXPECT_EQ(p.k()->dataBog->currentIndex(), 1);
     EXPECT_TRUE(p.m().visIkoner);
     EXPECT_EQ(p.m().windowTitle(), "Kvint");
@@ -63,8 +65,6 @@ TEST(Mainform, SettingsFileRestoresPagePositionAndIcons) {
          false,
          false},                                  // lines that are no number keep their default
         {"0\n150\n", 1, {200, 200}, true, false}, // too short: all defaults
-        // a foreign place keeps a grip of the window on the (800 x 600) screen
-        {"0\n-2147483648\n2147483647\n0\n", 0, {699, 0}, false, false},
     };
     for (const Case& c : cases) {
         Program p;
@@ -74,10 +74,45 @@ TEST(Mainform, SettingsFileRestoresPagePositionAndIcons) {
         f.close();
         p.Vis();
         EXPECT_EQ(p.k()->dataBog->currentIndex(), c.side) << c.indhold;
-        EXPECT_EQ(p.m().pos(), c.pos) << c.indhold;
+        EXPECT_EQ(p.m().geometry().topLeft(), c.pos) << "the client's corner: " << c.indhold;
         EXPECT_EQ(p.m().visIkoner, c.ikoner) << c.indhold;
         EXPECT_EQ(p.k()->ikonCheck->isChecked(), c.ikoner);
         EXPECT_EQ(p.k()->CheckBoxAutoGem->isChecked(), c.autoGem) << c.indhold;
+    }
+}
+
+// The file keeps the client area's corner: what is read is what is written back, so the window
+// stays where it was. A place off the screen is brought back with the title bar on it.
+TEST(Mainform, TheWindowStaysWhereItWasAndItsTitleBarOnTheScreen) {
+    struct Case {
+        const char* indhold;
+        bool uaendret;
+    };
+    const Case cases[] = {{"1\n150\n300\n1\n", true},
+                          {"1\n0\n300\n1\n", false},
+                          {"1\n-2147483648\n2147483647\n1\n", false}};
+    for (const Case& c : cases) {
+        Program p;
+        QFile f(p.m().optFilnavn);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.indhold);
+        f.close();
+        p.Vis();
+        const QRect skaerm = p.m().screen()->availableGeometry();
+        EXPECT_GE(p.m().frameGeometry().top(), skaerm.top()) << "the title bar: " << c.indhold;
+        EXPECT_GT(p.m().geometry().top(), skaerm.top()) << c.indhold;
+        EXPECT_LE(p.m().geometry().left(), skaerm.right() - 50) << "a grip on the screen";
+        const QRect foer = p.m().geometry();
+        p.m().close();
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList linjer = QString::fromLatin1(f.readAll()).split('\n');
+        f.close();
+        ASSERT_GE(linjer.size(), 3);
+        EXPECT_EQ(linjer[1].toInt(), foer.top()) << "the client's top";
+        EXPECT_EQ(linjer[2].toInt(), foer.left());
+        if (c.uaendret) {
+            EXPECT_EQ(foer.topLeft(), QPoint(300, 150));
+        }
     }
 }
 
@@ -106,7 +141,7 @@ TEST(Mainform, APersonsTurnThroughTheWindow) {
     EXPECT_TRUE(probe->Kastknap[2]->isEnabled());
     EXPECT_FALSE(m.SpilGemt);
     const std::int32_t chance = m.Kvi->Kvi.YM[mChance];
-    p.Klik(probe->Skema3, 40); // "Change" row
+    p.Klik(probe->Skema3, 40); // "Chance" row
     EXPECT_EQ(p.Celle(probe->Skema3, 41), QString::number(chance));
     EXPECT_EQ(p.Celle(probe->Skema4, 1), QString::number(m.Kvi->Kvi.SUM[1]));
     EXPECT_EQ(p.Celle(probe->MeldSkema, 1), "Chance");

@@ -73,7 +73,7 @@ TEST(Traener, TheGuidePricesEveryOpenCategory) {
     EXPECT_EQ(p.Felt(s, K * 6 + 1), "-" + TraenerTekst::Decimal(kvint - 30)) << "Seksere: 30";
     EXPECT_EQ(p.Felt(s, K * 1 + 1), "-" + TraenerTekst::Decimal(kvint)) << "Enere: 0";
     EXPECT_EQ(p.Felt(s, K * mKvint + 2), "") << "no chance to win without the variances";
-    EXPECT_EQ(p.guide.PerfektLabel->text(), "Perfekt spil: meld Kvint");
+    EXPECT_EQ(p.guide.PerfektLabel->text(), "Perfekt spil: meld Kvint.");
     EXPECT_EQ(TraenerTekst::Tab(4.25), "-4,3") << "a decimal comma";
     EXPECT_EQ(TraenerTekst::Tab(0.001), "0,0") << "no \"-0,0\"";
     // a used category has no figures

@@ -5,6 +5,7 @@
 #include "Traener.h"
 #include "TraenerHold.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -293,4 +294,33 @@ TEST(Traener, AScriptedGameWithOneBadEntryIsReviewedCostliestFirst) {
     uden.Meld(mChance);
     EXPECT_FALSE(uden.TraenerRaad());
     EXPECT_TRUE(uden.Analyse().beslutninger.empty());
+}
+
+// What a perfect player averages alone: one seeded run, the same in every process, agreeing
+// with the table's promise; played once beside a kept table and read back later.
+TEST(PerfektLager, ThePerfectAveragesArePlayedOnceAndKept) {
+    QTemporaryDir dir;
+    const QString mappe = dir.filePath("cache");
+    ASSERT_TRUE(QDir().mkpath(mappe));
+    TPerfektLager lager(mappe, 100);
+    ASSERT_TRUE(Tabel100().Gem(lager.Fil()));
+    EXPECT_EQ(lager.Snit(), nullptr) << "played in the background";
+    const TPerfektSnit* snit = nullptr;
+    while (!(snit = lager.Snit())) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    double kategorier = 0;
+    for (int c = 1; c <= AntalMeld; ++c) kategorier += snit->kategori[static_cast<std::size_t>(c)];
+    EXPECT_NEAR(kategorier + Bonus6 * snit->bonus, snit->gennemsnit, 1e-9);
+    // 100,000 games of a spread of some 60 points: a standard error of 0.2.
+    EXPECT_NEAR(snit->gennemsnit, Tabel100().Vaerdi(0, 0), 1.0);
+    EXPECT_GT(snit->kvint, 0.3);
+
+    TPerfektLager senere(mappe, 100);
+    const TPerfektSnit* laest = senere.Snit();
+    ASSERT_NE(laest, nullptr) << "read back at once";
+    for (int c = 1; c <= AntalMeld; ++c)
+        EXPECT_NEAR(laest->kategori[static_cast<std::size_t>(c)],
+                    snit->kategori[static_cast<std::size_t>(c)], 1e-6);
+
+    std::atomic<bool> stop{true};
+    EXPECT_FALSE(SpilPerfektSnit(Tabel100(), stop)) << "a stopped run gives nothing";
 }

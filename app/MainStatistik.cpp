@@ -1,0 +1,52 @@
+// The main window's statistics: the spread of the last auto-play, and the persons' histories.
+#include "Mainform.h"
+
+#include "FordelingForm.h"
+#include "Historik.h"
+#include "Infform.h"
+#include "PerfektForberedelse.h"
+#include "UdviklingForm.h"
+
+void Tmainform::VisFordeling() {
+    if (Kvi->Fordeling().Spil() == 0) return;
+    if (!fordelingForm_) fordelingForm_ = new TFordelingForm(this);
+    const std::int32_t bonus = fordelingBonus_;
+    fordelingForm_->PerfektSnit = [this, bonus] { return perfekt_->Snit(bonus); };
+    fordelingForm_->Vis(Kvi->Fordeling(), fordelingNavne_);
+}
+
+void Tmainform::VisUdvikling(const QString& navn) {
+    if (!udviklingForm_) {
+        udviklingForm_ = new TUdviklingForm(this);
+        udviklingForm_->VisBesked = [this](const QString& tekst) { Besked(tekst); };
+    }
+    QString hvem = navn;
+    for (int i = 1; hvem.isEmpty() && i <= KviDel.DelAntal; ++i)
+        if (!KviDel.CompSpiller[static_cast<std::size_t>(i)]) hvem = Navn(i);
+    udviklingForm_->Vis(THistorik(HistorikDir()), hvem);
+}
+
+void Tmainform::GemHistorik() {
+    const THistorik historik(HistorikDir());
+    const int n = Kvi->AntalSpillere();
+    const TSpilAnalyse& analyse = Kvi->SidsteAnalyse();
+    const QDateTime nu = QDateTime::currentDateTime();
+    QStringList fejl;
+    for (int p = 1; p <= n; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        if (Kvi->Kvi.SpillerType[i] != Menneske) continue;
+        THistorikSpil s;
+        s.tid = nu;
+        s.total = Kvi->Kvi.SUM[i];
+        s.deltagere = n;
+        for (int q = 1; q <= n; ++q)
+            if (Kvi->Kvi.SUM[static_cast<std::size_t>(q)] > s.total) ++s.placering;
+        // Only a whole game followed by the coach gives a loss for the game.
+        if (visTraener_ && !analyse.fraHentet && analyse.Har(static_cast<std::uint8_t>(p)))
+            s.tab = analyse.SamletTab(static_cast<std::uint8_t>(p));
+        if (!historik.Tilfoej(Navn(p), s)) fejl << Navn(p);
+    }
+    if (!fejl.isEmpty())
+        Besked(QString::fromUtf8("Spillet kunne ikke skrives i historikken for %1.")
+                   .arg(fejl.join(QStringLiteral(", "))));
+}

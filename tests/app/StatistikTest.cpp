@@ -1,0 +1,293 @@
+#include "Diagram.h"
+#include "FordelingForm.h"
+#include "Historik.h"
+#include "Program.h"
+#include "UdviklingForm.h"
+
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFile>
+#include <QHorizontalBarSeries>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+THistorikSpil Spil(int minut, int total, int plads = 1, int deltagere = 2,
+                   std::optional<double> tab = std::nullopt) {
+    return {QDateTime(QDate(2025, 3, 1), QTime(12, 0)).addSecs(60 * minut),
+            total,
+            plads,
+            deltagere,
+            tab,
+            std::nullopt};
+}
+
+template <class T> T* Serie(QChartView* v, const QString& navn) {
+    for (QAbstractSeries* s : v->chart()->series())
+        if (s->name() == navn) return qobject_cast<T*>(s);
+    return nullptr;
+}
+
+QByteArray Indhold(const QString& fil) {
+    QFile f(fil);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(Historik, SafeNamesForFiles) {
+    const std::vector<std::pair<QString, QString>> tilfaelde = {
+        {"Mette", "Mette"}, {"Søren Å", "Søren Å"}, {"../etc", "___etc"},   {"a/b\\c:d", "a_b_c_d"},
+        {"  ", "_"},        {".skjult", "_skjult"}, {"x*?\"<>|", "x______"}};
+    for (const auto& [navn, fil] : tilfaelde)
+        EXPECT_EQ(THistorik::SikkertNavn(navn), fil) << navn.toStdString();
+}
+
+TEST(Historik, GamesAreAddedAndDamagedLinesSkipped) {
+    QTemporaryDir dir;
+    const THistorik h(dir.filePath(QStringLiteral("Historik")));
+    const THistorikSpil a = Spil(0, 240, 2, 4, 12.5), b = Spil(5, 301);
+    ASSERT_TRUE(h.Tilfoej(QStringLiteral("Ida"), a));
+    ASSERT_TRUE(h.Tilfoej(QStringLiteral("Ida"), b));
+    ASSERT_TRUE(h.Tilfoej(QStringLiteral("Bo/Bo"), b));
+    EXPECT_EQ(h.Personer(), (QStringList{"Bo_Bo", "Ida"}));
+    const THistorik::TLaest l = h.Laes(QStringLiteral("Ida"));
+    EXPECT_EQ(l.skadede, 0);
+    ASSERT_EQ(l.spil.size(), 2u);
+    EXPECT_EQ(l.spil[0], a);
+    EXPECT_EQ(l.spil[1], b);
+    EXPECT_TRUE(Indhold(h.Fil(QStringLiteral("Ida"))).startsWith(THistorik::Hoved));
+
+    const QByteArray godt = THistorik::Linje(b);
+    const std::vector<std::pair<const char*, QByteArray>> skadede = {
+        {"too few fields", "2025-03-01T12:00:00,240,1,2"},
+        {"no date", "i går,240,1,2,,"},
+        {"placement beyond the participants", "2025-03-01T12:00:00,240,3,2,,"},
+        {"five participants", "2025-03-01T12:00:00,240,1,5,,"},
+        {"negative loss", "2025-03-01T12:00:00,240,1,2,-3.0,"},
+        {"total not a number", "2025-03-01T12:00:00,2x0,1,2,,"},
+        {"binary", QByteArray("\x01\xff,\x00", 4)},
+    };
+    for (const auto& [hvad, linje] : skadede) {
+        SCOPED_TRACE(hvad);
+        const THistorik::TLaest r = THistorik::Fortolk(QByteArray(THistorik::Hoved) + '\n' + godt +
+                                                       '\n' + linje + '\n' + godt);
+        EXPECT_EQ(r.skadede, 1);
+        EXPECT_EQ(r.spil.size(), 2u);
+    }
+    // A damaged file is kept as it is; a new game is added after it.
+    QFile f(h.Fil(QStringLiteral("Ida")));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("skrald");
+    f.close();
+    ASSERT_TRUE(h.Tilfoej(QStringLiteral("Ida"), a));
+    const THistorik::TLaest r = h.Laes(QStringLiteral("Ida"));
+    EXPECT_EQ(r.skadede, 1);
+    ASSERT_EQ(r.spil.size(), 3u);
+    EXPECT_EQ(r.spil[2], a);
+}
+
+// A writer killed at random moments leaves the old file or the new one, never half of one.
+TEST(Historik, SurvivesAKillWhileWriting) {
+    QTemporaryDir dir;
+    const THistorik h(dir.filePath(QStringLiteral("Historik")));
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(h.Tilfoej(QStringLiteral("Ida"), Spil(i, 200 + i % 100)));
+    std::size_t foer = 300;
+    for (int runde = 0; runde < 12; ++runde) {
+        const pid_t barn = fork();
+        ASSERT_GE(barn, 0);
+        if (barn == 0) {
+            for (int i = 0;; ++i) h.Tilfoej(QStringLiteral("Ida"), Spil(i, 250));
+        }
+        usleep(static_cast<useconds_t>(3000 + 2500 * runde));
+        kill(barn, SIGKILL);
+        int status = 0;
+        waitpid(barn, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const THistorik::TLaest l = h.Laes(QStringLiteral("Ida"));
+        EXPECT_EQ(l.skadede, 0) << "round " << runde;
+        EXPECT_GE(l.spil.size(), foer) << "round " << runde;
+        EXPECT_TRUE(Indhold(h.Fil(QStringLiteral("Ida"))).endsWith('\n'));
+        foer = l.spil.size();
+    }
+    EXPECT_GT(foer, 300u) << "the writer got games in between";
+}
+
+TEST(Udvikling, MovingAverageOfTen) {
+    const std::vector<double> x = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const std::vector<double> y = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 10};
+    const QList<QPointF> s = TUdviklingForm::GlidendeSnit(x, y, 10);
+    EXPECT_EQ(s, (QList<QPointF>{{10, 55}, {11, 65}, {12, 64}}));
+    EXPECT_TRUE(TUdviklingForm::GlidendeSnit({1, 2}, {5, 6}, 10).isEmpty()) << "fewer than ten";
+    EXPECT_EQ(TUdviklingForm::GlidendeSnit({4}, {7}, 1), (QList<QPointF>{{4, 7}}));
+}
+
+// The window of 30 games of a person: the charts' series and the table hold the history.
+TEST(Udvikling, TheWindowShowsTheHistory) {
+    Program p;
+    QTemporaryDir dir;
+    const THistorik h(dir.filePath(QStringLiteral("Historik")));
+    for (int i = 0; i < 30; ++i)
+        h.Tilfoej(QStringLiteral("Ida"), Spil(i, 200 + (i * 37) % 90, 1, 2,
+                                              i % 3 ? std::optional<double>(i) : std::nullopt));
+    h.Tilfoej(QStringLiteral("Bo"), Spil(0, 100));
+    QFile f(h.Fil(QStringLiteral("Ida")));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("skadet linje\n,,,\n");
+    f.close();
+
+    TUdviklingForm w;
+    QStringList beskeder;
+    w.VisBesked = [&](const QString& t) { beskeder << t; };
+    w.Saet(h, QStringLiteral("Ida"));
+    ASSERT_EQ(beskeder.size(), 1) << "one message for the damaged lines";
+    EXPECT_TRUE(beskeder[0].contains(QStringLiteral("2 beskadigede linjer")))
+        << beskeder[0].toStdString();
+    EXPECT_EQ(w.Person->currentText(), "Ida");
+    EXPECT_EQ(w.Person->count(), 2);
+    EXPECT_EQ(w.Tabel->rowCount(), 30);
+
+    const auto* point = Serie<QLineSeries>(w.PointDiagram, QStringLiteral("Point"));
+    const auto* snit = Serie<QLineSeries>(w.PointDiagram, QStringLiteral("Gennemsnit af 10 spil"));
+    const auto* bedst = Serie<QScatterSeries>(w.PointDiagram, QStringLiteral("Bedste spil"));
+    ASSERT_TRUE(point && snit && bedst);
+    ASSERT_EQ(point->count(), 30);
+    ASSERT_EQ(snit->count(), 21);
+    int hoejest = 0, bedstNr = 0;
+    double sidste10 = 0;
+    for (int i = 0; i < 30; ++i) {
+        const int total = 200 + (i * 37) % 90;
+        EXPECT_EQ(point->at(i), QPointF(i + 1, total));
+        if (total > hoejest) hoejest = total, bedstNr = i + 1;
+        if (i >= 20) sidste10 += total;
+    }
+    EXPECT_EQ(snit->at(20).x(), 30);
+    EXPECT_NEAR(snit->at(20).y(), sidste10 / 10, 1e-9);
+    ASSERT_EQ(bedst->count(), 1);
+    EXPECT_EQ(bedst->at(0), QPointF(bedstNr, hoejest));
+
+    const auto* tab = Serie<QLineSeries>(w.TabDiagram, QStringLiteral("Forventet tab"));
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->count(), 20) << "only the games the coach followed";
+    EXPECT_EQ(tab->at(0), QPointF(2, 1));
+    EXPECT_EQ(w.Tabel->item(1, 4)->text(), "1,00") << "Danish decimals";
+    EXPECT_TRUE(w.Tabel->item(0, 4)->text().isEmpty());
+
+    w.Person->setCurrentText(QStringLiteral("Bo"));
+    EXPECT_EQ(w.Tabel->rowCount(), 1);
+    EXPECT_EQ(beskeder.size(), 1);
+}
+
+// A seeded auto-play of the window: the spread's charts and tables read back.
+TEST(Pointfordeling, TheChartsShowTheFiguresOfARun) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    p.Panel({false, true, true});
+    RandSeed(12);
+    ASSERT_TRUE(Autospil(m, 1));
+    const TFordeling f = m.Kvi->Fordeling();
+    ASSERT_EQ(f.Spil(), 100);
+    ASSERT_EQ(f.Spillere(), 3);
+    EXPECT_TRUE(p.k()->AFordeling->isEnabled());
+    EXPECT_TRUE(p.k()->fordelingKnap->isEnabled());
+
+    TFordelingForm w;
+    TPerfektSnit perfekt;
+    for (int c = 1; c <= AntalMeld; ++c) perfekt.kategori[static_cast<std::size_t>(c)] = 30 - c;
+    const TPerfektSnit* klar = nullptr;
+    w.PerfektSnit = [&] { return klar; };
+    w.Saet(f, {"Ida", "Bente", "Anders"});
+
+    const QStringList navne{"Ida", "Bente", "Anders"};
+    for (int s = 1; s <= 3; ++s) {
+        SCOPED_TRACE(s);
+        const auto* h = Serie<QLineSeries>(w.Histogram, navne[s - 1]);
+        ASSERT_TRUE(h);
+        // After the first point each step has its left and right corner.
+        double vaegt = 0, andele = 0;
+        for (int i = 1; i + 1 < h->count(); i += 2) {
+            const int fra = static_cast<int>(h->at(i).x());
+            std::int64_t antal = 0;
+            for (int t = fra; t < fra + TFordelingForm::Trin; ++t) antal += f.Antal(s, t);
+            EXPECT_NEAR(h->at(i).y(), 100.0 * antal / 100, 1e-9) << fra;
+            EXPECT_EQ(h->at(i + 1).x(), fra + TFordelingForm::Trin);
+            andele += h->at(i).y();
+            vaegt += antal;
+        }
+        EXPECT_NEAR(andele, 100, 1e-9);
+        EXPECT_EQ(vaegt, 100);
+        const auto* g =
+            Serie<QLineSeries>(w.Histogram, navne[s - 1] + QStringLiteral(": gennemsnit ") +
+                                                Diagram::Decimal(f.Gennemsnit(s)));
+        ASSERT_TRUE(g);
+        EXPECT_DOUBLE_EQ(g->at(0).x(), f.Gennemsnit(s));
+    }
+
+    const auto barer = [&] {
+        const QList<QAbstractSeries*> serier = w.Kategorier->chart()->series();
+        return serier.isEmpty() ? QList<QBarSet*>{}
+                                : qobject_cast<QHorizontalBarSeries*>(serier[0])->barSets();
+    };
+    ASSERT_EQ(barer().size(), 3) << "no perfect player before its figures are ready";
+    klar = &perfekt;
+    QTest::qWait(700); // the window asks again on its timer
+    const QList<QBarSet*> saet = barer();
+    ASSERT_EQ(saet.size(), 4);
+    EXPECT_EQ(saet[3]->label(), "Perfekt spil");
+    for (int c = 1; c <= AntalMeld; ++c) {
+        const int i = AntalMeld - c; // "Enere" at the top
+        EXPECT_NEAR(saet[0]->at(i), f.KategoriGennemsnit(1, c), 1e-12) << c;
+        EXPECT_NEAR(saet[2]->at(i), f.KategoriGennemsnit(3, c), 1e-12) << c;
+        EXPECT_EQ(saet[3]->at(i), 30 - c);
+    }
+    EXPECT_EQ(w.KategoriTabel->rowCount(), AntalMeld);
+    EXPECT_EQ(w.KategoriTabel->columnCount(), 5);
+    EXPECT_EQ(w.KategoriTabel->item(0, 0)->text(), "Enere");
+    EXPECT_EQ(w.KategoriTabel->item(0, 1)->text(), Diagram::Decimal(f.KategoriGennemsnit(1, 1)));
+    EXPECT_EQ(w.Andele->rowCount(), 4);
+    EXPECT_EQ(w.Andele->item(1, 2)->text(), Diagram::Procent(f.BonusAndel(2)));
+    EXPECT_TRUE(w.Histogram->chart()->localizeNumbers());
+}
+
+// Finished games reach the persons' histories, never the computer players' and never
+// auto-play's.
+TEST(Historik, AFinishedGameIsKeptForEveryPerson) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    p.Panel({false, true, false});
+    m.HeltNytSpil(true);
+    const TMainformProbe probe(m);
+    ASSERT_TRUE(m.Kvi->Kvi.SpilOn);
+    while (m.Kvi->Kvi.SpilOn) {
+        probe.KastKnap(1);
+        for (int k = 2; m.Kvi->VurderSelect() == 0; ++k) probe.KastKnap(k);
+        m.Kvi->Meld(m.Kvi->Kvi.KviNr);
+    }
+    const THistorik h(m.HistorikDir());
+    EXPECT_EQ(h.Personer(), (QStringList{"Anders", "Ida"}));
+    for (const auto& [s, navn] : {std::pair{1, "Ida"}, std::pair{3, "Anders"}}) {
+        const THistorik::TLaest l = h.Laes(QString::fromLatin1(navn));
+        ASSERT_EQ(l.spil.size(), 1u);
+        EXPECT_EQ(l.spil[0].total, m.Kvi->Kvi.SUM[static_cast<std::size_t>(s)]);
+        EXPECT_EQ(l.spil[0].deltagere, 3);
+        int plads = 1;
+        for (int q = 1; q <= 3; ++q)
+            plads += m.Kvi->Kvi.SUM[static_cast<std::size_t>(q)] > l.spil[0].total;
+        EXPECT_EQ(l.spil[0].placering, plads);
+        EXPECT_LE(std::abs(l.spil[0].tid.secsTo(QDateTime::currentDateTime())), 600);
+    }
+    ASSERT_TRUE(Autospil(m, 1));
+    EXPECT_EQ(h.Laes(QStringLiteral("Ida")).spil.size(), 1u) << "auto-play is not kept";
+}

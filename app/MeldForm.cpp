@@ -116,7 +116,8 @@ void TMeldForm::TraenerVejledning() {
                                                 : TraenerTekst::Tab(r->KategoriTab(c)));
         if (bedst) TraenerSkema->AktivFelt(felt + 1, true);
         if (static_cast<std::size_t>(c) < sejr.size() && sejr[static_cast<std::size_t>(c)] >= 0)
-            TraenerSkema->TekstFelt(felt + 2, TraenerTekst::Procent(sejr[static_cast<std::size_t>(c)]));
+            TraenerSkema->TekstFelt(felt + 2,
+                                    TraenerTekst::Procent(sejr[static_cast<std::size_t>(c)]));
     }
     PerfektLabel->setText(TraenerTekst::PerfektSaetning(*r, TraenerTekst::TNavne::Vejledning));
 }

@@ -10,9 +10,9 @@
 #include <thread>
 
 // The optimal-play table of one Kvint value with its variances, worked out once and kept in a
-// folder (the user's cache): a later start reads them back. A missing or damaged file is worked out again in the
-// background; the caller asks how far it has come and takes the table when it is ready.
-// Used from one thread; only the computing runs on others.
+// folder (the user's cache): a later start reads them back. A missing or damaged file is worked out
+// again in the background; the caller asks how far it has come and takes the table when it is
+// ready. Used from one thread; only the computing runs on others.
 class TPerfektLager {
 public:
     TPerfektLager(QString mappe, std::int32_t bonusKvi, int traade = 1);

@@ -10,9 +10,7 @@ namespace perfekt {
 
 // Two numbers for each of W sheets: the first decides between choices, the second follows the
 // choice made (or breaks a tie). Both are averaged over the dice alike.
-template <typename T, int W> struct TPar {
-    std::array<T, W> a{}, b{};
-};
+template <typename T, int W> struct TPar { std::array<T, W> a{}, b{}; };
 template <typename T, int W> using TParKast = std::array<TPar<T, W>, AntalKast>;
 
 // One turn from the sheet `brugt`, priced by pairs. `blad(plads, point)` gives the pair of
@@ -39,8 +37,8 @@ TPar<T, W> ParTur(const TPerfektTabel& tabel, std::uint16_t brugt, const Blad& b
     nul.b.fill(T(-1e30));
     for (int c = 1; c <= AntalMeld; ++c) {
         if (brugt & (1 << (c - 1))) continue;
-        vaelg(nul, blad(c <= 6 ? TPerfektTabel::OevrePlads(c, 0) : TPerfektTabel::NedrePlads(c),
-                        T(0)));
+        vaelg(nul,
+              blad(c <= 6 ? TPerfektTabel::OevrePlads(c, 0) : TPerfektTabel::NedrePlads(c), T(0)));
     }
     for (const TPerfektTabel::TGivende& g : tabel.Givende()) {
         P bedst = nul;

@@ -132,8 +132,8 @@ bool TPerfektSpredning::Beregn(const TPerfektTabel& tabel, int traade,
                         const auto lane = static_cast<std::size_t>(l);
                         const double m = v.a[lane];
                         const auto o = static_cast<std::size_t>(oevre[lane]);
-                        raekke(Varians_)[o] =
-                            static_cast<float>(std::max(0.0, static_cast<double>(v.b[lane]) - m * m));
+                        raekke(Varians_)[o] = static_cast<float>(
+                            std::max(0.0, static_cast<double>(v.b[lane]) - m * m));
                         raekke(Kvint_)[o] = kv.b[lane];
                         raekke(Bonus_)[o] = bo.b[lane];
                     }
@@ -141,7 +141,8 @@ bool TPerfektSpredning::Beregn(const TPerfektTabel& tabel, int traade,
                 for (const TDel d : {Varians_, Kvint_, Bonus_})
                     FyldHaabloese(brugt, mulige[static_cast<std::size_t>(brugt & 0x3F)], raekke(d));
                 if (fremdrift && ++klar % 512 == 0)
-                    fremdrift(static_cast<int>(static_cast<std::int64_t>(klar.load()) * 1000 / Alle));
+                    fremdrift(
+                        static_cast<int>(static_cast<std::int64_t>(klar.load()) * 1000 / Alle));
             }
         };
         std::vector<std::thread> hjaelp;
@@ -157,9 +158,10 @@ bool TPerfektSpredning::Beregn(const TPerfektTabel& tabel, int traade,
     return true;
 }
 
-TPerfektSpredning::TMomenter TPerfektSpredning::Vurder(
-    const TPerfektTabel& tabel, std::uint16_t brugt, int oevre,
-    const std::array<std::uint8_t, AntalTern>& tern, int kastNr, TTurMomenter* gemt) const {
+TPerfektSpredning::TMomenter
+TPerfektSpredning::Vurder(const TPerfektTabel& tabel, std::uint16_t brugt, int oevre,
+                          const std::array<std::uint8_t, AntalTern>& tern, int kastNr,
+                          TTurMomenter* gemt) const {
     TTurMomenter lokal;
     TTurMomenter& tur = gemt ? *gemt : lokal;
     // Entering category c with p points: mean and second moment from here on.
@@ -176,8 +178,8 @@ TPerfektSpredning::TMomenter TPerfektSpredning::Vurder(
             if (brugt & (1 << (c - 1))) continue;
             for (int d = 0; d <= (c <= 6 ? AntalTern : 0); ++d) {
                 const auto [m, s] = ind(c, c <= 6 ? d * c : 0);
-                const auto plads = static_cast<std::size_t>(
-                    c <= 6 ? TPerfektTabel::OevrePlads(c, d) : TPerfektTabel::NedrePlads(c));
+                const auto plads = static_cast<std::size_t>(c <= 6 ? TPerfektTabel::OevrePlads(c, d)
+                                                                   : TPerfektTabel::NedrePlads(c));
                 efter.a[plads][0] = m;
                 efter.b[plads][0] = s;
             }

@@ -27,7 +27,9 @@ public:
                 const std::atomic<bool>* stop = nullptr);
     bool Beregnet() const { return !v_.empty(); }
 
-    float Varians(std::uint16_t brugt, int oevre) const { return v_[Plads(Varians_, brugt, oevre)]; }
+    float Varians(std::uint16_t brugt, int oevre) const {
+        return v_[Plads(Varians_, brugt, oevre)];
+    }
     // The chance that Kvint is still entered with five alike (0 once it is used).
     float KvintChance(std::uint16_t brugt, int oevre) const {
         return v_[Plads(Kvint_, brugt, oevre)];
@@ -37,7 +39,8 @@ public:
         return v_[Plads(Bonus_, brugt, oevre)];
     }
     // The three tables one after the other, as kept in a file.
-    static constexpr std::size_t AntalTal = 3 * static_cast<std::size_t>(TPerfektTabel::AntalTilstande);
+    static constexpr std::size_t AntalTal =
+        3 * static_cast<std::size_t>(TPerfektTabel::AntalTilstande);
     const std::vector<float>& Data() const { return v_; }
     bool SaetData(std::vector<float> data);
 

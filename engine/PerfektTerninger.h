@@ -150,7 +150,7 @@ inline void FyldHaabloese(std::uint16_t brugt, std::uint64_t mulige, float* raek
 // even with each open upper category full have no bonus to play for and share a future: one of
 // them stands for all. With no upper category left the sum no longer matters at all.
 inline int Beregnes(std::uint16_t brugt, const std::array<std::uint64_t, 64>& mulige,
-             std::array<int, TPerfektTabel::AntalOevre>& ud) {
+                    std::array<int, TPerfektTabel::AntalOevre>& ud) {
     int antal = 0;
     if ((brugt & 0x3F) == 0x3F) {
         ud[static_cast<std::size_t>(antal++)] = 63;
@@ -168,7 +168,6 @@ inline int Beregnes(std::uint16_t brugt, const std::array<std::uint64_t, 64>& mu
     }
     return antal;
 }
-
 
 // The keep of the dice `tern` that hold `h` keeps (bit i keeps die i + 1).
 inline int HoldKast(const std::array<std::uint8_t, AntalTern>& tern, int h) {

@@ -47,7 +47,7 @@ constexpr double kSpredningGraense = 1e-6; // a variance below this is a known t
 // a face (measured), with the spread of a face.
 constexpr double kKvintFlade = 4.2;
 constexpr double kKvintFladeVarians = AntalTern * AntalTern * 35.0 / 12;
-constexpr double kLige = 1e-9;             // chances closer than this are equal
+constexpr double kLige = 1e-9; // chances closer than this are equal
 
 } // namespace
 
@@ -113,12 +113,8 @@ int TSejrChance::MestMulige(std::uint16_t brugt, int oevre) const {
 }
 
 TSlutFordeling TSejrChance::Fordeling(const TArk& ark) const {
-    TSlutFordeling f = Fordeling(ark, tabel_.Vaerdi(ark.brugt, ark.oevre),
-                                 spredning_.Varians(ark.brugt, ark.oevre));
-    f.kvintChance = spredning_.KvintChance(ark.brugt, ark.oevre);
-    f.kvintSpring = tabel_.BonusKvi() + AntalTern * kKvintFlade;
-    f.bonusChance = spredning_.BonusChance(ark.brugt, ark.oevre);
-    return f;
+    return Fordeling(ark, tabel_.Vaerdi(ark.brugt, ark.oevre),
+                     spredning_.Varians(ark.brugt, ark.oevre));
 }
 
 TSlutFordeling TSejrChance::Fordeling(const TArk& ark, double middel, double varians) const {
@@ -127,6 +123,9 @@ TSlutFordeling TSejrChance::Fordeling(const TArk& ark, double middel, double var
     f.varians = varians;
     f.mindst = ark.point;
     f.hoejst = ark.point + MestMulige(ark.brugt, ark.oevre);
+    f.kvintChance = spredning_.KvintChance(ark.brugt, ark.oevre);
+    f.kvintSpring = tabel_.BonusKvi() + AntalTern * kKvintFlade;
+    f.bonusChance = spredning_.BonusChance(ark.brugt, ark.oevre);
     return f;
 }
 
@@ -197,8 +196,9 @@ std::vector<double> TSejrChance::Chancer(const std::vector<TSlutFordeling>& alle
     if (slut) {
         int bedst = alle.empty() ? 0 : alle.front().mindst;
         for (const TSlutFordeling& f : alle) bedst = std::max(bedst, f.mindst);
-        const auto delt = std::count_if(alle.begin(), alle.end(),
-                                        [bedst](const TSlutFordeling& f) { return f.mindst == bedst; });
+        const auto delt = std::count_if(alle.begin(), alle.end(), [bedst](const TSlutFordeling& f) {
+            return f.mindst == bedst;
+        });
         for (std::size_t i = 0; i < alle.size(); ++i)
             if (alle[i].mindst == bedst) ud[i] = 1.0 / static_cast<double>(delt);
         return ud;
@@ -230,8 +230,8 @@ TSejrChance::TArk TSejrChance::Efter(const TArk& ark, int c, int p) {
 }
 
 TSejrChance::TValg TSejrChance::Vurder(const TArk& egen, const TModstand& andre,
-                                       const std::array<std::uint8_t, AntalTern>& tern,
-                                       int kastNr, TTur* gemt) const {
+                                       const std::array<std::uint8_t, AntalTern>& tern, int kastNr,
+                                       TTur* gemt) const {
     // Entering a category with some points: the chance and the expected total after it.
     const auto ind = [&](int c, int p) {
         const TArk ny = Efter(egen, c, p);
@@ -279,7 +279,8 @@ TSejrChance::TValg TSejrChance::Vurder(const TArk& egen, const TModstand& andre,
     for (int h = 0; h < 32; ++h) {
         const auto i = static_cast<std::size_t>(HoldKast(tern, h));
         ud.hold[static_cast<std::size_t>(h)] = anden ? tur.anden[i] : tur.tredje[i];
-        ud.holdMiddel[static_cast<std::size_t>(h)] = anden ? tur.andenMiddel[i] : tur.tredjeMiddel[i];
+        ud.holdMiddel[static_cast<std::size_t>(h)] =
+            anden ? tur.andenMiddel[i] : tur.tredjeMiddel[i];
     }
     TPointVurder::TProfil profil;
     TPointVurder::TAntal antal{};

@@ -50,7 +50,7 @@ public:
 
     // Before this round a turn's choices differ in their chances by less than the approximation
     // is good for, and the win player plays as the perfect player (which also saves its time).
-    static constexpr int FoersteRunde = 7;
+    static constexpr int FoersteRunde = 11;
 
     // Both tables of one Kvint value, worked out; they must outlive this.
     TSejrChance(const TPerfektTabel& tabel, const TPerfektSpredning& spredning);
@@ -59,7 +59,8 @@ public:
     int MestMulige(std::uint16_t brugt, int oevre) const;
     // Before a turn.
     TSlutFordeling Fordeling(const TArk& ark) const;
-    // During a turn, with the mean and variance of the points still to come.
+    // During a turn, with the mean and variance of the points still to come (the bonuses' chances
+    // still those of the sheet).
     TSlutFordeling Fordeling(const TArk& ark, double middel, double varians) const;
 
     // The others at once: for each total, the chance of finishing ahead of every one of them,
@@ -73,8 +74,8 @@ public:
     private:
         // The summed chances of the totals fra..til to beat them all.
         double ForanSum(int fra, int til) const;
-        int fra_ = 0;           // below this every total loses
-        std::vector<double> g_; // from fra_ on; above its end every total wins
+        int fra_ = 0;             // below this every total loses
+        std::vector<double> g_;   // from fra_ on; above its end every total wins
         std::vector<double> sum_; // sum_[i]: the sum of g_ before i
     };
 

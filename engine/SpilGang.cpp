@@ -264,7 +264,8 @@ void TSpilGang::EndOfSpil() {
     const std::int32_t bedst = *std::max_element(Kvi.SUM.begin() + 1, Kvi.SUM.begin() + 1 + n);
     const auto delt = std::count(Kvi.SUM.begin() + 1, Kvi.SUM.begin() + 1 + n, bedst);
     for (int p = 1; p <= n; ++p)
-        if (Kvi.SUM[p] == bedst) sejre_[static_cast<std::size_t>(p)] += 1.0 / static_cast<double>(delt);
+        if (Kvi.SUM[p] == bedst)
+            sejre_[static_cast<std::size_t>(p)] += 1.0 / static_cast<double>(delt);
     for (int p = 1; p <= n; ++p) {
         int under = 0;
         for (int q = 1; q <= n; ++q)

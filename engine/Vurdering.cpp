@@ -241,8 +241,8 @@ std::vector<double> TVurdering::SejrChancer() {
     std::vector<TSlutFordeling> alle;
     for (int p = 1; p <= Kvi.SpillerAntal; ++p) {
         const TSejrChance::TArk ark = SejrArk(p);
-        const bool kaster = Kvi.SpilOn && p == Kvi.Tur && Kvi.KastNr >= 1 && Kvi.KastNr <= 3 &&
-                            ark.brugt != 0xFFFF;
+        const bool kaster =
+            Kvi.SpilOn && p == Kvi.Tur && Kvi.KastNr >= 1 && Kvi.KastNr <= 3 && ark.brugt != 0xFFFF;
         if (!kaster) {
             alle.push_back(chance.Fordeling(ark));
             continue;
@@ -255,8 +255,15 @@ std::vector<double> TVurdering::SejrChancer() {
         const TPerfektSpredning::TMomenter m = tabel->Spredning()->Vurder(
             *tabel, ark.brugt, ark.oevre, tern, std::min<int>(Kvi.KastNr, 2), &momentTur_);
         const auto i = static_cast<std::size_t>(r.bedst);
-        alle.push_back(r.bedstMeld ? chance.Fordeling(ark, m.kategoriMiddel[i], m.kategoriVarians[i])
-                                   : chance.Fordeling(ark, m.holdMiddel[i], m.holdVarians[i]));
+        if (r.bedstMeld) {
+            TPointVurder::TProfil profil;
+            TPointVurder::TAntal antal{};
+            TPointVurder::Tael(Kvi.Tern, profil, antal);
+            const int point = TPointVurder::Point(r.bedst, profil, antal, BonusKvi());
+            alle.push_back(chance.Fordeling(TSejrChance::Efter(ark, r.bedst, point)));
+        } else {
+            alle.push_back(chance.Fordeling(ark, m.holdMiddel[i], m.holdVarians[i]));
+        }
     }
     return TSejrChance::Chancer(alle);
 }

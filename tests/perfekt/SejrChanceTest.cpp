@@ -1,8 +1,8 @@
+#include "SejrChance.h"
 #include "KvintSpil.h"
 #include "PerfektSpredning.h"
 #include "PerfektTabel.h"
 #include "Random.h"
-#include "SejrChance.h"
 #include "Traener.h"
 
 #include <QFile>
@@ -58,7 +58,8 @@ public:
                 }
                 for (int i = 0; i < AntalTern; ++i)
                     if (!(r.bedst >> i & 1))
-                        tern[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(terning(rng_));
+                        tern[static_cast<std::size_t>(i)] =
+                            static_cast<std::uint8_t>(terning(rng_));
             }
             TPointVurder::TProfil profil;
             TPointVurder::TAntal antal{};

@@ -308,6 +308,8 @@ void Tmainform::KviNytSpil(std::int32_t spilNr) {
 }
 
 void Tmainform::VisSejrChancer() {
+    // The page shows what is ready; it starts no table work of its own.
+    if (const TPerfektTabel* t = perfekt_->Faerdig(Kvi->BonusKvi())) Kvi->SetPerfektTabel(t);
     const int n = Kvi->AntalSpillere();
     const std::vector<double> chancer = Kvi->SejrChancer();
     for (int i = 1; i <= MaxSA; ++i) {

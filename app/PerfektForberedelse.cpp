@@ -59,6 +59,11 @@ const TPerfektTabel* TPerfektForberedelse::Klar(std::int32_t bonusKvi) {
     return l->Tabel();
 }
 
+const TPerfektTabel* TPerfektForberedelse::Faerdig(std::int32_t bonusKvi) {
+    TPerfektLager* l = Lager(bonusKvi);
+    return l ? l->Tabel() : nullptr;
+}
+
 const TPerfektTabel* TPerfektForberedelse::Vent(std::int32_t bonusKvi) {
     if (const TPerfektTabel* t = Klar(bonusKvi)) return t;
     TPerfektLager* l = Lager(bonusKvi);

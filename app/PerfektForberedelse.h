@@ -25,6 +25,8 @@ public:
     void Forbered(std::int32_t bonusKvi);
     // The table of a Kvint value if it is ready now; else starts it and gives null.
     const TPerfektTabel* Klar(std::int32_t bonusKvi);
+    // The table of a Kvint value if it is ready now, starting nothing.
+    const TPerfektTabel* Faerdig(std::int32_t bonusKvi);
     // The table of a Kvint value, waiting for it if need be; null for no such value.
     const TPerfektTabel* Vent(std::int32_t bonusKvi);
     // What a perfect player averages alone with a Kvint value; null until it is ready, which

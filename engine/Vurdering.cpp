@@ -1,5 +1,6 @@
 #include "Vurdering.h"
 
+#include "PerfektSpredning.h"
 #include "Random.h"
 
 namespace {
@@ -218,7 +219,15 @@ bool TVurdering::VurderPerfekt(std::uint8_t nr) {
 
 const TPerfektTabel* TVurdering::SejrTabel(bool vent) {
     const TPerfektTabel* t = PerfektTabel(vent);
-    return t && t->Spredning() ? t : nullptr;
+    return t && t->Spredning() && t->Spredning()->Beregnet() ? t : nullptr;
+}
+
+const TPerfektTabel* TVurdering::SatSejrTabel() const {
+    const TPerfektTabel* t = perfekt_;
+    return t && t->Beregnet() && t->BonusKvi() == BonusKvi() && t->Spredning() &&
+                   t->Spredning()->Beregnet()
+               ? t
+               : nullptr;
 }
 
 TSejrChance::TArk TVurdering::SejrArk(int spiller) const {
@@ -235,7 +244,7 @@ TSejrChance::TArk TVurdering::SejrArk(int spiller) const {
 }
 
 std::vector<double> TVurdering::SejrChancer() {
-    const TPerfektTabel* tabel = SejrTabel(false);
+    const TPerfektTabel* tabel = SatSejrTabel();
     if (!tabel || Kvi.SpillerAntal == 0) return {};
     const TSejrChance chance(*tabel, *tabel->Spredning());
     std::vector<TSlutFordeling> alle;
@@ -269,7 +278,7 @@ std::vector<double> TVurdering::SejrChancer() {
 }
 
 std::vector<double> TVurdering::MeldSejrChancer() {
-    const TPerfektTabel* tabel = SejrTabel(false);
+    const TPerfektTabel* tabel = SatSejrTabel();
     if (!tabel || Kvi.Tur < 1 || Kvi.Tur > Kvi.SpillerAntal || Kvi.KastNr < 1) return {};
     const TSejrChance chance(*tabel, *tabel->Spredning());
     std::vector<TSlutFordeling> andre;

@@ -34,7 +34,7 @@ public:
     // A participant's sheet as the chance to win reads it.
     TSejrChance::TArk SejrArk(int spiller) const;
     // Every participant's chance to win now, each playing perfectly from here; the one whose
-    // turn it is from the dice shown. Empty while the tables are not ready.
+    // turn it is from the dice shown. Empty while no ready table is set.
     std::vector<double> SejrChancer();
     // The chance to win of the one whose turn it is when the dice shown are entered in each
     // category (-1 for a used one); empty while the tables are not ready.
@@ -61,6 +61,8 @@ protected:
     bool VurderPerfekt(std::uint8_t nr);
     // The table with its variances, ready; else null.
     const TPerfektTabel* SejrTabel(bool vent = true);
+    // The same among the tables set, asking the source for none.
+    const TPerfektTabel* SatSejrTabel() const;
     // The choices of the player whose turn it is, after throw `nr`, priced by the chance to win.
     TSejrChance::TValg SejrRaad(const TPerfektTabel& tabel, std::uint8_t nr);
     // A win player's choice: the hold or the category with the highest chance to win.

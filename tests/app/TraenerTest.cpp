@@ -36,7 +36,7 @@ const TPerfektTabel& NulTabelMedSpredning() {
         auto ny = std::make_unique<TPerfektTabel>(100);
         ny->SaetData(std::vector<float>(TPerfektTabel::AntalTilstande, 0.0f));
         auto s = std::make_shared<TPerfektSpredning>(100);
-        s->SaetData(std::vector<float>(TPerfektTabel::AntalTilstande, 0.0f));
+        s->SaetData(std::vector<float>(TPerfektSpredning::AntalTal, 0.0f));
         ny->SaetSpredning(std::move(s));
         return ny;
     }();
@@ -88,7 +88,7 @@ TEST(Traener, TheGuidePricesEveryOpenCategory) {
 
 // The guide's third column and the window's own grid show the chances to win: five sixes entered
 // as Kvint win for certain; nothing in Enere leaves the person level with the three others
-// (each tie counted half).
+// (each tie counted half). After the round the grid shows the chances, the leader's certain.
 TEST(Traener, TheGuideAndTheWindowShowTheChancesToWin) {
     Traener p;
     p.m().Kvi->SetPerfektTabel(&NulTabelMedSpredning());
@@ -105,7 +105,10 @@ TEST(Traener, TheGuideAndTheWindowShowTheChancesToWin) {
     for (int i = 0; i < 3 && p.m().Kvi->SpillerNr() != 1; ++i) QApplication::processEvents();
     const std::vector<double> chancer = p.m().Kvi->SejrChancer();
     ASSERT_EQ(chancer.size(), 4u);
-    EXPECT_GE(chancer[0], 0.5) << "100 points against one round of the others";
+    // Nothing more to come: the one with the most points so far wins for certain.
+    const auto& sum = p.m().Kvi->Kvi.SUM;
+    const auto foerer = std::max_element(sum.begin() + 1, sum.begin() + 5) - sum.begin();
+    EXPECT_EQ(chancer[static_cast<std::size_t>(foerer - 1)], 1.0);
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(p.Felt(probe->SejrSkema, 2 * i),
                   FromAnsi(p.m().KviDel.Navn[static_cast<std::size_t>(i)]));

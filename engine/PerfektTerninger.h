@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PerfektTabel.h"
+#include "KvintTyper.h"
 
 #include <algorithm>
 #include <array>
@@ -9,6 +9,8 @@
 
 // The dice tables and sheet helpers the optimal-play solvers share. Internal to the solvers.
 namespace perfekt {
+
+inline constexpr int AntalSummer = 64; // upper sums 0..63, 63 meaning "bonus reached"
 
 inline constexpr int AntalKast = 462; // every multiset of 0..5 dice
 inline constexpr int AntalUdfald = 252;
@@ -133,7 +135,7 @@ inline int OevreRest(std::uint16_t brugt) {
 // upper category is left, else every possible sum that cannot reach 63.
 inline void FyldHaabloese(std::uint16_t brugt, std::uint64_t mulige, float* raekke) {
     if ((brugt & 0x3F) == 0x3F) {
-        std::fill(raekke, raekke + TPerfektTabel::AntalOevre, raekke[63]);
+        std::fill(raekke, raekke + AntalSummer, raekke[63]);
         return;
     }
     const int rest = OevreRest(brugt);
@@ -150,7 +152,7 @@ inline void FyldHaabloese(std::uint16_t brugt, std::uint64_t mulige, float* raek
 // even with each open upper category full have no bonus to play for and share a future: one of
 // them stands for all. With no upper category left the sum no longer matters at all.
 inline int Beregnes(std::uint16_t brugt, const std::array<std::uint64_t, 64>& mulige,
-                    std::array<int, TPerfektTabel::AntalOevre>& ud) {
+                    std::array<int, AntalSummer>& ud) {
     int antal = 0;
     if ((brugt & 0x3F) == 0x3F) {
         ud[static_cast<std::size_t>(antal++)] = 63;
@@ -159,7 +161,7 @@ inline int Beregnes(std::uint16_t brugt, const std::array<std::uint64_t, 64>& mu
     const std::uint64_t m = mulige[static_cast<std::size_t>(brugt & 0x3F)];
     const int rest = OevreRest(brugt);
     bool haabloes = false;
-    for (int o = 0; o < TPerfektTabel::AntalOevre; ++o) {
+    for (int o = 0; o < AntalSummer; ++o) {
         if (!(m >> o & 1u)) continue;
         if (o + rest >= 63)
             ud[static_cast<std::size_t>(antal++)] = o;

@@ -384,6 +384,48 @@ TEST(Hjaelpesider, EveryPageLinkAndPictureResolves) {
     EXPECT_GE(sider, 9);
 }
 
+// A reader finds every page three ways: in the tree, in the row of links at the foot of every
+// page, and from "Velkommen"; every picture is shown somewhere.
+TEST(Hjaelpesider, EveryPageIsInTheTreeTheFooterAndVelkommen) {
+    const QString mappe = QStringLiteral(KVINT_HJAELP "/Kvint/");
+    TStruktur t;
+    t.Strukturfile = mappe + "struktur.txt";
+    t.Datafile = mappe + "data.txt";
+    ASSERT_TRUE(t.HentStruktur());
+    QStringList iTraeet;
+    for (const QTreeWidgetItem* n : t.DybdeFoerst()) iTraeet << TStruktur::Side(n) + ".html";
+    const QStringList filer = QDir(mappe + "tekstfiler").entryList({"*.html"}, QDir::Files);
+    ASSERT_FALSE(filer.isEmpty());
+    const QRegularExpression link(QStringLiteral(R"re(<a href="([^"#]+\.html)[^"]*")re"));
+    const QRegularExpression fod(QStringLiteral(R"(<hr><p>(.*)</p>\s*</body>)"),
+                                 QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression billede(QStringLiteral(R"re(src="\.\./Billeder/([^"]+)")re"));
+    QStringList vist;
+    for (const QString& side : filer) {
+        EXPECT_TRUE(iTraeet.contains(side)) << side.toStdString() << " is not in the tree";
+        QFile f(mappe + "tekstfiler/" + side);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(f.readAll());
+        for (auto it = billede.globalMatch(html); it.hasNext();) vist << it.next().captured(1);
+        const QRegularExpressionMatch m = fod.match(html);
+        ASSERT_TRUE(m.hasMatch()) << side.toStdString() << " has no footer";
+        QStringList iFoden{side}; // the page itself stands there unlinked
+        for (auto it = link.globalMatch(m.captured(1)); it.hasNext();)
+            iFoden << it.next().captured(1);
+        for (const QString& s : filer) {
+            EXPECT_TRUE(iFoden.contains(s))
+                << side.toStdString() << "'s footer lacks " << s.toStdString();
+            if (side == "Velkommen.html" && s != side) {
+                const QString foer = html.left(m.capturedStart(0));
+                EXPECT_TRUE(foer.contains("href=\"" + s + "\""))
+                    << "Velkommen lacks " << s.toStdString();
+            }
+        }
+    }
+    for (const QString& b : QDir(mappe + "Billeder").entryList({"*.png"}, QDir::Files))
+        EXPECT_TRUE(vist.contains(b)) << b.toStdString() << " is on no page";
+}
+
 TEST(Hjaelpesider, LongTitlesAreNotCutShort) {
     TStruktur t;
     t.resize(120, 200);

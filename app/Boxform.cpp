@@ -102,7 +102,7 @@ Tboxform::Tboxform(QWidget* parent)
     }
 
     auto* annuller = new QPushButton(QStringLiteral("Annuller"), this);
-    SaetHint(annuller, QStringLiteral("Annuler og luk boksen"));
+    SaetHint(annuller, QStringLiteral("Annuller og luk boksen"));
     HentKnap->setDefault(true);
     SaetHint(HentKnap, QStringLiteral("Hent valgte spil eller panel"));
     SaetHint(SletKnap, QStringLiteral("Slet valgte spil eller valgte panel"));
@@ -234,7 +234,7 @@ void Tboxform::StandardPanelet() {
 void Tboxform::NytStandardSpil() {
     if (!SpilGemt()) {
         if (!Spoerg(
-                QStringLiteral("Der er et spil i gang!\rSkal der startes et ny spil alligevel?"))) {
+                QStringLiteral("Der er et spil i gang!\rSkal der startes et nyt spil alligevel?"))) {
             reject();
             return;
         }

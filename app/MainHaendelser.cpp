@@ -56,6 +56,13 @@ QString Tal(std::int64_t v) {
     return QString::number(v);
 }
 
+// A name's genitive in Danish: "Mettes", but "Hans'" after s, x or z.
+QString Ejefald(const QString& navn) {
+    const QChar sidste = navn.isEmpty() ? QChar() : navn.back().toLower();
+    const bool apostrof = sidste == u's' || sidste == u'x' || sidste == u'z';
+    return navn + (apostrof ? QStringLiteral("'") : QStringLiteral("s"));
+}
+
 // The program's figures are Danish: "1.234,56", whatever locale the desktop has.
 QString Dansk(double v) {
     static const QLocale dansk(QLocale::Danish, QLocale::Denmark);
@@ -105,7 +112,7 @@ void Tmainform::ForbindKvi() {
     };
     MeldSkema->OnMus = [this](QObject*, TMouseButton, int c) { MeldSkemaMus(c); };
     MeldSkema->OnMusOver = [this](QObject*, int c) {
-        Info(QStringLiteral("Se ") + Navn(c / 3 + 1) + QStringLiteral("s sidste kast"));
+        Info(QStringLiteral("Se ") + Ejefald(Navn(c / 3 + 1)) + QStringLiteral(" sidste kast"));
     };
     SelKnap->OnMus = [this](QObject*, TMouseButton, int nr) {
         static constexpr std::array<char, 10> kTaster = {'1', '2', '3', '4', '5',
@@ -152,7 +159,7 @@ void Tmainform::MeldSkemaMus(int celle) {
     Kvi->SpillerKast(static_cast<std::uint8_t>(p), t[0], t[1], t[2], t[3], t[4]);
     if (t[0] == 0) std::fill(std::begin(t), std::end(t), BlankTern);
     TKastForm& k = *dialoger_.KastForm;
-    k.setWindowTitle(Navn(p) + QStringLiteral("'s sidste kast"));
+    k.setWindowTitle(Ejefald(Navn(p)) + QStringLiteral(" sidste kast"));
     k.VisKast(*Kvi, Navn(p), t[0], t[1], t[2], t[3], t[4]);
     k.Vis();
 }

@@ -71,7 +71,7 @@ void Tmainform::ByggHandlinger() {
     };
     ANytSpil = spil("Nyt spil", "Ctrl+N", "Helt nyt spil: Ctrl+N", [this] {
         if (!SpilGemt && !Spoerg(QStringLiteral(
-                             "Der er et spil i gang!\rSkal der startes et ny spil alligevel?")))
+                             "Der er et spil i gang!\rSkal der startes et nyt spil alligevel?")))
             return;
         Kvi->KillTheGame = true;
         StartStraks = true;
@@ -79,7 +79,7 @@ void Tmainform::ByggHandlinger() {
     });
     AKonSpil = spil(
         "Konkurrence spil", "F6",
-        "Vælg antal spil i egenskaber, der skal spilles som konkurencespil, før menuen aktiveres",
+        "Vælg antal spil i egenskaber, der skal spilles som konkurrencespil, før menuen aktiveres",
         [this] { NytKonSpil(); });
     ASpilVid =
         spil("Spil videre", "Ctrl+V", "Spil videre på spillet: Ctrl+V", [this] { SpilVidere(); });
@@ -115,7 +115,7 @@ void Tmainform::ByggHandlinger() {
                    "Ctrl+D",
                    [this] { VaelgDeltagere(); });
     ALogin = spil("Box...", "Ctrl+B", "Opstartsboks: Ctrl+B", [this] { ShowLogin(); });
-    ANavn = spil("Skift navn...", "", "Dkift til andet navn", [this] { SkiftNavn(); });
+    ANavn = spil("Skift navn...", "", "Skift til andet navn", [this] { SkiftNavn(); });
     AHelp = ny("Kvint information...", "F1", "", [this] { VisForrest(*dialoger_.infoform); });
     AMeld = ny("Meldings vejledning...", "Ctrl+M", "", [this] {
         dialoger_.MeldForm->show();
@@ -460,7 +460,7 @@ void Tmainform::ShowLogin() {
         return;
     }
     if (!SpilGemt &&
-        !Spoerg(QStringLiteral("Der er et spil i gang! Skal der startes et ny spil alligevel?")))
+        !Spoerg(QStringLiteral("Der er et spil i gang! Skal der startes et nyt spil alligevel?")))
         return;
     Kvi->KillTheGame = true;
     if (g.HentParty(b.filnavn + QStringLiteral(".par"))) DelToSpil();
@@ -519,7 +519,7 @@ void Tmainform::TopFem() {
         return;
     }
     if (!Spoerg(QStringLiteral(
-            "Hvis der startes en ny Topt 5, går den nuværende tabt.\rSkal der begyndes en ny?")))
+            "Hvis der startes en ny top 5, går den nuværende tabt.\rSkal der begyndes en ny?")))
         return;
     for (int c = 2; c <= 11; ++c) TopSkema->TekstFelt(c, QString());
     for (int i = 1; i <= 5; ++i) Topt[static_cast<std::size_t>(i)] = TTopRekord{};

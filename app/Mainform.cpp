@@ -369,7 +369,7 @@ void Tmainform::ByggVindue() {
     VisSkjulButton = new QPushButton(midt);
     VisSkjulButton->setGeometry(x + 212, 504, 48, 26);
     VisSkjulButton->setIcon(Ikon(Toolliste, 14));
-    SaetHint(VisSkjulButton, QStringLiteral("Skjul højre panelet"));
+    SaetHint(VisSkjulButton, QStringLiteral("Skjul højre panel"));
     VisSkjulButton->setAccessibleName(VisSkjulButton->toolTip());
 
     // Right: data, info and the settings pages.

@@ -112,7 +112,7 @@ TBilForm::TBilForm(TSpillerForm* galleri, const QString& optDir, QWidget* parent
     };
     aHentBil = handling("Hent billede", "Ctrl+H", "Vælg billede fra disk: Ctrl+H");
     aHentTegning = handling("Hent tegning", "", "Vælg tegning fra disk");
-    aSelBil = handling("Vælg alt", "Ctrl+A", "Vælg hele billedet: Ctlr+A");
+    aSelBil = handling("Vælg alt", "Ctrl+A", "Vælg hele billedet: Ctrl+A");
     aTilpasBil =
         handling("Tilpas størrelse", "Ctrl+T", "Tilpas billedet til anvendelig størrelse: Ctrl+T");
     aGemBil = handling("Gem billede", "Ctrl+G", "Gem og indfør billede: Ctrl+G");
@@ -186,7 +186,7 @@ TBilForm::TBilForm(TSpillerForm* galleri, const QString& optDir, QWidget* parent
 }
 
 void TBilForm::VisHjaelp() {
-    if (Information) Information(QString::fromUtf8("Vælg deltagere"));
+    if (Information) Information(QString::fromUtf8("Vælg billede"));
 }
 
 bool TBilForm::eventFilter(QObject* o, QEvent* e) {

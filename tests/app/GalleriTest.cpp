@@ -204,10 +204,9 @@ TEST(Galleri, F1OpensTheHelpInEveryWindow) {
     f1(&p.bil, {p.bil.navnEdit});
     f1(Vinduer().boxform, {Vinduer().boxform});
     TModalForm::Hjaelp = foer;
-    EXPECT_EQ(hjaelp,
-              QStringList({QString::fromUtf8("galleri Vælg deltagere"),
-                           QString::fromUtf8("galleri Vælg deltagere"),
-                           QString::fromUtf8("billede Vælg deltagere"), "andet Velkommen"}));
+    EXPECT_EQ(hjaelp, QStringList({QString::fromUtf8("galleri Vælg deltagere"),
+                                   QString::fromUtf8("galleri Vælg deltagere"),
+                                   QString::fromUtf8("billede Vælg billede"), "andet Velkommen"}));
 }
 
 TEST(Galleri, KeepAndCloseNeedsTwoAndAPerson) {

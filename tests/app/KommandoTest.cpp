@@ -379,7 +379,7 @@ TEST(Kommando, TopFiveOrdering) {
     EXPECT_EQ(
         p.spoergsmaal.last(),
         QString::fromUtf8(
-            "Hvis der startes en ny Topt 5, går den nuværende tabt.\nSkal der begyndes en ny?"));
+            "Hvis der startes en ny top 5, går den nuværende tabt.\nSkal der begyndes en ny?"));
     EXPECT_TRUE(m.Topt[1].Navn.isEmpty());
     probe.TopFem();
     EXPECT_EQ(p.beskeder.last(),
@@ -539,7 +539,12 @@ TEST(Kommando, LastThrowWindowFromTheTable) {
         return int(QDialog::Accepted);
     };
     probe.MeldSkemaMus(3); // Bente, nothing entered yet
-    EXPECT_EQ(titel, "Bente's sidste kast");
+    EXPECT_EQ(titel, "Bentes sidste kast");
+    const std::string bente = m.KviDel.Navn[2];
+    m.KviDel.Navn[2] = "Jens";
+    probe.MeldSkemaMus(3);
+    EXPECT_EQ(titel, "Jens' sidste kast") << "Danish genitive after an s";
+    m.KviDel.Navn[2] = bente;
     EXPECT_EQ(vist[1], 7);
     Tur(m);
     m.Kvi->SetColor(Colors::clTeal);

@@ -89,8 +89,8 @@ Tmainform::Tmainform() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ByggVindue();
     perfekt_ = new TPerfektForberedelse(statusBar(), TPerfektForberedelse::StandardMappe(), this);
-    Kvi->SetPerfektKilde([this](std::int32_t bonusKvi, bool vent) {
-        return vent ? perfekt_->Vent(bonusKvi) : perfekt_->Klar(bonusKvi);
+    Kvi->SetPerfektKilde([this](std::int32_t bonusKvi) {
+        return TKvint::TTabelSvar{perfekt_->Klar(bonusKvi), perfekt_->Beregnes(bonusKvi)};
     });
     Kvi->SetChanceKilde([this](std::int32_t bonusKvi) { return perfekt_->Chancer(bonusKvi); });
     perfekt_->NaarKlar = [this] { PerfektKlar(); };
@@ -762,7 +762,7 @@ bool Tmainform::eventFilter(QObject* o, QEvent* e) {
         QMetaObject::invokeMethod(
             this, [this] { OpdaterHandlinger(); }, Qt::QueuedConnection);
     }
-    if (e->type() == QEvent::KeyPress && isActiveWindow() && !autospilKoerer_) {
+    if (e->type() == QEvent::KeyPress && isActiveWindow() && !AutospilKoerer()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (w && w->window() == this && SpilTast(w, *static_cast<QKeyEvent*>(e))) return true;
         if (w && w->window() == this) {

@@ -87,6 +87,7 @@ TEST(Tilgaengelig, APersonEntersThroughACellOfHerColumn) {
               QStringLiteral("Mette, Chance: %1 point").arg(point));
     EXPECT_EQ(Af(k->Skema4)->tableInterface()->cellAt(0, 1)->text(QAccessible::Name),
               QStringLiteral("Mette, Sum: %1 point").arg(p.m().Kvi->Kvi.SUM[1]));
+    ASSERT_TRUE(VentPaaComputere(p.m()));
     EXPECT_EQ(p.m().Kvi->GetRundeNr(), 2) << "the computer players have had their turns";
     EXPECT_EQ(Af(k->Bil)->child(0)->text(QAccessible::Name), QStringLiteral("Mette"));
     EXPECT_TRUE(Af(k->Bil)->child(0)->state().selected) << "Mette's turn again";

@@ -231,8 +231,8 @@ void Tboxform::StandardPanelet() {
 
 void Tboxform::NytStandardSpil() {
     if (!SpilGemt()) {
-        if (!Spoerg(
-                QStringLiteral("Der er et spil i gang!\rSkal der startes et nyt spil alligevel?"))) {
+        if (!Spoerg(QStringLiteral(
+                "Der er et spil i gang!\rSkal der startes et nyt spil alligevel?"))) {
             reject();
             return;
         }

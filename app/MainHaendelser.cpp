@@ -227,6 +227,7 @@ void Tmainform::KviEfterKast(std::int32_t tur, std::int32_t funktionsNr) {
         infoLabel->setText(holdt.isEmpty()
                                ? Navn(tur) + QStringLiteral(" kaster alle terninger igen")
                                : Navn(tur) + QStringLiteral(" holder ") + holdt.join(' '));
+        oplaeser_->Sig(infoLabel->text() + QLatin1Char('.'));
     } else if (funktionsNr >= 1 && funktionsNr <= 16) {
         QString tekst = QString::fromUtf8(kSamler[static_cast<std::size_t>(funktionsNr)]);
         if (funktionsNr == 15 && tur >= 1 && tur <= MaxSA &&

@@ -124,6 +124,11 @@ TEST(Tilgaengelig, TheStatusLineAndTheMessagesTellOfTheirChanges) {
     EXPECT_EQ(oplaeser->Sagt().toStdString(),
               (k->meldLabel->text() + QStringLiteral(". Mette har tur.")).toStdString())
         << "the last entry and whose turn it is, said as one";
+    // A perfect player names the dice it keeps, and is heard doing so.
+    p.m().Kvi->OnEfterKast(p.m().Kvi, 2, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(k->infoLabel->text().startsWith(QStringLiteral("Bente ")));
+    EXPECT_EQ(oplaeser->Sagt().toStdString(), (k->infoLabel->text() + ".").toStdString());
     const auto hoert = [](QAccessible::Event type, QObject* o) {
         return std::find(Haendelser().begin(), Haendelser().end(), std::pair{type, o}) !=
                Haendelser().end();

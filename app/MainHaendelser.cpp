@@ -6,6 +6,7 @@
 #include "Infform.h"
 #include "KastForm.h"
 #include "MeldForm.h"
+#include "Oplaeser.h"
 #include "PerfektForberedelse.h"
 #include "Random.h"
 #include "Skema.h"
@@ -116,6 +117,7 @@ void Tmainform::KastKnap(int k) {
     TurSkift = false;
     if (k == 1) {
         if (Kvi->Kast1()) {
+            SigKast(1);
             if (Kvi->SpillerNr() == 1)
                 for (int c : {1, 2, 4, 5, 7, 8, 10, 11}) MeldSkema->TekstFelt(c, QString());
             if (Kvi->SpillerTyp() == Menneske) {
@@ -127,9 +129,13 @@ void Tmainform::KastKnap(int k) {
             if (!TurSkift) AktiverKK(2);
         }
     } else if (k == 2) {
-        if (Kvi->Kast2() && !TurSkift) AktiverKK(3);
+        if (Kvi->Kast2()) {
+            SigKast(2);
+            if (!TurSkift) AktiverKK(3);
+        }
     } else if (k == 3) {
         if (Kvi->Kast3()) {
+            SigKast(3);
             SelKnap->EnabledAll(false);
             if (!TurSkift) InaktiverKK();
         }
@@ -200,6 +206,7 @@ void Tmainform::KviKast(std::uint8_t kastNr) {
     if (Kvi->SpillerNr() == 1 && kastNr == 1)
         for (int c : {1, 2, 4, 5, 7, 8, 10, 11}) MeldSkema->TekstFelt(c, QString());
     Info(QStringLiteral("Kast: %1").arg(kastNr));
+    SigKast(kastNr);
     if (visIkoner && kastNr >= 1 && kastNr <= 3) SaetKastIkon(kastNr, SkiftendeKastIkon());
 }
 
@@ -219,6 +226,7 @@ void Tmainform::KviEfterKast(std::int32_t tur, std::int32_t funktionsNr) {
             KviDel.Egenskaber[static_cast<std::size_t>(tur)].Har(TKviStil::Irratio))
             tekst = QStringLiteral("Der samles store");
         infoLabel->setText(tekst);
+        oplaeser_->Sig(tekst);
     }
 }
 
@@ -271,7 +279,9 @@ void Tmainform::KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint8_t
         MeldSkema->TekstFelt(3 * sidsteTur - 2, m);
         meldLabel->setText(Navn(sidsteTur) + QStringLiteral(": ") + m + QLatin1Char(' ') +
                            Tal(sidstePoint) + QStringLiteral(" point"));
+        oplaeser_->Sig(meldLabel->text() + QLatin1Char('.'));
     }
+    if (rundeNr != 0) oplaeser_->Sig(Navn(tur) + QStringLiteral(" har tur."));
     if (tur == 1) SkemaStatus->TekstFelt(3, Tal(rundeNr));
     Bil->AktivtFelt(tur - 1);
     spillerLabel->setText(Navn(tur));

@@ -9,6 +9,7 @@
 #include "ModalForm.h"
 
 #include "Ansi.h"
+#include "Oplaeser.h"
 
 #include "Stile.h"
 #include "Tegninger.h"
@@ -88,6 +89,7 @@ Tmainform::Tmainform() {
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ByggVindue();
+    oplaeser_ = new TOplaeser(centralWidget());
     perfekt_ = new TPerfektForberedelse(statusBar(), TPerfektForberedelse::StandardMappe(), this);
     Kvi->SetPerfektKilde([this](std::int32_t bonusKvi) {
         return TKvint::TTabelSvar{perfekt_->Klar(bonusKvi), perfekt_->Beregnes(bonusKvi)};
@@ -573,6 +575,14 @@ void Tmainform::ByggMenu() {
     info->addAction(AUdvikling);
     info->addSeparator();
     info->addAction(AVer);
+}
+
+void Tmainform::SigKast(std::uint8_t kastNr) {
+    QStringList oejne;
+    for (int i = 1; i <= AntalTern; ++i)
+        oejne << QString::number(Kvi->Kvi.Tern[static_cast<std::size_t>(i)]);
+    oplaeser_->Sig(Navn(Kvi->SpillerNr()) + QStringLiteral(", kast %1: ").arg(kastNr) +
+                   oejne.join(QLatin1Char(' ')));
 }
 
 void Tmainform::Info(const QString& s) {

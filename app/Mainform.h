@@ -302,6 +302,9 @@ private:
     TDialoger dialoger_;
     std::unique_ptr<TPointTavle> tavle_;
     class TPerfektForberedelse* perfekt_ = nullptr;
+    // What a screen reader says of the game as it goes: throws, plans, entries, turns.
+    class TOplaeser* oplaeser_ = nullptr;
+    void SigKast(std::uint8_t kastNr);
     class TAnalyseForm* analyseForm_ = nullptr;
     class TFordelingForm* fordelingForm_ = nullptr;
     class TUdviklingForm* udviklingForm_ = nullptr;

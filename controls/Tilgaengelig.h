@@ -8,7 +8,7 @@
 // - in controls/: a class here (or QAccessibleWidget with a role) and one line in
 //   KontrolTilgFabrik, most derived class first;
 // - outside controls/: a factory function of its own in its library, installed by an
-//   Installer...Tilg() that first calls InstallerKontrolTilg() (see engine/KvintTilg.h).
+//   Installer...Tilg() that first calls InstallerKontrolTilg() (see compo/KvintTilg.h).
 // Qt asks the factory installed last first, so the fallback for any drawn control, installed
 // first, is asked last. Cells without a widget of their own are kept by TBoern.
 #include <QAccessible>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AfledtTabel.h"
 
+#include "LagvisBeregning.h"
 #include "PerfektTerninger.h"
 #include "PointVurder.h"
 #include "TabelFil.h"
 
 #include <algorithm>
-#include <bit>
-#include <thread>
+#include <memory>
 
 using namespace PerfektTerninger;
 
@@ -166,57 +166,35 @@ bool TAfledtTabel::Beregn(const TPerfektTabel& tabel, int traade,
     const auto n = static_cast<std::size_t>(Antal());
     f_.assign(static_cast<std::size_t>(TPerfektTabel::AntalTilstande) * n, 0.0f);
     const auto mulige = OevreMulige();
-    traade = std::max(1, traade);
-
-    std::array<std::vector<std::uint16_t>, AntalMeld + 1> lag;
     std::int64_t alt = 0;
     for (int m = 0; m < Alle; ++m) {
-        lag[static_cast<std::size_t>(std::popcount(unsigned(m)))].push_back(
-            static_cast<std::uint16_t>(m));
         std::array<int, TPerfektTabel::AntalOevre> beregnes{};
         alt += Beregnes(static_cast<std::uint16_t>(m), mulige, beregnes);
     }
-    std::atomic<std::int64_t> klar{0};
-    std::atomic<int> sider{0};
-    for (int lagNr = AntalMeld - 1; lagNr >= 0; --lagNr) {
-        const auto& masker = lag[static_cast<std::size_t>(lagNr)];
-        std::atomic<std::size_t> naeste{0};
-        const auto arbejder = [&] {
-            TArbejde a(Antal());
-            for (std::size_t i = naeste++; i < masker.size(); i = naeste++) {
-                if (stop && stop->load()) return;
-                const std::uint16_t brugt = masker[i];
-                std::array<int, TPerfektTabel::AntalOevre> beregnes{};
-                const int antal = Beregnes(brugt, mulige, beregnes);
-                for (int j = 0; j < antal; ++j) {
-                    const int o = beregnes[static_cast<std::size_t>(j)];
-                    Tur(tabel, brugt, o, a, false);
-                    std::copy(a.forventet.begin(), a.forventet.end(), Plads(brugt, o));
-                }
-                // The sums that share a future with one worked out take its figures.
-                float raekke[TPerfektTabel::AntalOevre];
-                for (std::size_t j = 0; j < n; ++j) {
-                    for (int o = 0; o < TPerfektTabel::AntalOevre; ++o)
-                        raekke[o] = Plads(brugt, o)[j];
-                    FyldHaabloese(brugt, mulige[static_cast<std::size_t>(brugt & 0x3F)], raekke);
-                    for (int o = 0; o < TPerfektTabel::AntalOevre; ++o)
-                        Plads(brugt, o)[j] = raekke[o];
-                }
-                const std::int64_t gjort = klar += antal;
-                if (fremdrift && ++sider % 512 == 0)
-                    fremdrift(static_cast<int>(gjort * 1000 / std::max<std::int64_t>(1, alt)));
+    const auto nyArbejder = [this, &tabel, &mulige, n]() -> TSideArbejder {
+        auto a = std::make_shared<TArbejde>(Antal());
+        return [this, &tabel, &mulige, n, a](std::uint16_t brugt) -> std::int64_t {
+            std::array<int, TPerfektTabel::AntalOevre> beregnes{};
+            const int antal = Beregnes(brugt, mulige, beregnes);
+            for (int j = 0; j < antal; ++j) {
+                const int o = beregnes[static_cast<std::size_t>(j)];
+                Tur(tabel, brugt, o, *a, false);
+                std::copy(a->forventet.begin(), a->forventet.end(), Plads(brugt, o));
             }
+            // The sums that share a future with one worked out take its figures.
+            float raekke[TPerfektTabel::AntalOevre];
+            for (std::size_t j = 0; j < n; ++j) {
+                for (int o = 0; o < TPerfektTabel::AntalOevre; ++o) raekke[o] = Plads(brugt, o)[j];
+                FyldHaabloese(brugt, mulige[static_cast<std::size_t>(brugt & 0x3F)], raekke);
+                for (int o = 0; o < TPerfektTabel::AntalOevre; ++o) Plads(brugt, o)[j] = raekke[o];
+            }
+            return antal;
         };
-        std::vector<std::thread> hjaelp;
-        for (int i = 1; i < traade; ++i) hjaelp.emplace_back(arbejder);
-        arbejder();
-        for (std::thread& h : hjaelp) h.join();
-        if (stop && stop->load()) {
-            f_.clear();
-            return false;
-        }
+    };
+    if (!BeregnLagvis(traade, alt, nyArbejder, fremdrift, stop)) {
+        f_.clear();
+        return false;
     }
-    if (fremdrift) fremdrift(1000);
     return true;
 }
 

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PerfektTabel.h"
 
+#include "LagvisBeregning.h"
 #include "PerfektTerninger.h"
 #include "PointVurder.h"
 #include "TabelFil.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <memory>
-#include <thread>
 
 using namespace PerfektTerninger;
 
@@ -147,60 +146,37 @@ bool TPerfektTabel::Beregn(int traade, const std::function<void(int)>& fremdrift
     e_.assign(static_cast<std::size_t>(AntalTilstande), 0.0f);
     Terninger();
     const auto mulige = OevreMulige();
-    traade = std::max(1, traade);
-
-    // A sheet is worked out after every sheet with one more category used.
-    std::array<std::vector<std::uint16_t>, AntalMeld + 1> lag;
-    for (int m = 0; m < Alle; ++m)
-        lag[static_cast<std::size_t>(std::popcount(unsigned(m)))].push_back(
-            static_cast<std::uint16_t>(m));
     std::int64_t alt = 0;
     for (int m = 0; m < Alle; ++m) {
         std::array<int, AntalOevre> beregnes{};
         alt += (Beregnes(static_cast<std::uint16_t>(m), mulige, beregnes) + Bredde - 1) / Bredde;
     }
-    std::atomic<std::int64_t> klar{0};
-    std::atomic<int> sider{0};
-
-    for (int n = AntalMeld - 1; n >= 0; --n) {
-        const auto& masker = lag[static_cast<std::size_t>(n)];
-        std::atomic<std::size_t> naeste{0};
-        const auto arbejder = [&] {
-            // Several upper sums of a sheet at once: the same steps on other numbers.
-            auto k = std::make_unique<TKast<float, Bredde>>();
-            auto b = std::make_unique<TKast<float, Bredde>>();
-            for (std::size_t i = naeste++; i < masker.size(); i = naeste++) {
-                if (stop && stop->load()) return;
-                const std::uint16_t brugt = masker[i];
-                float* raekke = &e_[static_cast<std::size_t>(brugt) * AntalOevre];
-                std::array<int, AntalOevre> beregnes{};
-                const int antal = Beregnes(brugt, mulige, beregnes);
-                for (int fra = 0; fra < antal; fra += Bredde) {
-                    std::array<int, Bredde> oevre{};
-                    for (int l = 0; l < Bredde; ++l)
-                        oevre[static_cast<std::size_t>(l)] =
-                            beregnes[static_cast<std::size_t>(std::min(fra + l, antal - 1))];
-                    const auto v = Tur<float, Bredde>(brugt, oevre, *k, *b, nullptr, nullptr);
-                    for (int l = 0; l < Bredde && fra + l < antal; ++l)
-                        raekke[oevre[static_cast<std::size_t>(l)]] = v[static_cast<std::size_t>(l)];
-                }
-                FyldHaabloese(brugt, mulige[static_cast<std::size_t>(brugt & 0x3F)], raekke);
-                // Progress by turns worked out, which is where the time goes.
-                const std::int64_t gjort = klar += (antal + Bredde - 1) / Bredde;
-                if (fremdrift && ++sider % 512 == 0)
-                    fremdrift(static_cast<int>(gjort * 1000 / std::max<std::int64_t>(1, alt)));
+    const auto nyArbejder = [this, &mulige]() -> TSideArbejder {
+        // Several upper sums of a sheet at once: the same steps on other numbers.
+        auto k = std::make_shared<TKast<float, Bredde>>();
+        auto b = std::make_shared<TKast<float, Bredde>>();
+        return [this, &mulige, k, b](std::uint16_t brugt) -> std::int64_t {
+            float* raekke = &e_[static_cast<std::size_t>(brugt) * AntalOevre];
+            std::array<int, AntalOevre> beregnes{};
+            const int antal = Beregnes(brugt, mulige, beregnes);
+            for (int fra = 0; fra < antal; fra += Bredde) {
+                std::array<int, Bredde> oevre{};
+                for (int l = 0; l < Bredde; ++l)
+                    oevre[static_cast<std::size_t>(l)] =
+                        beregnes[static_cast<std::size_t>(std::min(fra + l, antal - 1))];
+                const auto v = Tur<float, Bredde>(brugt, oevre, *k, *b, nullptr, nullptr);
+                for (int l = 0; l < Bredde && fra + l < antal; ++l)
+                    raekke[oevre[static_cast<std::size_t>(l)]] = v[static_cast<std::size_t>(l)];
             }
+            FyldHaabloese(brugt, mulige[static_cast<std::size_t>(brugt & 0x3F)], raekke);
+            // Progress by turns worked out, which is where the time goes.
+            return (antal + Bredde - 1) / Bredde;
         };
-        std::vector<std::thread> hjaelp;
-        for (int i = 1; i < traade; ++i) hjaelp.emplace_back(arbejder);
-        arbejder();
-        for (std::thread& h : hjaelp) h.join();
-        if (stop && stop->load()) {
-            e_.clear();
-            return false;
-        }
+    };
+    if (!BeregnLagvis(traade, alt, nyArbejder, fremdrift, stop)) {
+        e_.clear();
+        return false;
     }
-    if (fremdrift) fremdrift(1000);
     return true;
 }
 

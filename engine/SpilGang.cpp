@@ -224,11 +224,11 @@ void TSpilGang::ComputerKast() {
 
 void TSpilGang::Planlaeg(TTrin t, std::int32_t pause) {
     trin_ = t;
+    if (trinKoerer_) return; // the loop below takes it next
     if (trinPlan_ && !AutoSpil) {
         trinPlan_(std::max<std::int32_t>(0, pause));
         return;
     }
-    if (trinKoerer_) return; // the loop below takes it next
     trinKoerer_ = true;
     struct TSlut {
         bool& koerer;

@@ -26,10 +26,15 @@ public:
     void Forbered(std::int32_t bonusKvi);
     // The table of a Kvint value if it is ready now; else starts it and gives null.
     const TPerfektTabel* Klar(std::int32_t bonusKvi);
+    // The table of a Kvint value if it is ready now, starting nothing.
+    const TPerfektTabel* Faerdig(std::int32_t bonusKvi);
+    const TAfledtTabel* Faerdig(std::int32_t bonusKvi, const TAfledtRegel& regel);
     // The table of a Kvint value, waiting for it if need be; null for no such value.
     const TPerfektTabel* Vent(std::int32_t bonusKvi);
     // The chance table of a Kvint value if it is ready now; else starts it and gives null.
     const TAfledtTabel* Chancer(std::int32_t bonusKvi);
+    // The same for the spread of the points to come, which the chance to win needs.
+    const TAfledtTabel* Spredning(std::int32_t bonusKvi);
     // What a perfect player averages alone with a Kvint value; null until it is ready, which
     // each call moves on without waiting.
     const TPerfektSnit* Snit(std::int32_t bonusKvi);

@@ -123,13 +123,17 @@ void TKvintSpil::SpilEtAutoSpil() {
     if (samlFordeling_) fordeling_.TilfoejSpil(Kvi);
 }
 
-std::unique_ptr<TKvintSpil> TKvintSpil::AutoSpilKopi(const TPerfektTabel* tabel) const {
+std::unique_ptr<TKvintSpil> TKvintSpil::AutoSpilKopi(const TPerfektTabel* tabel,
+                                                     const TAfledtTabel* chancer,
+                                                     const TAfledtTabel* spredning) const {
     auto k = std::make_unique<TKvintSpil>();
     k->Kvi = Kvi;
     k->SetAntalSpillere(AntalSpillere());
     k->SetBonusKvi(BonusKvi());
     k->SetTraener(false);
     k->SetPerfektTabel(tabel);
+    k->SetChanceTabel(chancer);
+    k->SetSpredningTabel(spredning);
     k->samlFordeling_ = samlFordeling_;
     return k;
 }
@@ -169,11 +173,16 @@ void TKvintSpil::BegyndAutoSpil(std::int32_t antal, std::int32_t eventFrekvens, 
     auto k = std::make_unique<TKoersel>();
     k->eventFrekvens = std::max<std::int32_t>(1, eventFrekvens);
     k->naesteEvent = k->eventFrekvens;
-    bool perfekt = false;
-    for (int p = 1; p <= Kvi.SpillerAntal; ++p)
+    bool perfekt = false, sejr = false;
+    for (int p = 1; p <= Kvi.SpillerAntal; ++p) {
         perfekt = perfekt || Kvi.SpilStil[p].Har(TKviStil::Perfekt);
-    // Found here, where waiting for it may show progress; the workers only read it.
-    const TPerfektTabel* tabel = perfekt ? PerfektTabel(true) : nullptr;
+        sejr = sejr || Kvi.SpilStil[p].Har(TKviStil::Sejr);
+    }
+    // Found here, where waiting for it may show progress; the workers only read them. Win
+    // players without their chance and spread tables play as perfect players.
+    const TPerfektTabel* tabel = perfekt || sejr ? PerfektTabel(true) : nullptr;
+    const TAfledtTabel* chancer = sejr ? ChanceTabel() : nullptr;
+    const TAfledtTabel* spredning = sejr ? SpredningTabel() : nullptr;
     k->gemt = KlarTilAutoSpil();
 
     // Everything a worker gets is settled here, in worker order, so a seed and a number of
@@ -185,7 +194,7 @@ void TKvintSpil::BegyndAutoSpil(std::int32_t antal, std::int32_t eventFrekvens, 
         auto kopi = std::make_unique<TKoersel::TKopi>();
         const std::uint64_t hoej = TilfaeldigKilde().Next();
         kopi->generator.Seed(hoej << 32 | TilfaeldigKilde().Next());
-        kopi->spil = AutoSpilKopi(tabel);
+        kopi->spil = AutoSpilKopi(tabel, chancer, spredning);
         kopi->spil->SetGenerator(kopi->generator);
         kopi->spil->KlarTilAutoSpil();
         TKvintSpil* spil = kopi->spil.get();
@@ -221,6 +230,10 @@ void TKvintSpil::AfslutAutoSpil(bool medResultat) {
     const std::unique_ptr<TKoersel> k = std::move(koersel_);
     k->hold->Stop();
     Kvi = k->Flet();
+    sejre_.fill(0);
+    for (const auto& kopi : k->kopier)
+        for (int p = 1; p <= MaxSA; ++p)
+            sejre_[static_cast<std::size_t>(p)] += kopi->spil->Sejre(p);
     fordeling_ = medResultat ? k->FletFordeling() : TFordeling();
     SetGameOn(false);
     Gendan(k->gemt);

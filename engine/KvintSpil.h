@@ -72,7 +72,9 @@ private:
     void StartAutoSpil();
     void SpilEtAutoSpil();
     // A window-free copy that plays as this one: record, Kvint value and participants.
-    std::unique_ptr<TKvintSpil> AutoSpilKopi(const TPerfektTabel* tabel) const;
+    std::unique_ptr<TKvintSpil> AutoSpilKopi(const TPerfektTabel* tabel,
+                                             const TAfledtTabel* chancer = nullptr,
+                                             const TAfledtTabel* spredning = nullptr) const;
     // Ends a run of workers, with the totals reported or, after a stop, without.
     void AfslutAutoSpil(bool medResultat);
 

@@ -48,6 +48,8 @@ public:
     // The decisions of the game being played, and of the last one finished.
     const TSpilAnalyse& Analyse() const { return analyse_; }
     const TSpilAnalyse& SidsteAnalyse() const { return sidsteAnalyse_; }
+    // The games of the series each participant won; a shared first place is shared out.
+    double Sejre(int spiller) const { return sejre_[static_cast<std::size_t>(spiller)]; }
     // Starts the record of decisions again; `fraHentet` for a game loaded from a file.
     void NyAnalyse(bool fraHentet) { analyse_ = TSpilAnalyse{fraHentet, {}}; }
 
@@ -71,6 +73,7 @@ protected:
     void Pause() const;
 
     QDateTime SystemTid;
+    std::array<double, MaxSA + 1> sejre_{}; // see Sejre
 
 private:
     bool Kast(std::uint8_t nr);

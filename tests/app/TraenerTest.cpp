@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <cmath>
 
 namespace {
 
@@ -118,10 +119,15 @@ TEST(Traener, TheGuideAndTheWindowShowTheChancesToWin) {
     for (int i = 0; i < 3 && p.m().Kvi->SpillerNr() != 1; ++i) QApplication::processEvents();
     const std::vector<double> chancer = p.m().Kvi->SejrChancer();
     ASSERT_EQ(chancer.size(), 4u);
-    // Nothing more to come: the one with the most points so far wins for certain.
+    // Nothing more to come: the one with the most points so far wins for certain, and those level
+    // with it share by halves against each; the others lose.
     const auto& sum = p.m().Kvi->Kvi.SUM;
-    const auto foerer = std::max_element(sum.begin() + 1, sum.begin() + 5) - sum.begin();
-    EXPECT_EQ(chancer[static_cast<std::size_t>(foerer - 1)], 1.0);
+    const std::int32_t bedst = *std::max_element(sum.begin() + 1, sum.begin() + 5);
+    const auto delt = std::count(sum.begin() + 1, sum.begin() + 5, bedst);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(chancer[static_cast<std::size_t>(i - 1)],
+                  sum[i] == bedst ? std::pow(0.5, static_cast<double>(delt - 1)) : 0.0)
+            << i;
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(p.Felt(probe->SejrSkema, 2 * i),
                   FromAnsi(p.m().KviDel.Navn[static_cast<std::size_t>(i)]));

@@ -93,8 +93,7 @@ Tmainform::Tmainform() {
         return vent ? perfekt_->Vent(bonusKvi) : perfekt_->Klar(bonusKvi);
     });
     Kvi->SetChanceKilde([this](std::int32_t bonusKvi) { return perfekt_->Chancer(bonusKvi); });
-    Kvi->SetSpredningKilde(
-        [this](std::int32_t bonusKvi) { return perfekt_->Spredning(bonusKvi); });
+    Kvi->SetSpredningKilde([this](std::int32_t bonusKvi) { return perfekt_->Spredning(bonusKvi); });
     perfekt_->NaarKlar = [this] { PerfektKlar(); };
     tavle_ = std::make_unique<TPointTavle>(Skema1, Skema2, Skema3, Skema4, TopSkema);
     ByggHandlinger();

@@ -68,7 +68,8 @@ const TPerfektTabel* TPerfektForberedelse::Faerdig(std::int32_t bonusKvi) {
     return l ? l->Tabel() : nullptr;
 }
 
-const TAfledtTabel* TPerfektForberedelse::Faerdig(std::int32_t bonusKvi, const TAfledtRegel& regel) {
+const TAfledtTabel* TPerfektForberedelse::Faerdig(std::int32_t bonusKvi,
+                                                  const TAfledtRegel& regel) {
     TPerfektLager* l = Lager(bonusKvi);
     return l ? l->Afledt(regel) : nullptr;
 }

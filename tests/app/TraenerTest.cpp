@@ -140,8 +140,8 @@ TEST(Traener, TheGuideAndTheWindowShowTheChancesToWin) {
     ASSERT_NE(grid->tableInterface(), nullptr);
     EXPECT_EQ(grid->tableInterface()->cellAt(0, 1)->role(), QAccessible::ColumnHeader);
     EXPECT_EQ(grid->tableInterface()->cellAt(1, 1)->text(QAccessible::Name),
-              FromAnsi(p.m().KviDel.Navn[1]) + ", Chance for sejr: " +
-                  TraenerTekst::Procent(chancer[0]));
+              FromAnsi(p.m().KviDel.Navn[1]) +
+                  ", Chance for sejr: " + TraenerTekst::Procent(chancer[0]));
     p.guide.hide();
 }
 

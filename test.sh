@@ -11,7 +11,4 @@ kvint_install_missing appstream desktop-file-utils groff-base dpkg-dev lintian
 kvint_install_missing at-spi2-core python3-pyatspi dbus-x11 xvfb
 kvint_build "$root"
 export QT_QPA_PLATFORM=offscreen
-# The whole game over the accessibility bus (label atspi) is left out for now: its check that the
-# status line's change events tell of each throw fails since the coach's and the window's status
-# texts were merged; run it with `ctest --test-dir build -L atspi`.
-ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)" -LE atspi
+ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"

@@ -127,6 +127,10 @@ def find_program(pid):
 
 
 KATEGORIER_OEVRE = ["Enere", "Toere", "Treere", "Firere", "Femmere", "Seksere"]
+# The message area's words for an entry: "Bente: 3 Ens 15 point".
+MELDING = re.compile(r"^[^:]+: .+ -?\d+ point$")
+# The status line on a throw: the throw just made ("Kast: 2") or the one that comes ("Kast 3").
+KAST_STATUS = re.compile(r"^Kast:? [123]$")
 CELLE = re.compile(r"^(?P<hvem>[^,]*), (?P<hvad>[^:]+)(: (?P<vaerdi>.*))?$")
 
 
@@ -149,6 +153,7 @@ class Spil:
     def __init__(self, pid):
         self.app = find_program(pid)
         self.status = []
+        self.meldinger = []
         self.terningnavne = []
         pyatspi.Registry.registerEventListener(self.navneskift,
                                                "object:property-change:accessible-name")
@@ -174,6 +179,8 @@ class Spil:
             return
         if rolle == pyatspi.ROLE_STATUS_BAR:
             self.status.append(nyt)
+        elif rolle == pyatspi.ROLE_LABEL and MELDING.match(nyt or ""):
+            self.meldinger.append(nyt)
         elif (nyt or "").startswith("Terning "):
             self.terningnavne.append(nyt)
 
@@ -298,12 +305,17 @@ class Spil:
         self.luk_slutbesked()
         n = self.tjek_summer()
         pump(0.5)
-        if not any(s.startswith("Kast: ") for s in self.status):
+        # Qt's name-change event carries the object, not its new name, so a reader reads the
+        # name when it gets to the event: a text replaced within the same step is never heard,
+        # by a reader or an eye. What stays is what must be heard.
+        if not any(KAST_STATUS.match(s or "") for s in self.status):
             raise Fejl("no name change of the status line told of a throw: %r" % self.status[:10])
+        if not self.meldinger:
+            raise Fejl("no name change of the message area told of an entry")
         if not self.terningnavne:
             raise Fejl("no die told of its new face")
-        print("ok: %d columns checked, %d status line and %d dice changes heard"
-              % (n, len(self.status), len(self.terningnavne)), flush=True)
+        print("ok: %d columns checked, %d status line, %d entry and %d dice changes heard"
+              % (n, len(self.status), len(self.meldinger), len(self.terningnavne)), flush=True)
 
 
 def main():

@@ -143,6 +143,7 @@ void Tmainform::KastKnap(int k) {
     TurSkift = false;
     if (visIkoner) SaetKastIkon(k, SkiftendeKastIkon());
     dialoger_.MeldForm->VejledningKnap->setEnabled(true);
+    VisSejrChancer(); // a person's throw: the computers' come through KviKast
     OpdaterHandlinger();
 }
 
@@ -312,8 +313,10 @@ void Tmainform::KviNytSpil(std::int32_t spilNr) {
 }
 
 void Tmainform::VisSejrChancer() {
-    // The page shows what is ready; it starts no table work of its own.
+    // The page shows what is ready. Looked at, it reads the kept tables; working them out is left
+    // to the coach and the perfect players.
     const std::int32_t bonusKvi = Kvi->BonusKvi();
+    if (SejrSkema->isVisible() && perfekt_->Gemt(bonusKvi)) perfekt_->Forbered(bonusKvi);
     if (const TPerfektTabel* t = perfekt_->Faerdig(bonusKvi)) Kvi->SetPerfektTabel(t);
     if (const TAfledtTabel* t = perfekt_->Faerdig(bonusKvi, ChanceRegel())) Kvi->SetChanceTabel(t);
     if (const TAfledtTabel* t = perfekt_->Faerdig(bonusKvi, SpredningRegel()))

@@ -331,6 +331,9 @@ void Tmainform::ByggVindue() {
     SaetHint(SejrSkema, QString::fromUtf8("Hver deltagers chance for at vinde spillet, hvis alle "
                                           "spiller perfekt herfra"));
     dataBog->addTab(sejr, QStringLiteral("Sejr"));
+    connect(dataBog, &QTabWidget::currentChanged, this, [this, sejr](int i) {
+        if (perfekt_ && dataBog->widget(i) == sejr) VisSejrChancer();
+    });
 
     // Middle: the score sheet.
     const int x = VenstreBredde;

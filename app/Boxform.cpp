@@ -181,10 +181,8 @@ void Tboxform::Vaelg(int raekke) {
     const QString panel = filnavn + QStringLiteral(".par");
     if (SpilPanel == 0 && !QFileInfo::exists(PartyDir() + panel)) return;
     TSpillerForm& g = *galleri;
-    if (g.HentParty(panel)) {
-        QApplication::processEvents();
+    if (g.HentParty(panel))
         for (int i = 1; i <= g.Del.DelAntal; ++i) g.SetDelBillede(i);
-    }
     DelBox->SetAntalFelter(g.Del.DelAntal);
     DelBox->SetAntalIalt(g.Del.DelAntal);
     DelListe.Clear();

@@ -44,8 +44,18 @@ QString Tinfform::Tekst() const {
 }
 
 void Tinfform::Vis(const QString& tekst) {
+    if (aaben_) {
+        venter_ << tekst;
+        return;
+    }
+    aaben_ = true;
     insertTekst(tekst);
     TModalForm::Vis();
+    while (!venter_.isEmpty()) {
+        insertTekst(venter_.takeFirst());
+        TModalForm::Vis();
+    }
+    aaben_ = false;
 }
 
 void Tinfform::showEvent(QShowEvent* e) {

@@ -3,6 +3,8 @@
 
 #include "ModalForm.h"
 
+#include <QStringList>
+
 class QLabel;
 
 // The message dialog of every information message in the program.
@@ -12,6 +14,7 @@ public:
 
     void insertTekst(const QString& tekst);
     QString Tekst() const;
+    // Shows the message; one that comes while another is open is shown after it is closed.
     void Vis(const QString& tekst);
     using TModalForm::Vis;
 
@@ -21,4 +24,6 @@ protected:
 
 private:
     QLabel* label1_;
+    bool aaben_ = false;
+    QStringList venter_;
 };

@@ -6,23 +6,19 @@
 #include "Infform.h"
 #include "KastForm.h"
 #include "MeldForm.h"
+#include "Oplaeser.h"
 #include "PerfektForberedelse.h"
 #include "Random.h"
 #include "Skema.h"
 #include "Tegninger.h"
 #include "TraenerTekst.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 
 namespace {
-
-void Vent() {
-    QApplication::processEvents();
-}
 
 // What a computer player collects for, by the category its held dice aim at.
 constexpr std::array<const char*, 17> kSamler = {
@@ -116,12 +112,13 @@ void Tmainform::ForbindKvi() {
 }
 
 void Tmainform::KastKnap(int k) {
-    if (autospilKoerer_) return;
+    if (AutospilKoerer()) return;
     if (tastMaerke_ != 0) VisMaerke(0); // the mark was for the old dice
     GlemRaad();
     TurSkift = false;
     if (k == 1) {
         if (Kvi->Kast1()) {
+            SigKast(1);
             if (Kvi->SpillerNr() == 1)
                 for (int c : {1, 2, 4, 5, 7, 8, 10, 11}) MeldSkema->TekstFelt(c, QString());
             if (Kvi->SpillerTyp() == Menneske) {
@@ -133,9 +130,13 @@ void Tmainform::KastKnap(int k) {
             if (!TurSkift) AktiverKK(2);
         }
     } else if (k == 2) {
-        if (Kvi->Kast2() && !TurSkift) AktiverKK(3);
+        if (Kvi->Kast2()) {
+            SigKast(2);
+            if (!TurSkift) AktiverKK(3);
+        }
     } else if (k == 3) {
         if (Kvi->Kast3()) {
+            SigKast(3);
             SelKnap->EnabledAll(false);
             if (!TurSkift) InaktiverKK();
         }
@@ -170,7 +171,7 @@ void Tmainform::SkemaKlik(int celle, int forskydning) {
 }
 
 void Tmainform::MeldKategori(int kategori) {
-    if (autospilKoerer_) return;
+    if (AutospilKoerer()) return;
     TMeldForm& guide = *dialoger_.MeldForm;
     if (guide.isVisible() && Kvi->SpillerTyp() == Menneske) guide.Skema->FjernAktiv();
     if (kategori < 1 || kategori > AntalMeld) return;
@@ -207,20 +208,29 @@ void Tmainform::KviKast(std::uint8_t kastNr) {
     if (Kvi->SpillerNr() == 1 && kastNr == 1)
         for (int c : {1, 2, 4, 5, 7, 8, 10, 11}) MeldSkema->TekstFelt(c, QString());
     Info(QStringLiteral("Kast: %1").arg(kastNr));
+    SigKast(kastNr);
     if (visIkoner && kastNr >= 1 && kastNr <= 3) SaetKastIkon(kastNr, SkiftendeKastIkon());
     VisSejrChancer();
-    Vent();
 }
 
 void Tmainform::KviEfterKast(std::int32_t tur, std::int32_t funktionsNr) {
-    if (funktionsNr >= 1 && funktionsNr <= 16) {
+    if (funktionsNr == 0 && tur >= 1 && tur <= MaxSA) {
+        // A perfect player aims at no category: it names the dice it keeps.
+        QStringList holdt;
+        for (int i = 1; i <= AntalTern; ++i)
+            if (Kvi->TernSelected(static_cast<std::uint8_t>(i)))
+                holdt << QString::number(Kvi->Kvi.Tern[static_cast<std::size_t>(i)]);
+        infoLabel->setText(holdt.isEmpty()
+                               ? Navn(tur) + QStringLiteral(" kaster alle terninger igen")
+                               : Navn(tur) + QStringLiteral(" holder ") + holdt.join(' '));
+    } else if (funktionsNr >= 1 && funktionsNr <= 16) {
         QString tekst = QString::fromUtf8(kSamler[static_cast<std::size_t>(funktionsNr)]);
         if (funktionsNr == 15 && tur >= 1 && tur <= MaxSA &&
             KviDel.Egenskaber[static_cast<std::size_t>(tur)].Har(TKviStil::Irratio))
             tekst = QStringLiteral("Der samles store");
         infoLabel->setText(tekst);
+        oplaeser_->Sig(tekst);
     }
-    Vent();
 }
 
 void Tmainform::KviBeforeMeld(std::uint8_t, std::int32_t point) {
@@ -230,7 +240,6 @@ void Tmainform::KviBeforeMeld(std::uint8_t, std::int32_t point) {
     infoLabel->clear();
     TurSkift = true;
     MeldSkema->TekstFelt(3 * Kvi->SpillerNr() - 1, Tal(point) + QStringLiteral(" point"));
-    Vent();
 }
 
 void Tmainform::KviMelding(std::uint8_t tur, std::uint8_t melding, std::int32_t point,
@@ -273,12 +282,13 @@ void Tmainform::KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint8_t
         MeldSkema->TekstFelt(3 * sidsteTur - 2, m);
         meldLabel->setText(Navn(sidsteTur) + QStringLiteral(": ") + m + QLatin1Char(' ') +
                            Tal(sidstePoint) + QStringLiteral(" point"));
+        oplaeser_->Sig(meldLabel->text() + QLatin1Char('.'));
     }
+    if (rundeNr != 0) oplaeser_->Sig(Navn(tur) + QStringLiteral(" har tur."));
     if (tur == 1) SkemaStatus->TekstFelt(3, Tal(rundeNr));
     Bil->AktivtFelt(tur - 1);
     spillerLabel->setText(Navn(tur));
     VisSejrChancer();
-    Vent();
     if (Kvi->GetSpillerType(tur) == Menneske) {
         MeldSkema->setEnabled(true);
         if (rundeNr != 0)
@@ -346,7 +356,6 @@ void Tmainform::KviHentSlut(std::int32_t spilAntal, std::int32_t rundeNr, std::u
     const int n = Kvi->AntalSpillere();
     Bil->SetAntalFelter(n);
     Bil->Repaint();
-    Vent();
     Bil->AktivtFelt(tur - 1);
     const QString nr = getFormatedS(spilAntal);
     sdLabel->setText(QStringLiteral("Spil nummer: ") + nr);
@@ -371,7 +380,7 @@ void Tmainform::KviSpilSlut(std::uint8_t spillerNr, std::int32_t pointIalt, doub
     for (int i = 1; i <= n; ++i)
         t[static_cast<std::size_t>(i)] = Kvi->SamletPoint(static_cast<std::uint8_t>(i));
     TPointTavle::Placer(t, n, delPos);
-    if (!autospilKoerer_ && !Kvi->SpilHentes()) GemHistorik();
+    if (!AutospilKoerer() && !Kvi->SpilHentes()) GemHistorik();
     Kvi->HentStatistik();
     if (Kvi->SpilHentes() || !Kvi->KonUpdate()) return;
     // A place the last game had no participant for shows nobody from an earlier one.

@@ -8,6 +8,7 @@
 #include "Filform.h"
 #include "Infform.h"
 #include "Infoform.h"
+#include "MainAutospil.h"
 #include "MeldForm.h"
 #include "ModalForm.h"
 #include "NavnForm.h"
@@ -34,10 +35,6 @@ namespace {
 constexpr std::array<int, 8> kAutoAntal = {0, 100, 500, 1000, 10000, 50000, 100000, 1000000};
 constexpr std::array<int, 6> kKonAntal = {10, 20, 30, 40, 50, 100};
 
-void Vent() {
-    QApplication::processEvents();
-}
-
 } // namespace
 
 bool Tmainform::Spoerg(const QString& tekst) const {
@@ -48,7 +45,12 @@ void Tmainform::Besked(const QString& tekst) const {
     dialoger_.infform->Vis(tekst);
 }
 
+bool Tmainform::AutospilKoerer() const {
+    return autospil_ && autospil_->Koerer();
+}
+
 void Tmainform::ByggHandlinger() {
+    autospil_ = new TMainAutospil(*this);
     const auto ny = [this](const char* tekst, const char* genvej, const char* hint, auto udfoer) {
         auto* a = new QAction(QString::fromUtf8(tekst), this);
         if (*genvej) a->setShortcut(QKeySequence(QString::fromLatin1(genvej)));
@@ -66,7 +68,7 @@ void Tmainform::ByggHandlinger() {
     const auto spil = [this, ny](const char* tekst, const char* genvej, const char* hint,
                                  auto udfoer) {
         return ny(tekst, genvej, hint, [this, udfoer] {
-            if (!autospilKoerer_) udfoer();
+            if (!AutospilKoerer()) udfoer();
         });
     };
     ANytSpil = spil("Nyt spil", "Ctrl+N", "Helt nyt spil: Ctrl+N", [this] {
@@ -100,16 +102,7 @@ void Tmainform::ByggHandlinger() {
     for (int i = 1; i <= 7; ++i)
         AAuto[static_cast<std::size_t>(i)] = spil(
             autoTekst[i], "", "", [this, i] { Autospil(kAutoAntal[static_cast<std::size_t>(i)]); });
-    ABreak = ny("Afbryd autospil", "", "", [this] {
-        // The workers go on while the question is open, but the run is not reported or ended
-        // before it is answered.
-        afbrydSpoerges_ = true;
-        const bool ja = Spoerg(QStringLiteral("Der spilles autospil! Skal autospillene afbrydes?"));
-        afbrydSpoerges_ = false;
-        if (!ja || !autospilKoerer_) return;
-        Kvi->KillTheGame = true;
-        AfbrydAutoSpil = true;
-    });
+    ABreak = ny("Afbryd autospil", "", "", [this] { autospil_->Afbryd(); });
     AGaleri = spil("Vælg deltagere...", "Ctrl+D",
                    "Vælg deltagere; under et spil spørges, om et nyt spil skal startes med dem: "
                    "Ctrl+D",
@@ -156,7 +149,7 @@ void Tmainform::OpdaterHandlinger() {
     opdateringVenter_ = false;
     // The window's own flag is set before the auto-play lets any event through; the
     // component's flag only once its games have begun.
-    const bool autospil = autospilKoerer_ || Kvi->AutoSpil;
+    const bool autospil = AutospilKoerer() || Kvi->AutoSpil;
     const bool person = Kvi->SpillerTyp() == Menneske && Kvi->KastNummer() == 0 && !autospil;
     const bool deltagere = KviDel.DelAntal > 0;
     ANytSpil->setEnabled(person && deltagere);
@@ -277,13 +270,11 @@ void Tmainform::GemSpilSom() {
         if (!Spoerg(QStringLiteral("Der findes allerede et spil med filnavnet:\r") + n +
                     QStringLiteral("\rSkal filen overskrives?")))
             return;
-        Vent();
     } else if (QFileInfo::exists(partyDir + panel)) {
         if (!Spoerg(QStringLiteral("Der findes allerede et panel med filnavnet:\r") + panel +
                     QStringLiteral(
                         "\rSkal filen overskrives?\rHvis ikke, så gem spillet med et andet navn.")))
             return;
-        Vent();
     }
     Kvi->SetFilnavn(ToAnsi(panel));
     TSpillerForm& g = *dialoger_.SpillerForm;
@@ -303,7 +294,6 @@ void Tmainform::HentSpil() {
         !Spoerg(QStringLiteral("Det er midt i et spil!\rHvis spillet ikke er gemt, vil det gå "
                                "tabt!\rSkal der hentes et andet spil alligevel?")))
         return;
-    Vent();
     Tfilform& f = *dialoger_.filform;
     f.setWindowTitle(QStringLiteral("Hent spil"));
     f.makeStruktur(spilDir, Ikon(Toolliste, 3), 1);
@@ -321,7 +311,7 @@ void Tmainform::HentSpil() {
 }
 
 bool Tmainform::LoadSpil(const QString& sti) {
-    if (autospilKoerer_) return false;
+    if (AutospilKoerer()) return false;
     TSpillerForm& g = *dialoger_.SpillerForm;
     if (g.HentParty(QFileInfo(sti).completeBaseName() + QStringLiteral(".par"))) DelToSpil();
     if (!Kvi->HentSpil(sti)) {
@@ -329,7 +319,6 @@ bool Tmainform::LoadSpil(const QString& sti) {
             "Filen kunne ikke findes eller læses, så spillet kan ikke hentes ind."));
         return false;
     }
-    Vent();
     SpilOpstart();
     SpilGemt = true;
     Kvi->HentStatistik();
@@ -355,7 +344,6 @@ void Tmainform::NytKonSpil() {
                                "tabt!\rSkal der startes på et helt nyt spil alligevel?")))
         return;
     SpilGemt = true;
-    Vent();
     StartStraks = true;
     HeltNytSpil(false);
     const int valg = AntalKonSpil->checkedId();
@@ -377,69 +365,11 @@ void Tmainform::SpilVidere() {
 }
 
 void Tmainform::Autospil(int antal) {
-    if (!SpilGemt && !Spoerg(QStringLiteral("Det er midt i et spil! Hvis spillet ikke er gemt, vil "
-                                            "det gå tabt!\rSkal der spilles autospil alligevel?")))
-        return;
-    SpilGemt = true;
-    TagVentendePanel();
-    autospilKoerer_ = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    OpdaterHandlinger();
-    SpilnavnEdit->setText(QStringLiteral("Autospil"));
-    infoSpilSkema1->TekstFelt(1, QStringLiteral("1"));
-    infoSpilSkema1->TekstFelt(3, QStringLiteral("1"));
-    infoKlokkenSkema1->TekstFelt(0, Kvi->getUgedag());
-    infoKlokkenSkema1->TekstFelt(1, Kvi->getKlokken());
-    setWindowTitle(QStringLiteral("Kvint: Autospil"));
-    // An auto-play is a series of its own, never a competition: it always ends with its result.
-    Kvi->SetKonSpil(0);
-    ClearAlt();
-    InaktiverAlt();
-    for (QLabel* l : {meldLabel, spillerLabel, infoLabel, sdLabel}) l->clear();
-    for (int i = 1; i <= 4; ++i) sdLabels[static_cast<std::size_t>(i)]->clear();
-    Vent();
-    StepBar->setMaximum(antal);
-    StepBar->setValue(0);
-    StepBar->repaint();
-    KviDelToKvi();
-    fordelingNavne_.clear();
-    for (int i = 1; i <= Kvi->AntalSpillere(); ++i) fordelingNavne_ << Navn(i);
-    fordelingBonus_ = Kvi->BonusKvi();
-    Kvi->BegyndAutoSpil(antal, antal / 100);
-    if (!autospilUr_) {
-        autospilUr_ = new QTimer(this);
-        autospilUr_->setInterval(30);
-        connect(autospilUr_, &QTimer::timeout, this, &Tmainform::AutospilTrin);
-    }
-    autospilUr_->start();
-}
-
-void Tmainform::AutospilTrin() {
-    if (afbrydSpoerges_) return;
-    if (Kvi->FortsaetAutoSpil()) return;
-    autospilUr_->stop();
-    AutospilSlut();
-    OpdaterHandlinger();
-}
-
-void Tmainform::AutospilSlut() {
-    QApplication::restoreOverrideCursor();
-    if (AfbrydAutoSpil)
-        AfbrydAutoSpil = false;
-    else
-        SkemaStatus->TekstFelt(1, getFormatedS(StepBar->maximum()));
-    setWindowTitle(QStringLiteral("Kvint"));
-    StepBar->setValue(0);
-    Kvi->SetSpillerTyp(Menneske);
-    Kvi->SetKastNummer(0);
-    Kvi->AutoSpil = false;
-    autospilKoerer_ = false;
+    autospil_->Start(antal);
 }
 
 void Tmainform::KviAutoSpil(std::int32_t antal) {
-    StepBar->setValue(antal);
-    const long long procent = StepBar->maximum() > 0 ? 100LL * antal / StepBar->maximum() : 0;
-    Info(QStringLiteral("%1%").arg(procent));
+    autospil_->Fremdrift(antal);
 }
 
 void Tmainform::ShowLogin() {

@@ -3,6 +3,9 @@
 // whole new game, the reset operations and closing.
 #include "Mainform.h"
 
+#include "MainAutospil.h"
+#include "PerfektForberedelse.h"
+
 #include "Ansi.h"
 #include "BilForm.h"
 #include "Billeder.h"
@@ -227,7 +230,7 @@ QString AlleComputere(const QStringList& navne) {
 } // namespace
 
 void Tmainform::HeltNytSpil(bool plain) {
-    if (autospilKoerer_) return;
+    if (AutospilKoerer()) return;
     // A panel that waited comes in; like one taken in at once, it is not saved with any game yet.
     const bool nytPanel = ventendePanel_.has_value();
     TagVentendePanel();
@@ -261,7 +264,7 @@ void Tmainform::HeltNytSpil(bool plain) {
                 AlleComputere(navne) +
                 QStringLiteral("\rSkal der startes på et helt nyt spil straks?");
             if (!dialoger_.spform->Spoerg(spoergsmaal)) {
-                if (Kvi->GameOn()) Kvi->KillTheGame = true;
+                Kvi->AfbrydTrin();
                 Kvi->SetSpillerTyp(CompSpiller);
                 Kvi->Kvi.SpilNr = 0;
                 Kvi->SetAntalSpil(0);
@@ -270,7 +273,6 @@ void Tmainform::HeltNytSpil(bool plain) {
                 InaktiverKK();
                 return;
             }
-            QApplication::processEvents();
         }
     }
     Kvi->HeltNytSpil();
@@ -399,13 +401,16 @@ void Tmainform::closeEvent(QCloseEvent* e) {
     bool alleComputere = true;
     for (int i = 1; i <= KviDel.DelAntal; ++i)
         alleComputere = alleComputere && KviDel.CompSpiller[static_cast<std::size_t>(i)];
-    if (Kvi->AutoSpil || (alleComputere && Kvi->GameOn())) {
-        Kvi->KillTheGame = true;
-    } else if (!SpilGemt) {
+    // What runs ends here, before the window goes: a run of auto-play (its workers joined),
+    // the computers' turns, and the working out of a table (its threads joined).
+    if (AutospilKoerer()) {
+        autospil_->Stop();
+    } else if (!(alleComputere && Kvi->GameOn()) && !SpilGemt) {
         if (dialoger_.spform->Spoerg(QStringLiteral("Der er et spil i gang! Skal det gemmes?")))
             GemSpil();
     }
-    QApplication::processEvents();
+    Kvi->AfbrydTrin();
+    perfekt_->Stop();
     if (TBilForm* bil = dialoger_.BilForm) {
         const bool hel = width() == KlientBredde;
         bil->hoejreBredde = hel ? YdreBredde : YdreSmalBredde;

@@ -9,6 +9,7 @@
 #include "ModalForm.h"
 
 #include "Ansi.h"
+#include "Oplaeser.h"
 
 #include "Stile.h"
 #include "Tegninger.h"
@@ -88,9 +89,10 @@ Tmainform::Tmainform() {
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ByggVindue();
+    oplaeser_ = new TOplaeser(centralWidget());
     perfekt_ = new TPerfektForberedelse(statusBar(), TPerfektForberedelse::StandardMappe(), this);
-    Kvi->SetPerfektKilde([this](std::int32_t bonusKvi, bool vent) {
-        return vent ? perfekt_->Vent(bonusKvi) : perfekt_->Klar(bonusKvi);
+    Kvi->SetPerfektKilde([this](std::int32_t bonusKvi) {
+        return TKvint::TTabelSvar{perfekt_->Klar(bonusKvi), perfekt_->Beregnes(bonusKvi)};
     });
     Kvi->SetChanceKilde([this](std::int32_t bonusKvi) { return perfekt_->Chancer(bonusKvi); });
     Kvi->SetSpredningKilde([this](std::int32_t bonusKvi) { return perfekt_->Spredning(bonusKvi); });
@@ -593,6 +595,14 @@ void Tmainform::ByggMenu() {
     info->addAction(AVer);
 }
 
+void Tmainform::SigKast(std::uint8_t kastNr) {
+    QStringList oejne;
+    for (int i = 1; i <= AntalTern; ++i)
+        oejne << QString::number(Kvi->Kvi.Tern[static_cast<std::size_t>(i)]);
+    oplaeser_->Sig(Navn(Kvi->SpillerNr()) + QStringLiteral(", kast %1: ").arg(kastNr) +
+                   oejne.join(QLatin1Char(' ')));
+}
+
 void Tmainform::Info(const QString& s) {
     if (s.isEmpty())
         statusBar()->clearMessage();
@@ -780,7 +790,7 @@ bool Tmainform::eventFilter(QObject* o, QEvent* e) {
         QMetaObject::invokeMethod(
             this, [this] { OpdaterHandlinger(); }, Qt::QueuedConnection);
     }
-    if (e->type() == QEvent::KeyPress && isActiveWindow() && !autospilKoerer_) {
+    if (e->type() == QEvent::KeyPress && isActiveWindow() && !AutospilKoerer()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (w && w->window() == this && SpilTast(w, *static_cast<QKeyEvent*>(e))) return true;
         if (w && w->window() == this) {

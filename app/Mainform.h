@@ -223,6 +223,7 @@ protected:
 
 private:
     friend class TMainformProbe;
+    friend class TMainAutospil;
 
     void ByggMapper();
     void ByggVindue();
@@ -247,7 +248,7 @@ private:
     void VisSkjul();
     void TopFem();
     // True from the start of an auto-play command until it has ended.
-    bool AutospilKoerer() const { return autospilKoerer_; }
+    bool AutospilKoerer() const;
     void SaetTernDesign(int position);
     // The last entries: participant p's last throw in the small window.
     void MeldSkemaMus(int celle);
@@ -306,6 +307,9 @@ private:
     TDialoger dialoger_;
     std::unique_ptr<TPointTavle> tavle_;
     class TPerfektForberedelse* perfekt_ = nullptr;
+    // What a screen reader says of the game as it goes: throws, plans, entries, turns.
+    class TOplaeser* oplaeser_ = nullptr;
+    void SigKast(std::uint8_t kastNr);
     class TAnalyseForm* analyseForm_ = nullptr;
     class TFordelingForm* fordelingForm_ = nullptr;
     class TUdviklingForm* udviklingForm_ = nullptr;
@@ -331,12 +335,7 @@ private:
     void SaetTraener(bool vis);
     QString TraenerFil() const { return optDir + QStringLiteral("traener.txt"); }
     bool opdateringVenter_ = false;
-    bool autospilKoerer_ = false;
-    // Polls a running auto-play's workers; the window's own event loop runs meanwhile.
-    QTimer* autospilUr_ = nullptr;
-    bool afbrydSpoerges_ = false;
-    void AutospilTrin();
-    void AutospilSlut();
+    class TMainAutospil* autospil_ = nullptr;
     // Cosmetic choices draw from their own generator, so a seeded game's dice do not depend on
     // them.
     TRandom ikonValg_;

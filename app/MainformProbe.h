@@ -18,6 +18,9 @@ public:
     void VisSkjul() const { m_.VisSkjul(); }
     void TopFem() const { m_.TopFem(); }
     bool AutospilKoerer() const { return m_.AutospilKoerer(); }
+    class TPerfektForberedelse* Perfekt() const {
+        return m_.perfekt_;
+    }
     void MeldSkemaMus(int celle) const { m_.MeldSkemaMus(celle); }
     void LaesEgenskaber() const { m_.LaesEgenskaber(); }
     void KviAutoSpil(std::int32_t antal) const { m_.KviAutoSpil(antal); }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PerfektForberedelse.h"
 
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -74,24 +73,14 @@ const TAfledtTabel* TPerfektForberedelse::Faerdig(std::int32_t bonusKvi,
     return l ? l->Afledt(regel) : nullptr;
 }
 
-const TPerfektTabel* TPerfektForberedelse::Vent(std::int32_t bonusKvi) {
-    if (const TPerfektTabel* t = Klar(bonusKvi)) return t;
+bool TPerfektForberedelse::Beregnes(std::int32_t bonusKvi) {
     TPerfektLager* l = Lager(bonusKvi);
-    if (!l) return nullptr;
-    if (l->Beregner()) {
-        // Paints and timers go on; clicks and keys wait, so the game is not changed under the
-        // player who is thinking. The derived tables may follow later.
-        QEventLoop loop;
-        QTimer tjek;
-        connect(&tjek, &QTimer::timeout, &loop, [&loop, l] {
-            if (!l->Beregner() || l->Tabel()) loop.quit();
-        });
-        tjek.start(50);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    const TPerfektTabel* t = l->Tabel();
-    Vis();
-    return t;
+    return l && l->Beregner() && !l->Tabel();
+}
+
+void TPerfektForberedelse::Stop() {
+    ur_->stop();
+    for (const auto& l : lagre_) l->Stop();
 }
 
 const TAfledtTabel* TPerfektForberedelse::Chancer(std::int32_t bonusKvi) {
@@ -138,13 +127,21 @@ void TPerfektForberedelse::Vis() {
     if (maaler_->isVisible()) {
         maaler_->hide();
         tekst_->hide();
-        bool gemt = true;
-        for (const auto& l : lagre_)
-            if (!l->Beregner() && l->Tabel() && !l->Gemt()) gemt = false;
-        bar_->showMessage(gemt ? QStringLiteral("Perfekt spil er klar.")
-                               : QStringLiteral("Perfekt spil er klar, men kunne ikke gemmes; "
-                                                "det forberedes igen ved næste start."),
-                          5000);
+        bool gemt = true, fejlet = false;
+        for (const auto& l : lagre_) {
+            if (l->Tabel() && !l->Gemt()) gemt = false;
+            fejlet = fejlet || l->Fejlet();
+        }
+        if (fejlet)
+            bar_->showMessage(QString::fromUtf8("Perfekt spil kunne ikke forberedes; de perfekte "
+                                                "spillere spiller efter deres andre egenskaber."),
+                              15000);
+        else
+            bar_->showMessage(gemt ? QStringLiteral("Perfekt spil er klar.")
+                                   : QString::fromUtf8("Perfekt spil er klar, men kunne ikke "
+                                                       "gemmes; det forberedes igen ved næste "
+                                                       "start."),
+                              5000);
         if (NaarKlar) NaarKlar();
     }
 }

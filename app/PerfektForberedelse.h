@@ -15,8 +15,8 @@ class QTimer;
 
 // Gets the optimal-play tables to the perfect players: read from the user's cache folder, or
 // worked out there the first time while a progress bar and a text in the status bar say so.
-// The window keeps painting meanwhile; the game waits only when a perfect player needs a table
-// that is not ready yet.
+// Nothing here waits: the game holds back a perfect player's step while its table is being
+// worked out, and a table that fails says so in the status bar.
 class TPerfektForberedelse : public QObject {
 public:
     TPerfektForberedelse(QStatusBar* bar, const QString& mappe, QObject* parent);
@@ -29,12 +29,14 @@ public:
     // The table of a Kvint value if it is ready now, starting nothing.
     const TPerfektTabel* Faerdig(std::int32_t bonusKvi);
     const TAfledtTabel* Faerdig(std::int32_t bonusKvi, const TAfledtRegel& regel);
-    // The table of a Kvint value, waiting for it if need be; null for no such value.
-    const TPerfektTabel* Vent(std::int32_t bonusKvi);
+    // The optimal-play table of a Kvint value is being worked out (the derived ones may follow).
+    bool Beregnes(std::int32_t bonusKvi);
     // The chance table of a Kvint value if it is ready now; else starts it and gives null.
     const TAfledtTabel* Chancer(std::int32_t bonusKvi);
     // The same for the spread of the points to come, which the chance to win needs.
     const TAfledtTabel* Spredning(std::int32_t bonusKvi);
+    // Stops every computing and joins its threads (on closing).
+    void Stop();
     // What a perfect player averages alone with a Kvint value; null until it is ready, which
     // each call moves on without waiting.
     const TPerfektSnit* Snit(std::int32_t bonusKvi);

@@ -4,7 +4,6 @@
 #include "PropVar.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QScopedValueRollback>
 
@@ -12,12 +11,6 @@ namespace {
 
 constexpr std::uint16_t VK_RETURN = 13, VK_SPACE = 32, VK_END = 35, VK_HOME = 36, VK_LEFT = 37,
                         VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40;
-
-// Lets a redraw reach the screen. Input stays queued: a release handled in here would find no
-// press, or a second click would change the cell the first one reports.
-void Vent() {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
 
 } // namespace
 
@@ -124,10 +117,8 @@ int TPropVar::Naviger(int fra, std::uint16_t key) const {
 void TPropVar::MusHover(int x, int y) {
     const QScopedValueRollback peger(pegerFlytter_, true);
     musMove_ = true;
-    if (TabStop() && !hasFocus()) {
-        setFocus(Qt::MouseFocusReason);
-        Vent();
-    }
+    // Qt delivers the focus change inside setFocus for the active window.
+    if (TabStop() && !hasFocus()) setFocus(Qt::MouseFocusReason);
     musMove_ = false;
     const int n = CelleVed(x, y);
     if (n < 0) {
@@ -232,7 +223,8 @@ void TPropVar::MusOp(TMouseButton knap, int x, int y) {
     const int nr = NewNr;
     if (!toolFunktion_) {
         FeltAktiv(nr, false);
-        Vent();
+        // The released look is on the screen before whatever the click starts.
+        repaint();
         if (KnapLinje()) HoverTimer(true);
         if (!inde) return;
         if (KnapLinje()) UdfoerAction(nr);
@@ -256,7 +248,7 @@ void TPropVar::MusOp(TMouseButton knap, int x, int y) {
         FeltAktiv(OldNr, false);
         FeltAktiv(NewNr, true);
     }
-    Vent();
+    repaint();
     OldNr = nr;
     if (enFunktionel_) FeltOver(OverNr, false);
     if (!alleOppe_) {

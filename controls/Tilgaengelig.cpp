@@ -2,6 +2,7 @@
 #include "Tilgaengelig.h"
 
 #include "Knabber.h"
+#include "Oplaeser.h"
 #include "Skema.h"
 #include "SpilPic.h"
 #include "TekstFelter.h"
@@ -300,7 +301,15 @@ QAccessibleInterface* TFelterTilg::focusChild() const {
     return over >= 0 && Felter()->hasFocus() ? child(over) : nullptr;
 }
 
+TOplaeserTilg::TOplaeserTilg(TOplaeser* o) : QAccessibleWidget(o, QAccessible::Notification) {}
+
+QString TOplaeserTilg::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name) return static_cast<const TOplaeser*>(widget())->Sagt();
+    return QAccessibleWidget::text(t);
+}
+
 QAccessibleInterface* KontrolTilgFabrik(const QString&, QObject* objekt) {
+    if (auto* o = dynamic_cast<TOplaeser*>(objekt)) return new TOplaeserTilg(o);
     if (auto* s = dynamic_cast<TSkema*>(objekt)) return new TSkemaTilg(s);
     if (auto* f = dynamic_cast<TFelter*>(objekt)) return new TFelterTilg(f);
     return nullptr;

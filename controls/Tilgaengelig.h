@@ -18,6 +18,7 @@
 #include <vector>
 
 class TFelter;
+class TOplaeser;
 class TPropVar;
 class TSkema;
 
@@ -141,4 +142,11 @@ public:
 
 private:
     TBoern boern_;
+};
+
+// The screen reader's voice: a notification named by what it says.
+class TOplaeserTilg : public QAccessibleWidget {
+public:
+    explicit TOplaeserTilg(TOplaeser* o);
+    QString text(QAccessible::Text t) const override;
 };

@@ -15,10 +15,16 @@ TArbejdsHold::~TArbejdsHold() {
 }
 
 void TArbejdsHold::Arbejd(const TArbejde& a) {
-    for (std::int32_t i = 0; i < a.antal && !stop_.load(std::memory_order_relaxed); ++i) {
-        a.gang();
-        const std::int32_t n = udfoert_.fetch_add(1, std::memory_order_acq_rel) + 1;
-        if (n % vaekFrekvens_ == 0) Vaek();
+    try {
+        for (std::int32_t i = 0; i < a.antal && !stop_.load(std::memory_order_relaxed); ++i) {
+            a.gang();
+            const std::int32_t n = udfoert_.fetch_add(1, std::memory_order_acq_rel) + 1;
+            if (n % vaekFrekvens_ == 0) Vaek();
+        }
+    } catch (...) {
+        // Nothing may leave a thread: the run ends, and its owner learns why.
+        fejlet_.store(true, std::memory_order_release);
+        stop_.store(true, std::memory_order_relaxed);
     }
     aktive_.fetch_sub(1, std::memory_order_acq_rel);
     Vaek();

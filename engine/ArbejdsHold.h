@@ -27,6 +27,8 @@ public:
     TArbejdsHold& operator=(const TArbejdsHold&) = delete;
 
     std::int32_t Udfoert() const { return udfoert_.load(std::memory_order_acquire); }
+    // A repetition threw: its worker ended, and the others stop before their next one.
+    bool Fejlet() const { return fejlet_.load(std::memory_order_acquire); }
     // Every worker has ended, done or stopped.
     bool Faerdig() const { return aktive_.load(std::memory_order_acquire) == 0; }
     // Waits at most `vent` until `maal` repetitions are done or every worker has ended.
@@ -43,6 +45,7 @@ private:
     std::atomic<std::int32_t> udfoert_{0};
     std::atomic<int> aktive_{0};
     std::atomic<bool> stop_{false};
+    std::atomic<bool> fejlet_{false};
     std::int32_t vaekFrekvens_ = 1;
     std::mutex laas_;
     std::condition_variable vaekning_;

@@ -17,8 +17,7 @@ std::string TFilMetoder::GetMelding(std::uint8_t spillerNr) const {
 }
 
 void TFilMetoder::SetAntalSpillere(std::uint8_t v) {
-    antalSpillere_ = v < MaxSA ? v : MaxSA;
-    Kvi.SpillerAntal = antalSpillere_;
+    Kvi.SpillerAntal = v < MaxSA ? v : MaxSA;
 }
 
 namespace {
@@ -53,7 +52,6 @@ bool TFilMetoder::HentSpil(const QString& fnavn) {
 
     spilHentes_ = true;
     if (OnHentStart) OnHentStart(Afsender());
-    if (TKvintTegning* t = Tegning()) t->Afvikl();
 
     designName = Kvi.designName;
     SetGHFilnavn(FilnavnDel(fnavn));
@@ -76,14 +74,10 @@ bool TFilMetoder::HentSpil(const QString& fnavn) {
             OnSpilSlut(Afsender(), sp, Kvi.SamletPoint[p], Kvi.Gennemsnit[p]);
     }
 
-    spillerNr_ = Kvi.Tur;
-    antalSpillere_ = Kvi.SpillerAntal;
     gameOn_ = Kvi.SpilOn;
-    kastNummer_ = Kvi.KastNr;
     spillerTyp_ = Kvi.SpillerType[Kvi.Tur];
 
     if (OnHentSlut) OnHentSlut(Afsender(), Kvi.SpilNr, Kvi.RundeNr, Kvi.Tur);
-    if (TKvintTegning* t = Tegning()) t->Afvikl();
 
     for (int i = 1; i <= AntalTern; ++i) {
         Kvi.TernSelect[i] = false;

@@ -15,15 +15,15 @@ public:
     static std::string MeldingS(std::uint8_t nr);
     std::string GetMelding(std::uint8_t spillerNr) const;
 
-    // Mirrors of record fields, kept in step by the flow and by loading.
-    std::uint8_t SpillerNr() const { return spillerNr_; }
-    void SetSpillerNr(std::uint8_t v) { spillerNr_ = v; }
-    std::uint8_t AntalSpillere() const { return antalSpillere_; }
+    // The record's fields as the windows read them.
+    std::uint8_t SpillerNr() const { return Kvi.Tur; }
+    std::uint8_t AntalSpillere() const { return Kvi.SpillerAntal; }
     void SetAntalSpillere(std::uint8_t v);
+    std::uint8_t KastNummer() const { return Kvi.KastNr; }
+    // Mirrors that may differ from the record: GameOn is false while SpilOn stays true after a
+    // stop request; the type and the game count are the window's, changed around auto-play.
     bool GameOn() const { return gameOn_; }
     void SetGameOn(bool v) { gameOn_ = v; }
-    std::uint8_t KastNummer() const { return kastNummer_; }
-    void SetKastNummer(std::uint8_t v) { kastNummer_ = v; }
     std::uint8_t SpillerTyp() const { return spillerTyp_; }
     void SetSpillerTyp(std::uint8_t v) { spillerTyp_ = v; }
     std::int32_t AntalSpil() const { return antalSpil_; }
@@ -72,7 +72,7 @@ public:
     TKviEgenskaber GetSpilStil(std::uint8_t spillerNr) const { return Kvi.SpilStil[spillerNr]; }
     std::int32_t SamletPoint(std::uint8_t spillerNr) const { return Kvi.SamletPoint[spillerNr]; }
     std::uint8_t GetRundeNr() const { return Kvi.RundeNr; }
-    bool ErMeldt(std::uint8_t meldNr) const { return Kvi.YMBrugt[spillerNr_][meldNr]; }
+    bool ErMeldt(std::uint8_t meldNr) const { return Kvi.YMBrugt[Kvi.Tur][meldNr]; }
     const std::string& GetFilnavn() const { return Kvi.OpsFilnavn; }
     void SetFilnavn(const std::string& fnavn) { Kvi.OpsFilnavn = fnavn.substr(0, 255); }
 
@@ -80,10 +80,7 @@ protected:
     void SetSpilHentes(bool v) { spilHentes_ = v; }
 
 private:
-    std::uint8_t spillerNr_ = 0;
-    std::uint8_t antalSpillere_ = 4;
     bool gameOn_ = false;
-    std::uint8_t kastNummer_ = 0;
     std::uint8_t spillerTyp_ = 0;
     std::int32_t antalSpil_ = 0;
     bool spilHentes_ = false;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KvintCompo.h"
 
+#include "ModalForm.h"
+
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -11,7 +13,11 @@
 
 TKvint::TKvint(QWidget* parent)
     : TCustomControl(parent), ramme_(std::make_unique<TRamme>()),
-      rammeTern_(std::make_unique<TRamme>()), tern3D_(std::make_unique<TRamme>()) {
+      rammeTern_(std::make_unique<TRamme>()), tern3D_(std::make_unique<TRamme>()),
+      trinUr_(new QTimer(this)) {
+    trinUr_->setSingleShot(true);
+    connect(trinUr_, &QTimer::timeout, this, [this] { TagTrin(); });
+    SetTrinPlan([this](std::int32_t pause) { trinUr_->start(pause); });
     SetColor(Colors::clBlack);
     ramme_->SetBredde(2);
     ramme_->SetArt(TRammeType::rtInd);
@@ -25,6 +31,8 @@ TKvint::TKvint(QWidget* parent)
 }
 
 TKvint::~TKvint() {
+    SetTrinPlan({});
+    AfbrydTrin();
     SetTegning(nullptr, nullptr);
 }
 
@@ -82,8 +90,14 @@ void TKvint::VisPanel(bool nyeBilleder) {
         Invalidate();
 }
 
-void TKvint::Afvikl() {
-    QCoreApplication::processEvents();
+void TKvint::TagTrin() {
+    if (!TrinVenter()) return;
+    if (TModalForm::AabenModal() || !TrinKlar()) {
+        constexpr int kIgen = 50; // ms
+        trinUr_->start(kIgen);
+        return;
+    }
+    UdfoerTrin();
 }
 
 void TKvint::NulstilBilleder() {

@@ -11,6 +11,8 @@
 #include <array>
 #include <memory>
 
+class QTimer;
+
 // Where one die sits on the panel.
 struct TTernFelt {
     int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
@@ -83,7 +85,9 @@ private:
     void VisTerning(int nr, int eye) override;
     void VisHoldt(int nr, bool held) override;
     void VisPanel(bool nyeBilleder) override;
-    void Afvikl() override;
+    // Takes the game's planned step when its time has come, unless a modal window is open or
+    // a perfect player's table is still being worked out: then it looks again a little later.
+    void TagTrin();
 
     // Tells a screen reader that die nr shows another face, or was held or released.
     void MeldTerning(int nr, bool holdt);
@@ -115,4 +119,5 @@ private:
     Qt::CursorShape cursorOver_ = Qt::ArrowCursor;
     bool musOver_ = false;
     int raad_ = 0;
+    QTimer* trinUr_;
 };

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KvintSpil.h"
 
-#include "ArbejdsHold.h"
-
 #include <QLocale>
 #include <QThread>
 #include <algorithm>
@@ -67,6 +65,9 @@ struct TKvintSpil::TKoersel {
 };
 
 TKvintSpil::~TKvintSpil() = default;
+TKvintSpil::TEgenKoersel::TEgenKoersel() = default;
+TKvintSpil::TEgenKoersel::TEgenKoersel(const TEgenKoersel&) noexcept {}
+TKvintSpil::TEgenKoersel::~TEgenKoersel() = default;
 
 TKvintSpil::TKvintSpil() {
     SetAntalSpillere(MaxSA);
@@ -90,9 +91,7 @@ void TKvintSpil::StartAutoSpil() {
     StartSpil();
     Kvi.KastNr = 0;
     Kvi.Tur = 1;
-    SetSpillerNr(1);
     SetSpillerTyp(Kvi.SpillerType[1]);
-    SetKastNummer(0);
     Kvi.RundeNr = 1;
     Kvi.KviNr = 0;
     SetEgenskaber();
@@ -100,6 +99,7 @@ void TKvintSpil::StartAutoSpil() {
 
 TKvintSpil::TGemt TKvintSpil::KlarTilAutoSpil() {
     KillTheGame = false;
+    AfbrydTrin();
     DeselectAlle();
     const TGemt gemt{Kvi.SpillerType, AutoKast(), PauseTid()};
     for (int p = 1; p <= MaxSA; ++p) Kvi.SpillerType[p] = CompSpiller;
@@ -123,17 +123,10 @@ void TKvintSpil::SpilEtAutoSpil() {
     if (samlFordeling_) fordeling_.TilfoejSpil(Kvi);
 }
 
-std::unique_ptr<TKvintSpil> TKvintSpil::AutoSpilKopi(const TPerfektTabel* tabel,
-                                                     const TAfledtTabel* chancer,
-                                                     const TAfledtTabel* spredning) const {
-    auto k = std::make_unique<TKvintSpil>();
-    k->Kvi = Kvi;
-    k->SetAntalSpillere(AntalSpillere());
-    k->SetBonusKvi(BonusKvi());
+std::unique_ptr<TKvintSpil> TKvintSpil::AutoSpilKopi(const TPerfektTabel* tabel) const {
+    auto k = std::make_unique<TKvintSpil>(*this);
     k->SetTraener(false);
     k->SetPerfektTabel(tabel);
-    k->SetChanceTabel(chancer);
-    k->SetSpredningTabel(spredning);
     k->samlFordeling_ = samlFordeling_;
     return k;
 }
@@ -149,27 +142,29 @@ void TKvintSpil::SpilAutoSpil(std::int32_t antal, std::int32_t eventFrekvens, in
         }
         return;
     }
-    // A frequency below one would divide by zero; report every game instead.
-    if (eventFrekvens < 1) eventFrekvens = 1;
-    const TGemt gemt = KlarTilAutoSpil();
-    for (std::int32_t i = 1; i <= antal; ++i) {
+    // One worker's games played here, drawing from the program's generator.
+    std::vector<TArbejdsHold::TArbejde> arbejder = ForberedAutoSpil(antal, eventFrekvens, 1, false);
+    const TArbejdsHold::TArbejde& a = arbejder.front();
+    TKoersel& k = *koersel_.p;
+    for (std::int32_t i = 1; i <= a.antal; ++i) {
         if (KillTheGame) {
             KillTheGame = false;
-            Gendan(gemt);
-            ResetKvint();
-            fordeling_ = TFordeling();
+            AfslutAutoSpil(false);
             return;
         }
-        SpilEtAutoSpil();
-        if (i % eventFrekvens == 0 && OnAutoSpil) OnAutoSpil(Afsender(), i);
+        a.gang();
+        Kvi.SpilNr = i;
+        if (i % k.eventFrekvens == 0 && OnAutoSpil) OnAutoSpil(Afsender(), i);
     }
-    Gendan(gemt);
-    GetPoint();
-    ResetKvint();
+    AfslutAutoSpil(true);
 }
 
-void TKvintSpil::BegyndAutoSpil(std::int32_t antal, std::int32_t eventFrekvens, int jobs) {
-    koersel_.reset();
+std::vector<TArbejdsHold::TArbejde> TKvintSpil::ForberedAutoSpil(std::int32_t antal,
+                                                                 std::int32_t eventFrekvens,
+                                                                 int jobs, bool egneStroemme) {
+    // A run still going is ended first, its participants given back.
+    if (koersel_.p) AfslutAutoSpil(false);
+    autoSpilFejlede_ = false;
     auto k = std::make_unique<TKoersel>();
     k->eventFrekvens = std::max<std::int32_t>(1, eventFrekvens);
     k->naesteEvent = k->eventFrekvens;
@@ -178,40 +173,62 @@ void TKvintSpil::BegyndAutoSpil(std::int32_t antal, std::int32_t eventFrekvens, 
         perfekt = perfekt || Kvi.SpilStil[p].Har(TKviStil::Perfekt);
         sejr = sejr || Kvi.SpilStil[p].Har(TKviStil::Sejr);
     }
-    // Found here, where waiting for it may show progress; the workers only read them. Win
-    // players without their chance and spread tables play as perfect players.
-    const TPerfektTabel* tabel = perfekt || sejr ? PerfektTabel(true) : nullptr;
-    const TAfledtTabel* chancer = sejr ? ChanceTabel() : nullptr;
-    const TAfledtTabel* spredning = sejr ? SpredningTabel() : nullptr;
+    // The workers only read them; without a ready one perfect players play by their other flags,
+    // win players without their chance and spread tables as perfect players. The copies take
+    // the tables set here.
+    const TPerfektTabel* tabel = perfekt || sejr ? PerfektTabel() : nullptr;
+    if (sejr) {
+        ChanceTabel();
+        SpredningTabel();
+    }
     k->gemt = KlarTilAutoSpil();
 
     // Everything a worker gets is settled here, in worker order, so a seed and a number of
     // workers always give the same games.
     antal = std::max<std::int32_t>(0, antal);
-    const int n = std::clamp(AutoSpilJobs(jobs), 1, std::max<std::int32_t>(1, antal));
+    const int n = std::clamp(jobs, 1, std::max<std::int32_t>(1, antal));
     std::vector<TArbejdsHold::TArbejde> arbejder;
     for (int j = 0; j < n; ++j) {
         auto kopi = std::make_unique<TKoersel::TKopi>();
-        const std::uint64_t hoej = TilfaeldigKilde().Next();
-        kopi->generator.Seed(hoej << 32 | TilfaeldigKilde().Next());
-        kopi->spil = AutoSpilKopi(tabel, chancer, spredning);
-        kopi->spil->SetGenerator(kopi->generator);
+        kopi->spil = AutoSpilKopi(tabel);
+        if (egneStroemme) {
+            const std::uint64_t hoej = TilfaeldigKilde().Next();
+            kopi->generator.Seed(hoej << 32 | TilfaeldigKilde().Next());
+            // Like a new game object, a worker's copy starts with dice of its own; drawn here,
+            // in worker order, they keep a seed's games what they were.
+            kopi->spil->NyeTerninger(TilfaeldigKilde());
+            kopi->spil->SetGenerator(kopi->generator);
+        } else {
+            kopi->spil->SetGenerator(TilfaeldigKilde());
+        }
         kopi->spil->KlarTilAutoSpil();
         TKvintSpil* spil = kopi->spil.get();
         arbejder.push_back({[spil] { spil->SpilEtAutoSpil(); }, antal / n + (j < antal % n)});
         k->kopier.push_back(std::move(kopi));
     }
-    k->hold = std::make_unique<TArbejdsHold>(std::move(arbejder), k->eventFrekvens);
-    koersel_ = std::move(k);
+    koersel_.p = std::move(k);
+    return arbejder;
+}
+
+void TKvintSpil::BegyndAutoSpil(std::int32_t antal, std::int32_t eventFrekvens, int jobs) {
+    std::vector<TArbejdsHold::TArbejde> arbejder =
+        ForberedAutoSpil(antal, eventFrekvens, AutoSpilJobs(jobs), true);
+    koersel_.p->hold =
+        std::make_unique<TArbejdsHold>(std::move(arbejder), koersel_.p->eventFrekvens);
 }
 
 bool TKvintSpil::FortsaetAutoSpil(std::chrono::milliseconds vent) {
-    if (!koersel_) return false;
-    TKoersel& k = *koersel_;
+    if (!koersel_.p || !koersel_.p->hold) return false;
+    TKoersel& k = *koersel_.p;
     k.hold->Vent(k.naesteEvent, vent);
     const bool faerdig = k.hold->Faerdig();
     const std::int32_t spillet = k.hold->Udfoert();
     Kvi.SpilNr = spillet;
+    if (k.hold->Fejlet()) {
+        autoSpilFejlede_ = true;
+        AfslutAutoSpil(false);
+        return false;
+    }
     while (k.naesteEvent <= spillet && !KillTheGame) {
         if (OnAutoSpil) OnAutoSpil(Afsender(), k.naesteEvent);
         k.naesteEvent += k.eventFrekvens;
@@ -227,13 +244,15 @@ bool TKvintSpil::FortsaetAutoSpil(std::chrono::milliseconds vent) {
 }
 
 void TKvintSpil::AfslutAutoSpil(bool medResultat) {
-    const std::unique_ptr<TKoersel> k = std::move(koersel_);
-    k->hold->Stop();
+    const std::unique_ptr<TKoersel> k = std::move(koersel_.p);
+    if (k->hold) k->hold->Stop();
     Kvi = k->Flet();
     sejre_.fill(0);
     for (const auto& kopi : k->kopier)
         for (int p = 1; p <= MaxSA; ++p)
             sejre_[static_cast<std::size_t>(p)] += kopi->spil->Sejre(p);
+    // A run stopped in the middle of a game leaves no turn half played.
+    Kvi.KastNr = 0;
     fordeling_ = medResultat ? k->FletFordeling() : TFordeling();
     SetGameOn(false);
     Gendan(k->gemt);

@@ -15,9 +15,12 @@
 #include "TerningElement.h"
 #include "Vurdering.h"
 
+#include "ArbejdsHold.h"
+
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Auto-play, competition series, status texts and access to participant types and styles.
 class TKvintSpil : public TSpilGang {
@@ -45,9 +48,17 @@ public:
     // again and again on this thread, reports their progress and ends the run.
     void BegyndAutoSpil(std::int32_t antal, std::int32_t eventFrekvens, int jobs = AlleKerner);
     // Waits at most `vent` for progress, fires the progress events that are due, in order, and
-    // ends the run when every game is played (totals reported) or KillTheGame is set (none).
-    // False once the run has ended.
+    // ends the run when every game is played (totals reported), KillTheGame is set or a worker
+    // failed (none). False once the run has ended.
     bool FortsaetAutoSpil(std::chrono::milliseconds vent = std::chrono::milliseconds(0));
+    // A run is going on workers.
+    bool AutoSpilKoerer() const { return static_cast<bool>(koersel_.p); }
+    // Ends a running run at once, without its totals; its participants are given back.
+    void StopAutoSpil() {
+        if (koersel_.p) AfslutAutoSpil(false);
+    }
+    // The last run ended because a worker failed.
+    bool AutoSpilFejlede() const { return autoSpilFejlede_; }
     // Workers a run with `jobs` gets.
     static int AutoSpilJobs(int jobs);
     void ResetKvint();
@@ -71,17 +82,27 @@ private:
     // Starts a game without events, participant 1 to throw.
     void StartAutoSpil();
     void SpilEtAutoSpil();
-    // A window-free copy that plays as this one: record, Kvint value and participants.
-    std::unique_ptr<TKvintSpil> AutoSpilKopi(const TPerfektTabel* tabel,
-                                             const TAfledtTabel* chancer = nullptr,
-                                             const TAfledtTabel* spredning = nullptr) const;
+    // A copy that plays as this one, without the window, its listeners and its coach.
+    std::unique_ptr<TKvintSpil> AutoSpilKopi(const TPerfektTabel* tabel) const;
+    // Settles a run of `jobs` copies (a run going on is ended first): each with a random
+    // stream of its own, or all drawing from this game's generator. Gives their work.
+    std::vector<TArbejdsHold::TArbejde>
+    ForberedAutoSpil(std::int32_t antal, std::int32_t eventFrekvens, int jobs, bool egneStroemme);
     // Ends a run of workers, with the totals reported or, after a stop, without.
     void AfslutAutoSpil(bool medResultat);
 
     TFordeling fordeling_;
     bool samlFordeling_ = true;
 
-    // A run on workers, while it lasts.
+    // A run on workers, while it lasts; a copy of the game starts without one.
     struct TKoersel;
-    std::unique_ptr<TKoersel> koersel_;
+    struct TEgenKoersel {
+        std::unique_ptr<TKoersel> p;
+        TEgenKoersel();
+        TEgenKoersel(const TEgenKoersel&) noexcept;
+        TEgenKoersel& operator=(const TEgenKoersel&) noexcept { return *this; }
+        ~TEgenKoersel();
+    };
+    TEgenKoersel koersel_;
+    bool autoSpilFejlede_ = false;
 };

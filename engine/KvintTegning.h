@@ -13,8 +13,6 @@ public:
     virtual void VisHoldt(int nr, bool held) = 0;
     // The look of the dice changed; `nyeBilleder` when the die pictures must be built again.
     virtual void VisPanel(bool nyeBilleder) = 0;
-    // Lets the window handle what waits (input, repaints) in the middle of a long run.
-    virtual void Afvikl() = 0;
 
 protected:
     TKvintTegning() = default;

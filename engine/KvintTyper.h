@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 inline constexpr int MaxSA = 4;
 inline constexpr int Bonus6 = 50;
@@ -108,26 +110,45 @@ private:
     std::uint32_t bits_ = 0;
 };
 
-// Events: optional, skipped when not assigned.
-using TNotifyEvent = std::function<void(QObject* Sender)>;
+// An event: optional, skipped when not assigned. Its listener belongs to the object it was
+// given to: a copy of a game starts without listeners, so a worker's copy never calls into the
+// window of the original.
+template <class F> class THaendelse : public std::function<F> {
+public:
+    THaendelse() = default;
+    template <class G>
+    requires(!std::is_same_v<std::decay_t<G>, THaendelse>) THaendelse(G&& g)
+        : std::function<F>(std::forward<G>(g)) {}
+    THaendelse(const THaendelse&) noexcept : std::function<F>() {}
+    THaendelse& operator=(const THaendelse&) noexcept { return *this; }
+    // Handing a listener on is no copy.
+    THaendelse(THaendelse&&) noexcept = default;
+    THaendelse& operator=(THaendelse&&) noexcept = default;
+    template <class G>
+    requires(!std::is_same_v<std::decay_t<G>, THaendelse>) THaendelse& operator=(G&& g) {
+        std::function<F>::operator=(std::forward<G>(g));
+        return *this;
+    }
+};
+
+using TNotifyEvent = THaendelse<void(QObject* Sender)>;
 using TMeldEvent =
-    std::function<void(QObject* Sender, std::uint8_t Tur, std::uint8_t Melding, std::int32_t Point,
-                       std::int32_t Sum6, std::int32_t Bonus, std::int32_t SUM, bool BonusTid)>;
-using TSpilSlutEvent = std::function<void(QObject* Sender, std::uint8_t SpillerNr,
-                                          std::int32_t PointIalt, double Gennemsnit)>;
-using THentSlutEvent = std::function<void(QObject* Sender, std::int32_t SpilAntal,
-                                          std::int32_t RundeNr, std::uint8_t Tur)>;
-using THentInfoEvent =
-    std::function<void(QObject* Sender, std::uint8_t MeldNr, std::int32_t Point)>;
+    THaendelse<void(QObject* Sender, std::uint8_t Tur, std::uint8_t Melding, std::int32_t Point,
+                    std::int32_t Sum6, std::int32_t Bonus, std::int32_t SUM, bool BonusTid)>;
+using TSpilSlutEvent = THaendelse<void(QObject* Sender, std::uint8_t SpillerNr,
+                                       std::int32_t PointIalt, double Gennemsnit)>;
+using THentSlutEvent = THaendelse<void(QObject* Sender, std::int32_t SpilAntal,
+                                       std::int32_t RundeNr, std::uint8_t Tur)>;
+using THentInfoEvent = THaendelse<void(QObject* Sender, std::uint8_t MeldNr, std::int32_t Point)>;
 using TFunktionEvent =
-    std::function<void(QObject* Sender, std::int32_t Tur, std::int32_t FunktionsNr)>;
-using TKastEvent = std::function<void(QObject* Sender, std::uint8_t KastNr)>;
-using TTurEvent = std::function<void(QObject* Sender, std::uint8_t RundeNr, std::uint8_t Tur,
-                                     std::uint8_t SidsteTur, const std::string& Melding)>;
-using TNytSpilEvent = std::function<void(QObject* Sender, std::int32_t SpilNr)>;
-using TStatistikEvent = std::function<void(
+    THaendelse<void(QObject* Sender, std::int32_t Tur, std::int32_t FunktionsNr)>;
+using TKastEvent = THaendelse<void(QObject* Sender, std::uint8_t KastNr)>;
+using TTurEvent = THaendelse<void(QObject* Sender, std::uint8_t RundeNr, std::uint8_t Tur,
+                                  std::uint8_t SidsteTur, const std::string& Melding)>;
+using TNytSpilEvent = THaendelse<void(QObject* Sender, std::int32_t SpilNr)>;
+using TStatistikEvent = THaendelse<void(
     QObject* Sender, std::uint8_t SpillerNr, const std::string& SpilAntal,
     const std::string& BonusAntal, const std::string& KvintAntal, const std::string& GPoint,
     const std::string& GPlads, const std::string& GBonus, const std::string& GKvint)>;
-using TAutoSpilEvent = std::function<void(QObject* Sender, std::int32_t Antal)>;
-using TOverMus = std::function<void(QObject* Sender, std::int32_t TernNr)>;
+using TAutoSpilEvent = THaendelse<void(QObject* Sender, std::int32_t Antal)>;
+using TOverMus = THaendelse<void(QObject* Sender, std::int32_t TernNr)>;

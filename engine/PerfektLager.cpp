@@ -15,13 +15,21 @@ constexpr int kAfledtVaegt = 6;
 } // namespace
 
 TPerfektLager::TPerfektLager(QString mappe, std::int32_t bonusKvi, int traade,
-                             std::vector<const TAfledtRegel*> regler)
-    : mappe_(std::move(mappe)), bonusKvi_(bonusKvi), traade_(std::max(1, traade)) {
+                             std::vector<const TAfledtRegel*> regler, TBeregning beregning)
+    : mappe_(std::move(mappe)), bonusKvi_(bonusKvi), traade_(std::max(1, traade)),
+      beregning_(std::move(beregning)) {
     for (const TAfledtRegel* r : regler)
         afledte_.push_back(std::make_unique<TAfledtTabel>(*r, bonusKvi));
+    if (!beregning_)
+        beregning_ = [](TPerfektTabel& t, int n, const std::function<void(int)>& f,
+                        const std::atomic<bool>* stop) { return t.Beregn(n, f, stop); };
 }
 
 TPerfektLager::~TPerfektLager() {
+    Stop();
+}
+
+void TPerfektLager::Stop() {
     stop_ = true;
     if (traad_.joinable()) traad_.join();
     if (snitTraad_.joinable()) snitTraad_.join();
@@ -54,37 +62,52 @@ void TPerfektLager::Bestil() {
         gemt_ = true;
         return;
     }
+    if (stop_) return;
     // A file that is there but was not taken was damaged; a missing one is simply made.
     beskadiget_ = !tabel_ && QFileInfo::exists(Fil());
     for (const TAfledtTabel* a : mangler)
         beskadiget_ = beskadiget_ || QFileInfo::exists(Fil(a->Regel()));
     fremdrift_ = 0;
-    traad_ = std::thread([this, mangler] {
-        const int alt = (tabel_ ? 0 : 1) + kAfledtVaegt * static_cast<int>(mangler.size());
-        int gjort = 0;
-        const auto del = [this, &gjort, alt](int vaegt) {
-            return [this, gjort, alt, vaegt](int promille) {
-                fremdrift_ = (gjort * 1000 + vaegt * promille) / alt;
-            };
-        };
-        bool gemt = true;
-        if (!tabel_) {
-            auto ny = std::make_unique<TPerfektTabel>(bonusKvi_);
-            if (!ny->Beregn(traade_, del(1), &stop_)) return;
-            gemt = QDir().mkpath(mappe_) && ny->Gem(Fil());
-            tabel_ = std::move(ny);
-            tabelKlar_ = true;
-            gjort += 1;
+    const int alt = (tabel_ ? 0 : 1) + kAfledtVaegt * static_cast<int>(mangler.size());
+    traad_ = std::thread([this, mangler, alt] {
+        try {
+            Beregn(mangler, alt);
+        } catch (...) {
+            // Nothing may leave the thread: what was not made is missing below.
         }
-        for (TAfledtTabel* a : mangler) {
-            if (!a->Beregn(*tabel_, traade_, del(kAfledtVaegt), &stop_)) return;
-            gemt = QDir().mkpath(mappe_) && a->Gem(Fil(a->Regel())) && gemt;
-            gjort += kAfledtVaegt;
-        }
-        fremdrift_ = 1000;
-        gemt_ = gemt;
-        klar_ = true;
+        faerdig_ = true;
     });
+}
+
+void TPerfektLager::Beregn(const std::vector<TAfledtTabel*>& mangler, int alt) {
+    int gjort = 0;
+    // Each part reports its share of the whole; the computing threads report out of order, so
+    // the progress only goes forward.
+    const auto del = [this, &gjort, alt](int vaegt) {
+        return [this, gjort, alt, vaegt](int promille) {
+            const int nu = (gjort * 1000 + vaegt * promille) / alt;
+            int foer = fremdrift_.load();
+            while (nu > foer && !fremdrift_.compare_exchange_weak(foer, nu)) {
+            }
+        };
+    };
+    bool gemt = true;
+    if (!tabel_) {
+        auto ny = std::make_unique<TPerfektTabel>(bonusKvi_);
+        if (!beregning_(*ny, traade_, del(1), &stop_)) return;
+        gemt = QDir().mkpath(mappe_) && ny->Gem(Fil());
+        tabel_ = std::move(ny);
+        tabelKlar_ = true;
+        gjort += 1;
+    }
+    for (TAfledtTabel* a : mangler) {
+        if (!a->Beregn(*tabel_, traade_, del(kAfledtVaegt), &stop_)) return;
+        gemt = QDir().mkpath(mappe_) && a->Gem(Fil(a->Regel())) && gemt;
+        gjort += kAfledtVaegt;
+    }
+    fremdrift_ = 1000;
+    gemt_ = gemt;
+    klar_ = true;
 }
 
 const TPerfektTabel* TPerfektLager::Tabel() {
@@ -93,6 +116,7 @@ const TPerfektTabel* TPerfektLager::Tabel() {
 
 const TAfledtTabel* TPerfektLager::Afledt(const TAfledtRegel& regel) {
     if (!klar_.load()) return nullptr;
+    // The thread has written the table; joined, it is ours.
     if (traad_.joinable()) traad_.join();
     for (const auto& a : afledte_)
         if (&a->Regel() == &regel && a->Beregnet()) return a.get();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -19,9 +20,15 @@
 // computing runs on others.
 class TPerfektLager {
 public:
+    // How the optimal-play table is worked out: TPerfektTabel::Beregn unless a test gives another.
+    using TBeregning = std::function<bool(TPerfektTabel& tabel, int traade,
+                                          const std::function<void(int)>& fremdrift,
+                                          const std::atomic<bool>* stop)>;
+
     // The derived tables are those of `regler` (by default the chance table).
     TPerfektLager(QString mappe, std::int32_t bonusKvi, int traade = 1,
-                  std::vector<const TAfledtRegel*> regler = {&ChanceRegel()});
+                  std::vector<const TAfledtRegel*> regler = {&ChanceRegel()},
+                  TBeregning beregning = {});
     ~TPerfektLager();
     TPerfektLager(const TPerfektLager&) = delete;
     TPerfektLager& operator=(const TPerfektLager&) = delete;
@@ -38,8 +45,13 @@ public:
     const TPerfektTabel* Tabel();
     // A derived table when every table is ready, else null (also for a rule not kept here).
     const TAfledtTabel* Afledt(const TAfledtRegel& regel);
-    bool Beregner() const { return traad_.joinable() && !klar_.load(); }
-    // How far the computing has come, 0..1000.
+    bool Beregner() const { return traad_.joinable() && !faerdig_.load(); }
+    // The computing ended without the optimal-play table (it threw or was stopped); it is not
+    // tried again.
+    bool Fejlet() const { return faerdig_.load() && !tabelKlar_.load(); }
+    // Stops the computing and waits for its threads: nothing of it runs after this.
+    void Stop();
+    // How far the computing has come, 0..1000; it never goes back.
     int Fremdrift() const { return fremdrift_.load(); }
     // False when a worked-out table could not be kept (it is used all the same).
     bool Gemt() const { return gemt_.load(); }
@@ -53,13 +65,18 @@ public:
     QString SnitFil() const;
 
 private:
+    // The thread's work: the optimal-play table if it is missing, then the derived ones that
+    // are; `alt` is their weight on the progress bar.
+    void Beregn(const std::vector<TAfledtTabel*>& mangler, int alt);
+
     QString mappe_;
     std::int32_t bonusKvi_;
     int traade_;
     std::unique_ptr<TPerfektTabel> tabel_;
     std::vector<std::unique_ptr<TAfledtTabel>> afledte_;
     std::thread traad_;
-    std::atomic<bool> tabelKlar_{false}, klar_{false}, stop_{false}, gemt_{false};
+    TBeregning beregning_;
+    std::atomic<bool> tabelKlar_{false}, klar_{false}, faerdig_{false}, stop_{false}, gemt_{false};
     std::atomic<int> fremdrift_{0};
     bool beskadiget_ = false;
     std::unique_ptr<TPerfektSnit> snit_;

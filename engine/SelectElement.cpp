@@ -5,9 +5,13 @@
 
 TSelectElement::TSelectElement() {
     RandomizeOnce();
+    NyeTerninger(Generator());
+}
+
+void TSelectElement::NyeTerninger(TRandom& kilde) {
     for (int i = 1; i <= AntalTern; ++i) {
         Kvi.TernSelect[i] = false;
-        Kvi.Tern[i] = static_cast<std::uint8_t>(1 + Random(6));
+        Kvi.Tern[i] = static_cast<std::uint8_t>(1 + Random(kilde, 6));
     }
 }
 

@@ -41,6 +41,9 @@ public:
     void KeyNede(std::uint16_t key);
 
 protected:
+    // Five released dice with faces drawn from `kilde`, as a new game object starts.
+    void NyeTerninger(TRandom& kilde);
+
     static constexpr std::uint16_t VK_DELETE = 46;
 
     // Throws every die that is not held.

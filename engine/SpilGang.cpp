@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpilGang.h"
 
-#include "Tick.h"
-
 #include <algorithm>
 #include <array>
 
@@ -29,6 +27,7 @@ void TSpilGang::ResetKvi() {
 }
 
 void TSpilGang::StartSpil() {
+    AfbrydTrin();
     ResetKvi();
     Kvi.Tur = 0;
     ++Kvi.SpilNr;
@@ -73,9 +72,7 @@ void TSpilGang::NySpiller() {
     const std::uint8_t sidsteTur = Kvi.Tur;
     ++Kvi.Tur;
     if (Kvi.Tur > Kvi.SpillerAntal) Kvi.Tur = 1;
-    SetSpillerNr(Kvi.Tur);
     SetSpillerTyp(Kvi.SpillerType[Kvi.Tur]);
-    SetKastNummer(0);
     if (Kvi.Tur == 1) ++Kvi.RundeNr;
     if (Kvi.RundeNr == AntalRunder + 1) {
         Kvi.RundeNr = 0;
@@ -92,21 +89,30 @@ void TSpilGang::NySpiller() {
 }
 
 bool TSpilGang::Kast(std::uint8_t nr) {
+    if (TrinVenter() || !KastNu(nr)) return false;
+    if (!AutoKast() && Kvi.SpillerType[Kvi.Tur] == CompSpiller) Computer(Kvi.KastNr);
+    return true;
+}
+
+bool TSpilGang::KastNu(std::uint8_t nr) {
     if (!Kvi.SpilOn || Kvi.KastNr != nr - 1) return false;
     if (nr > 1) NoterBeslutning(0);
     KastTerninger();
     SetYMPoint();
     if (nr == 3) DeselectAlle();
     ++Kvi.KastNr;
-    SetKastNummer(Kvi.KastNr);
-    if (!AutoKast() && Kvi.SpillerType[Kvi.Tur] == CompSpiller) Computer(Kvi.KastNr);
     return true;
 }
 
 void TSpilGang::Meld(std::uint8_t nr) {
-    if (nr < 1 || nr > AntalMeld) return;
+    if (TrinVenter() || !Indfoer(nr)) return;
+    NySpiller();
+}
+
+bool TSpilGang::Indfoer(std::uint8_t nr) {
+    if (nr < 1 || nr > AntalMeld) return false;
     const std::uint8_t tur = Kvi.Tur;
-    if (Kvi.YMBrugt[tur][nr]) return;
+    if (Kvi.YMBrugt[tur][nr]) return false;
     if (Kvi.KastNr >= 1) NoterBeslutning(nr);
     if (!AutoSpil && OnBeforeMeld) OnBeforeMeld(Afsender(), nr, Kvi.YM[nr]);
     if (Kvi.KastNr < 3) DeselectAlle();
@@ -116,14 +122,14 @@ void TSpilGang::Meld(std::uint8_t nr) {
     BeregnPoint(nr);
     for (int i = 1; i <= AntalTern; ++i) Kvi.SidsteKast[tur][i] = Kvi.Tern[i];
     Kvi.MeldingType[tur] = nr;
-    NySpiller();
+    return true;
 }
 
 std::optional<TRaad> TSpilGang::TraenerRaad() {
     if (!traener_ || AutoSpil || !Kvi.SpilOn || Kvi.KastNr < 1 || Kvi.KastNr > 3 ||
         Kvi.SpillerType[Kvi.Tur] != Menneske)
         return std::nullopt;
-    const TPerfektTabel* tabel = PerfektTabel(false);
+    const TPerfektTabel* tabel = PerfektTabel();
     if (!tabel) return std::nullopt;
     return PerfektRaad(*tabel, Kvi.KastNr);
 }
@@ -163,7 +169,7 @@ void TSpilGang::NoterBeslutning(int kategori) {
     // Before the first throw perfect play expected the state's value; before a later one, the
     // value of the hold made.
     if (b.kast == 1) {
-        b.foer = b.point + PerfektTabel(false)->Vaerdi(b.brugt, b.oevre);
+        b.foer = b.point + PerfektTabel()->Vaerdi(b.brugt, b.oevre);
         b.foerKendt = true;
     } else if (!analyse_.beslutninger.empty()) {
         const TBeslutning& f = analyse_.beslutninger.back();
@@ -181,7 +187,7 @@ int TSpilGang::PointNu() const {
 }
 
 std::optional<TChancer> TSpilGang::TraenerChancer(const TRaad& r) {
-    const TPerfektTabel* tabel = PerfektTabel(false);
+    const TPerfektTabel* tabel = PerfektTabel();
     const TAfledtTabel* chancer = ChanceTabel();
     if (!tabel || !chancer) return std::nullopt;
     return Chancer(*chancer, *tabel, r, KvintMeldt());
@@ -193,11 +199,8 @@ bool TSpilGang::KvintMeldt() const {
 }
 
 void TSpilGang::Computer(std::uint8_t nr) {
-    if (nr == 1) Pause();
     if (nr < 1 || nr > 3) return;
-    const bool meld = VurderKast(nr);
-    Pause();
-    if (meld) Meld(Kvi.KviNr);
+    Planlaeg(TTrin::Vurder, nr == 1 ? PauseTid() : 0);
 }
 
 bool TSpilGang::KastMeldt() {
@@ -210,36 +213,55 @@ bool TSpilGang::KastMeldt() {
 }
 
 void TSpilGang::AutoComputer() {
-    Pause();
-    if (Kast1()) {
-        if (KastMeldt()) return;
-        if (VurderKast(1)) {
-            Pause();
-            Meld(Kvi.KviNr);
-            return;
-        }
-        Pause();
-    }
-    if (Kast2()) {
-        if (KastMeldt()) return;
-        if (VurderKast(2)) {
-            Pause();
-            Meld(Kvi.KviNr);
-            return;
-        }
-        Pause();
-    }
-    if (Kast3()) {
-        if (KastMeldt()) return;
-        VurderKast(3);
-        Pause();
-        Meld(Kvi.KviNr);
-    }
+    Planlaeg(TTrin::Kast, PauseTid());
 }
 
-void TSpilGang::Pause() const {
-    if (PauseTid() <= 0) return;
-    SleepUntilTick(GetTickCount() + static_cast<std::uint32_t>(PauseTid()));
+void TSpilGang::ComputerKast() {
+    const auto nr = static_cast<std::uint8_t>(Kvi.KastNr + 1);
+    if (!KastNu(nr) || KastMeldt()) return;
+    const bool meld = VurderKast(nr);
+    Planlaeg(meld || nr == 3 ? TTrin::Meld : TTrin::Kast, PauseTid());
+}
+
+void TSpilGang::Planlaeg(TTrin t, std::int32_t pause) {
+    trin_ = t;
+    if (trinPlan_ && !AutoSpil) {
+        trinPlan_(std::max<std::int32_t>(0, pause));
+        return;
+    }
+    if (trinKoerer_) return; // the loop below takes it next
+    trinKoerer_ = true;
+    struct TSlut {
+        bool& koerer;
+        ~TSlut() { koerer = false; }
+    } slut{trinKoerer_};
+    while (TrinVenter()) UdfoerTrin();
+}
+
+bool TSpilGang::TrinKlar() {
+    if (trin_ != TTrin::Kast && trin_ != TTrin::Vurder) return true;
+    return !((S().Har(TKviStil::Perfekt) || S().Har(TKviStil::Sejr)) && TabelBeregnes());
+}
+
+void TSpilGang::UdfoerTrin() {
+    const TTrin t = trin_;
+    trin_ = TTrin::Ingen;
+    switch (t) {
+    case TTrin::Ingen:
+        return;
+    case TTrin::Kast:
+        ComputerKast();
+        return;
+    case TTrin::Vurder:
+        if (VurderKast(Kvi.KastNr)) Planlaeg(TTrin::Meld, PauseTid());
+        return;
+    case TTrin::Meld:
+        if (Indfoer(Kvi.KviNr)) Planlaeg(TTrin::TurSkift, 0);
+        return;
+    case TTrin::TurSkift:
+        NySpiller();
+        return;
+    }
 }
 
 void TSpilGang::SpillerKast(std::uint8_t spillerNr, std::uint8_t& t1, std::uint8_t& t2,

@@ -24,6 +24,21 @@ public:
     void Meld(std::uint8_t nr);
     void Computer(std::uint8_t nr);
     void AutoComputer();
+
+    // A computer's turn goes by steps: a throw with its evaluation (and the hold it makes), the
+    // evaluation of a throw the window made, the entry, the change of turn. A window plans each
+    // step after the pause that goes before it, so its event loop turns in between; without one
+    // (or during auto-play) the steps follow each other at once, in the same order.
+    using TTrinPlan = THaendelse<void(std::int32_t pause)>;
+    void SetTrinPlan(TTrinPlan plan) { trinPlan_ = std::move(plan); }
+    // A step is planned and not taken yet; meanwhile throws and entries from outside are refused.
+    bool TrinVenter() const { return trin_ != TTrin::Ingen; }
+    // False while the step needs the table of a perfect player that is still being worked out.
+    bool TrinKlar();
+    // Takes the planned step, which may plan the next.
+    void UdfoerTrin();
+    // Drops the planned step; the turn stays where it is.
+    void AfbrydTrin() { trin_ = TTrin::Ingen; }
     void SpillerKast(std::uint8_t spillerNr, std::uint8_t& t1, std::uint8_t& t2, std::uint8_t& t3,
                      std::uint8_t& t4, std::uint8_t& t5) const;
 
@@ -40,7 +55,7 @@ public:
     // while the chance table is not ready.
     std::optional<TChancer> TraenerChancer(const TRaad& r);
     // The optimal-play table the coach prices with, if it is ready.
-    const TPerfektTabel* TraenerTabel() { return PerfektTabel(false); }
+    const TPerfektTabel* TraenerTabel() { return PerfektTabel(); }
     // The points of the player in turn, with a bonus reached counted before the sheet adds it.
     int PointNu() const;
     // The player in turn has entered a Kvint with points.
@@ -70,13 +85,21 @@ protected:
     void BeregnPoint(std::uint8_t nr);
     // Adds the finished game to the series totals.
     void EndOfSpil();
-    void Pause() const;
 
     QDateTime SystemTid;
     std::array<double, MaxSA + 1> sejre_{}; // see Sejre
 
 private:
+    enum class TTrin : std::uint8_t { Ingen, Kast, Vurder, Meld, TurSkift };
+    // Plans step `t` after `pause` ms; without a window it is taken at once.
+    void Planlaeg(TTrin t, std::int32_t pause);
+    // The computer's next throw, then its evaluation.
+    void ComputerKast();
     bool Kast(std::uint8_t nr);
+    // A throw's own work, steps 1 to 4: false when not allowed.
+    bool KastNu(std::uint8_t nr);
+    // Enters category nr for Tur, without the change of turn; false when already scored.
+    bool Indfoer(std::uint8_t nr);
     // Records the choice of a person: entering `kategori`, or (0) throwing with the dice held.
     void NoterBeslutning(int kategori);
 
@@ -84,4 +107,8 @@ private:
     TSpilAnalyse analyse_, sidsteAnalyse_;
     // Fires OnKast; true when a stop request ended the turn there.
     bool KastMeldt();
+
+    TTrin trin_ = TTrin::Ingen;
+    bool trinKoerer_ = false; // the steps are being taken one after the other, without a window
+    TTrinPlan trinPlan_;
 };

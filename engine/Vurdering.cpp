@@ -182,14 +182,19 @@ bool TVurdering::VurderKast(std::uint8_t nr) {
     return svar;
 }
 
-const TPerfektTabel* TVurdering::PerfektTabel(bool vent) {
-    const auto passer = [this](const TPerfektTabel* t) {
-        return t && t->Beregnet() && t->BonusKvi() == BonusKvi();
-    };
-    if (passer(perfekt_)) return perfekt_;
+bool TVurdering::Passer(const TPerfektTabel* t) const {
+    return t && t->Beregnet() && t->BonusKvi() == BonusKvi();
+}
+
+bool TVurdering::TabelBeregnes() const {
+    return !Passer(perfekt_) && kilde_ && kilde_(BonusKvi()).beregnes;
+}
+
+const TPerfektTabel* TVurdering::PerfektTabel() {
+    if (Passer(perfekt_)) return perfekt_;
     if (!kilde_) return nullptr;
-    const TPerfektTabel* ny = kilde_(BonusKvi(), vent);
-    if (!passer(ny)) return nullptr;
+    const TPerfektTabel* ny = kilde_(BonusKvi()).tabel;
+    if (!Passer(ny)) return nullptr;
     SetPerfektTabel(ny);
     return perfekt_;
 }
@@ -232,6 +237,8 @@ bool TVurdering::VurderPerfekt(std::uint8_t nr) {
         return true;
     }
     for (int i = 1; i <= AntalTern; ++i) SetHeld(i, (r.bedst >> (i - 1)) & 1);
+    // No category to collect for: the window names the dice held.
+    if (!AutoSpil && OnEfterKast) OnEfterKast(Afsender(), Kvi.Tur, 0);
     return false;
 }
 

@@ -26,15 +26,20 @@ public:
     void SetPerfektTabel(const TPerfektTabel* tabel) {
         perfekt_ = tabel;
         perfektTur_ = {};
+        sejrNoegle_ = {-1, -1, -1};
     }
-    // Where perfect players get the table of a Kvint value when the one set does not fit: it
-    // may wait while the table is worked out; null leaves them to their other flags.
-    // `vent` false asks for a table only if it is ready now.
-    using TPerfektKilde = std::function<const TPerfektTabel*(std::int32_t bonusKvi, bool vent)>;
+    // Where perfect players get the table of a Kvint value when the one set does not fit. It
+    // never waits: it gives the table when it is ready, else none, and says whether one is being
+    // worked out. Without a table perfect players play by their other flags.
+    struct TTabelSvar {
+        const TPerfektTabel* tabel = nullptr;
+        bool beregnes = false;
+    };
+    using TPerfektKilde = THaendelse<TTabelSvar(std::int32_t bonusKvi)>;
     void SetPerfektKilde(TPerfektKilde kilde) { kilde_ = std::move(kilde); }
     // Where the coach gets the chance table of a Kvint value, if it is ready; or the table
     // itself.
-    using TChanceKilde = std::function<const TAfledtTabel*(std::int32_t bonusKvi)>;
+    using TChanceKilde = THaendelse<const TAfledtTabel*(std::int32_t bonusKvi)>;
     void SetChanceKilde(TChanceKilde kilde) { chanceKilde_ = std::move(kilde); }
     void SetChanceTabel(const TAfledtTabel* tabel) { chancer_ = tabel; }
     // The same for the table of the mean and variance of the points to come, which the chance
@@ -49,6 +54,8 @@ public:
     // The chance to win of the one whose turn it is when the dice shown are entered in each
     // category (-1 for a used one); empty while the tables are not ready.
     std::vector<double> MeldSejrChancer();
+    // No fitting table is at hand and the source is working one out.
+    bool TabelBeregnes() const;
     // Advice for a person: holds the dice it would hold; 0 means throw again.
     std::uint8_t VurderSelect();
 
@@ -64,11 +71,13 @@ public:
 
 protected:
     // The table that fits the game's Kvint value, fetched from the source when needed.
-    const TPerfektTabel* PerfektTabel(bool vent = true);
+    const TPerfektTabel* PerfektTabel();
     // The chance table that fits the game's Kvint value, if it is at hand.
     const TAfledtTabel* ChanceTabel();
     // The choices of the player whose turn it is, after throw `nr`, priced by the table.
     TRaad PerfektRaad(const TPerfektTabel& tabel, std::uint8_t nr);
+    // A table made for this game's Kvint value.
+    bool Passer(const TPerfektTabel* t) const;
     // A perfect player's choice: the hold or the category with the highest expected total.
     bool VurderPerfekt(std::uint8_t nr);
     // The spread table that fits the game's Kvint value, if it is at hand.

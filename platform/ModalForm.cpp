@@ -28,6 +28,23 @@ void TModalForm::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
+namespace {
+
+int aabne = 0; // modal showings under way, nested ones counted
+
+struct TAaben {
+    TAaben() { ++aabne; }
+    ~TAaben() { --aabne; }
+    TAaben(const TAaben&) = delete;
+    TAaben& operator=(const TAaben&) = delete;
+};
+
+} // namespace
+
+bool TModalForm::AabenModal() {
+    return aabne > 0 || QApplication::activeModalWidget() != nullptr;
+}
+
 bool TModalForm::event(QEvent* e) {
     if (e->type() == QEvent::StatusTip && HintVisning) {
         HintVisning(static_cast<QStatusTipEvent*>(e)->tip());
@@ -90,6 +107,7 @@ private:
 } // namespace
 
 int KoerModal(QDialog& d) {
+    const TAaben aaben;
     const TLaantEjer over(d, Aabner(d));
     if (auto* f = dynamic_cast<TModalForm*>(&d)) {
         if (TModalForm::Svar) {

@@ -24,6 +24,8 @@ public:
 
     // Shows the window modally above the window that opened it (see KoerModal).
     int Vis();
+    // A modal window (or a dialog a test answers) is open: the game takes no step meanwhile.
+    static bool AabenModal();
     // Centres the window on its parent or the screen.
     void Centrer();
     // Centres the window, at the size it now has, on the window it was made for (the main

@@ -9,5 +9,3 @@ std::uint32_t GetTickCount();
 constexpr bool TickNaaet(std::uint32_t now, std::uint32_t target) {
     return static_cast<std::int32_t>(now - target) >= 0;
 }
-// Sleeps in steps of at most 10 ms until the tick counter reaches `target`; handles no events.
-void SleepUntilTick(std::uint32_t target);

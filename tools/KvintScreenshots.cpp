@@ -116,7 +116,8 @@ int main(int argc, char** argv) {
     ProgramIkon().pixmap(48, 48).save(mappe + QStringLiteral("/ikon.png"));
 
     bool vist = false;
-    const auto kast = m.Kvi->OnKast;
+    using TKast = std::function<void(QObject*, std::uint8_t)>;
+    const TKast kast = static_cast<const TKast&>(m.Kvi->OnKast);
     m.Kvi->OnKast = [&](QObject* s, std::uint8_t nr) {
         kast(s, nr);
         if (!vist && m.Kvi->SpillerNr() == 3 && nr == 2 && m.Kvi->GetRundeNr() == 5) {
@@ -125,12 +126,18 @@ int main(int argc, char** argv) {
         }
     };
     // The person plays the evaluation's advice; the computer players play by themselves.
+    // Their turns go by steps of the event loop, which turns until they are done.
     const auto Spil = [&] {
+        const auto computere = [&] {
+            while (m.Kvi->TrinVenter()) QTest::qWait(1);
+        };
+        computere();
         while (m.Kvi->Kvi.SpilOn) {
             probe.KastKnap(1);
             for (int k = 2; m.Kvi->VurderSelect() == 0; ++k)
                 probe.KastKnap(k); // the third throw always decides
             m.Kvi->Meld(m.Kvi->Kvi.KviNr);
+            computere();
         }
     };
     Spil();

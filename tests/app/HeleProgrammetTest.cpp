@@ -73,9 +73,11 @@ struct Aften : Program {
         QTest::mouseClick(skema, Qt::LeftButton, Qt::NoModifier,
                           Midt(skema->CelleIR(5 * (celle / 5))));
         EXPECT_EQ(Celle(skema, celle), QString::number(point)) << "category " << bedst;
+        ASSERT_TRUE(VentPaaComputere(w));
     }
     void HeleSpillet() {
         for (int runde = 1; w.Kvi->Kvi.SpilOn; ++runde) {
+            ASSERT_TRUE(VentPaaComputere(w));
             ASSERT_EQ(w.Kvi->SpillerNr(), person) << "the computers have played";
             PersonensTur(runde);
             if (::testing::Test::HasFatalFailure()) return;
@@ -149,7 +151,8 @@ TEST(HeleProgrammet, ANewUsersEvening) {
     ASSERT_TRUE(Autospil(w, 3));
     EXPECT_EQ(a.Celle(a.probe->SkemaStatus, 1), "1.000");
     int trin = 0;
-    const auto trinvis = w.Kvi->OnAutoSpil;
+    using TFremdrift = std::function<void(QObject*, std::int32_t)>;
+    const TFremdrift trinvis = static_cast<const TFremdrift&>(w.Kvi->OnAutoSpil);
     w.Kvi->OnAutoSpil = [&](QObject* s, std::int32_t n) {
         trinvis(s, n);
         if (++trin == 3) a.probe->ABreak->trigger();

@@ -29,6 +29,7 @@ void Tur(Tmainform& m) {
     for (int k = 2; m.Kvi->VurderSelect() == 0; ++k)
         Probe(m).KastKnap(k); // the third throw always decides
     m.Kvi->Meld(m.Kvi->Kvi.KviNr);
+    EXPECT_TRUE(VentPaaComputere(m));
 }
 
 void HeleSpillet(Tmainform& m) {
@@ -516,7 +517,7 @@ TEST(Kommando, EntryGuideSuggests) {
     EXPECT_FALSE(g.VejledningKnap->isEnabled());
     // a scored category shows "Meldt"
     m.Kvi->Meld(mChance);
-    for (int i = 0; i < 3 && m.Kvi->SpillerNr() != 1; ++i) QApplication::processEvents();
+    ASSERT_TRUE(VentPaaComputere(m));
     probe.KastKnap(1);
     g.Vejledning();
     EXPECT_EQ(g.Skema->TekstListe().at(2 * mChance + 1), "Meldt");

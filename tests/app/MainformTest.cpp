@@ -178,6 +178,7 @@ TEST(Mainform, AWholeGameEndsWithThePlacements) {
         for (int k = 2; m.Kvi->VurderSelect() == 0; ++k)
             probe.KastKnap(k); // the third throw always decides
         m.Kvi->Meld(m.Kvi->Kvi.KviNr);
+        ASSERT_TRUE(VentPaaComputere(m));
     }
     std::vector<int> summer;
     for (int r = 1; r <= 4; ++r) {

@@ -60,6 +60,7 @@ struct Bruger : Program {
     // The person enters `kategori`; the computers play their turns.
     void Meld(int kategori) {
         w.Kvi->Meld(static_cast<std::uint8_t>(kategori));
+        ASSERT_TRUE(VentPaaComputere(w));
         ASSERT_EQ(w.Kvi->SpillerNr(), 1);
     }
     void Navn(const QString& navn) {
@@ -99,6 +100,7 @@ TEST(Taster, SpaceWithoutAMarkNeitherThrowsNorEnters) {
     EXPECT_EQ(p.w.Kvi->KastNummer(), 2);
     p.Tast(Qt::Key_Down);
     p.Tast(Qt::Key_Space);
+    ASSERT_TRUE(VentPaaComputere(p.w));
     EXPECT_EQ(p.w.Kvi->GetRundeNr(), 2);
 }
 
@@ -138,7 +140,7 @@ TEST(Traener, AdviceThatWaitedForTheTableComesWhenItIsReady) {
     Bruger p;
     const TPerfektTabel* klar = nullptr;
     p.w.Kvi->SetPerfektTabel(nullptr);
-    p.w.Kvi->SetPerfektKilde([&klar](std::int32_t, bool) { return klar; });
+    p.w.Kvi->SetPerfektKilde([&klar](std::int32_t) { return TKvintSpil::TTabelSvar{klar, false}; });
     p.probe->AMeld->trigger();
     p.probe.KastKnap(1);
     p.guide.Vejledning();

@@ -27,6 +27,13 @@ inline bool VentPaaAutospil(Tmainform& m) {
     return !probe.AutospilKoerer();
 }
 
+// The computers' turns go by steps of the event loop: it turns until no step is left.
+inline bool VentPaaComputere(Tmainform& m) {
+    const QDeadlineTimer frist(600000);
+    while (m.Kvi->TrinVenter() && !frist.hasExpired()) QTest::qWait(1);
+    return !m.Kvi->TrinVenter();
+}
+
 // Auto-play from its menu entry (1..7), waited for.
 inline bool Autospil(Tmainform& m, int nr) {
     TMainformProbe(m)->AAuto[static_cast<std::size_t>(nr)]->trigger();
@@ -78,10 +85,12 @@ struct Program {
     QString Celle(TSkema* s, int c) const {
         return c < s->TekstListe().size() ? s->TekstListe().at(c) : QString();
     }
+    // A click on a cell; an entry's change of turn lets the computers play their turns.
     void Klik(TSkema* s, int c) {
         const TRect r = s->CelleIR(c);
         QTest::mouseClick(s, Qt::LeftButton, Qt::NoModifier,
                           QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        EXPECT_TRUE(VentPaaComputere(m()));
     }
     void Panel(std::initializer_list<bool> computere) {
         TSpillerForm& g = *Vinduer().SpillerForm;

@@ -275,6 +275,7 @@ TEST(Historik, AFinishedGameIsKeptForEveryPerson) {
         probe.KastKnap(1);
         for (int k = 2; m.Kvi->VurderSelect() == 0; ++k) probe.KastKnap(k);
         m.Kvi->Meld(m.Kvi->Kvi.KviNr);
+        ASSERT_TRUE(VentPaaComputere(m));
     }
     const THistorik h(m.HistorikDir());
     EXPECT_EQ(h.Personer(), (QStringList{"Anders", "Ida"}));

@@ -32,6 +32,7 @@ struct Taster : Program {
         Tast(Qt::Key_Enter); // the keypad's
         Tast(Qt::Key_Down);
         Tast(Qt::Key_Space);
+        EXPECT_TRUE(VentPaaComputere(w));
     }
     // The same turn by clicks.
     void TurMedKlik() {
@@ -113,6 +114,7 @@ TEST(Taster, TheMarkMovesOverOpenCategories) {
     for (int i = 0; i < 20; ++i) p.Tast(Qt::Key_Up);
     p.Tast(Qt::Key_Space);
     EXPECT_TRUE(p.w.Kvi->Kvi.YMBrugt[1][1]);
+    ASSERT_TRUE(VentPaaComputere(p.w));
     p.Tast(Qt::Key_Return);
     p.Tast(Qt::Key_Down);
     for (int i = 0; i < 20; ++i) p.Tast(Qt::Key_Up);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CustomControl.h"
+#include "Oplaeser.h"
 #include "Program.h"
 
 #include <QAbstractButton>
@@ -87,6 +88,7 @@ TEST(Tilgaengelig, APersonEntersThroughACellOfHerColumn) {
               QStringLiteral("Mette, Chance: %1 point").arg(point));
     EXPECT_EQ(Af(k->Skema4)->tableInterface()->cellAt(0, 1)->text(QAccessible::Name),
               QStringLiteral("Mette, Sum: %1 point").arg(p.m().Kvi->Kvi.SUM[1]));
+    ASSERT_TRUE(VentPaaComputere(p.m()));
     EXPECT_EQ(p.m().Kvi->GetRundeNr(), 2) << "the computer players have had their turns";
     EXPECT_EQ(Af(k->Bil)->child(0)->text(QAccessible::Name), QStringLiteral("Mette"));
     EXPECT_TRUE(Af(k->Bil)->child(0)->state().selected) << "Mette's turn again";
@@ -101,6 +103,15 @@ TEST(Tilgaengelig, TheStatusLineAndTheMessagesTellOfTheirChanges) {
     Haendelser().clear();
     TCustomControl::TilgLytter = Opfang;
     k.KastKnap(1);
+    QCoreApplication::processEvents();
+    const TOplaeser* oplaeser = nullptr;
+    for (const QWidget* w : p.m().findChildren<QWidget*>())
+        if (const auto* o = dynamic_cast<const TOplaeser*>(w)) oplaeser = o;
+    ASSERT_NE(oplaeser, nullptr);
+    QStringList oejne;
+    for (int i = 1; i <= AntalTern; ++i) oejne << QString::number(p.m().Kvi->Kvi.Tern[i]);
+    EXPECT_EQ(oplaeser->Sagt().toStdString(),
+              ("Mette, kast 1: " + oejne.join(QLatin1Char(' '))).toStdString());
     QStatusBar* status = p.m().statusBar();
     EXPECT_FALSE(status->currentMessage().isEmpty());
     EXPECT_EQ(Af(status)->text(QAccessible::Name), status->currentMessage());
@@ -109,6 +120,10 @@ TEST(Tilgaengelig, TheStatusLineAndTheMessagesTellOfTheirChanges) {
 
     EXPECT_EQ(Af(status)->text(QAccessible::Name), status->currentMessage());
     EXPECT_TRUE(Af(k->meldLabel)->text(QAccessible::Name).startsWith(QStringLiteral("Dorthe: ")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(oplaeser->Sagt().toStdString(),
+              (k->meldLabel->text() + QStringLiteral(". Mette har tur.")).toStdString())
+        << "the last entry and whose turn it is, said as one";
     const auto hoert = [](QAccessible::Event type, QObject* o) {
         return std::find(Haendelser().begin(), Haendelser().end(), std::pair{type, o}) !=
                Haendelser().end();

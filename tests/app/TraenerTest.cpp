@@ -92,7 +92,7 @@ TEST(Traener, TheGuidePricesEveryOpenCategory) {
     EXPECT_EQ(TraenerTekst::Tab(0.001), "0,0") << "no \"-0,0\"";
     // a used category has no figures
     p.m().Kvi->Meld(mKvint);
-    for (int i = 0; i < 3 && p.m().Kvi->SpillerNr() != 1; ++i) QApplication::processEvents();
+    ASSERT_TRUE(VentPaaComputere(p.m()));
     probe.KastKnap(1);
     p.guide.Vejledning();
     EXPECT_EQ(p.Felt(s, K * mKvint), "");
@@ -231,6 +231,7 @@ TEST(Traener, TheReviewAfterAGameListsTheCostliestFirst) {
         probe.KastKnap(1);
         if (k.Kvi.RundeNr == 2) {
             k.Meld(mKvint); // nothing in it, when far more was there
+            ASSERT_TRUE(VentPaaComputere(p.m()));
             continue;
         }
         for (int kast = 1;; ++kast) {
@@ -238,6 +239,7 @@ TEST(Traener, TheReviewAfterAGameListsTheCostliestFirst) {
             ASSERT_TRUE(r);
             if (r->bedstMeld) {
                 k.Meld(static_cast<std::uint8_t>(r->bedst));
+                ASSERT_TRUE(VentPaaComputere(p.m()));
                 break;
             }
             HoldSomRaadet(k, r->bedst);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Tilgaengelig.h"
 #include "Knabber.h"
+#include "Oplaeser.h"
 #include "Skema.h"
 #include "SpilPic.h"
 #include "Stile.h"
@@ -307,4 +308,27 @@ TEST_F(Tilg, AFocusedDrawnControlShowsAFocusMark) {
     EXPECT_EQ(s->Image().pixel(s->Image().width() / 2, 1),
               anden->Image().pixel(anden->Image().width() / 2, 1))
         << "the mark is on the screen, not in the control's image";
+}
+
+TEST_F(Tilg, TheAnnouncerIsANotificationThatSaysAStepsTextsAsOne) {
+    QWidget vindue;
+    auto* o = new TOplaeser(&vindue);
+    vindue.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vindue));
+    QAccessibleInterface* i = Af(o);
+    EXPECT_EQ(i->role(), QAccessible::Notification);
+
+    o->Sig(QStringLiteral("Dorthe: Chance 17 point."));
+    o->Sig(QString());
+    o->Sig(QStringLiteral("Mette har tur."));
+    EXPECT_TRUE(o->Sagt().isEmpty()) << "said when the step is over, not in it";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(o->Sagt(), QStringLiteral("Dorthe: Chance 17 point. Mette har tur."));
+    EXPECT_EQ(i->text(QAccessible::Name), o->Sagt());
+    EXPECT_TRUE(o->isVisible()) << "a reader speaks a notification when it is shown";
+
+    o->Sig(QStringLiteral("Mette, kast 1: 1 2 3 4 5"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("Mette, kast 1: 1 2 3 4 5"))
+        << "the next step's texts alone";
 }

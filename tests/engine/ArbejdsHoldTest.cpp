@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <stdexcept>
 
 TEST(ArbejdsHold, EveryWorkerDoesItsShare) {
     std::array<std::atomic<int>, 3> gjort{};
@@ -30,4 +31,18 @@ TEST(ArbejdsHold, StopEndsEveryWorkerBeforeItsNextRepetition) {
     const int ved = gjort;
     EXPECT_GE(ved, 1000);
     EXPECT_EQ(hold.Udfoert(), ved) << "no worker is between a repetition and its count";
+}
+
+TEST(ArbejdsHold, ARepetitionThatThrowsEndsTheRunAndIsReported) {
+    std::atomic<int> gjort{0};
+    std::vector<TArbejdsHold::TArbejde> arbejder;
+    arbejder.push_back({[&] {
+                            if (gjort.fetch_add(1) == 5) throw std::runtime_error("fejl");
+                        },
+                        1000000});
+    arbejder.push_back({[] {}, 1000000000});
+    TArbejdsHold hold(std::move(arbejder), 1);
+    while (!hold.Faerdig()) hold.Vent(2000000000, std::chrono::milliseconds(50));
+    EXPECT_TRUE(hold.Fejlet());
+    EXPECT_LT(hold.Udfoert(), 1000000000 + 1000000) << "the other worker stopped too";
 }

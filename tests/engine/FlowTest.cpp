@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "PerfektTabel.h"
+#include "Random.h"
 #include "Testbar.h"
 
 #include <gtest/gtest.h>
@@ -280,4 +282,100 @@ TEST(Flow, ClockAndWeekdayTexts) {
     TTestKvint k;
     EXPECT_EQ(k.getKlokken().size(), 5);
     EXPECT_FALSE(k.getUgedag().isEmpty());
+}
+
+namespace {
+
+// A game of three computer players from one seed: its steps taken as they come, or, planned
+// as a window plans them, one by one when the test takes them.
+struct Trinspil {
+    TTestKvint k;
+    Logbog log;
+    std::vector<std::int32_t> pauser; // asked for by the plan, in order
+
+    explicit Trinspil(bool planlagt) {
+        RandSeed(7);
+        k.SetAntalSpillere(3);
+        for (int p = 1; p <= 3; ++p) k.SetSpilleType(static_cast<std::uint8_t>(p), true);
+        k.SetAutoKast(true);
+        k.SetPauseTid(250);
+        log.Lyt(k);
+        if (planlagt) k.SetTrinPlan([this](std::int32_t pause) { pauser.push_back(pause); });
+    }
+};
+
+} // namespace
+
+TEST(Flow, PlannedStepsPlayTheGameOfStepsTakenAtOnce) {
+    Trinspil straks(false);
+    straks.k.HeltNytSpil();
+    EXPECT_FALSE(straks.k.Kvi.SpilOn) << "without a window the game is played inside NytSpil";
+
+    Trinspil planlagt(true);
+    planlagt.k.HeltNytSpil();
+    EXPECT_EQ(planlagt.log.Navne(), (std::vector<std::string>{"NytSpil", "TurSkift"}))
+        << "with one, nothing of the computer's turn happens before its first step";
+    ASSERT_TRUE(planlagt.k.TrinVenter());
+    EXPECT_EQ(planlagt.pauser, (std::vector<std::int32_t>{250}));
+    EXPECT_FALSE(planlagt.k.Kast1()) << "no throw from outside while a step waits";
+    planlagt.k.Meld(mChance);
+    EXPECT_FALSE(planlagt.k.Kvi.YMBrugt[1][mChance]) << "nor an entry";
+
+    int trin = 0;
+    while (planlagt.k.TrinVenter() && trin < 1000) {
+        planlagt.k.UdfoerTrin();
+        ++trin;
+    }
+    EXPECT_EQ(planlagt.log.linjer, straks.log.linjer);
+    EXPECT_EQ(planlagt.k.Kvi.SUM, straks.k.Kvi.SUM);
+    EXPECT_EQ(planlagt.k.Kvi.YMPoint, straks.k.Kvi.YMPoint);
+    EXPECT_EQ(static_cast<std::size_t>(trin), planlagt.pauser.size());
+    // The change of turn follows the entry at once; every other step after the pause.
+    int skift = 0;
+    for (const std::int32_t p : planlagt.pauser) {
+        EXPECT_TRUE(p == 0 || p == 250) << p;
+        skift += p == 0;
+    }
+    EXPECT_EQ(skift, 3 * 16);
+}
+
+TEST(Flow, APerfectPlayersStepWaitsForItsTableAndPlaysWithoutOneThatFailed) {
+    TTestKvint k;
+    k.SetAntalSpillere(1);
+    k.SetSpilleType(1, true);
+    k.Kvi.SpilStil[1] = TKviEgenskaber{TKviStil::Perfekt};
+    k.SetAutoKast(true);
+    bool beregnes = true;
+    k.SetPerfektKilde([&](std::int32_t) { return TKvintSpil::TTabelSvar{nullptr, beregnes}; });
+    k.SetTrinPlan([](std::int32_t) {});
+    k.HeltNytSpil();
+    ASSERT_TRUE(k.TrinVenter());
+    EXPECT_FALSE(k.TrinKlar()) << "its table is being worked out";
+    beregnes = false; // the table failed
+    EXPECT_TRUE(k.TrinKlar());
+    for (int trin = 0; k.TrinVenter() && trin < 1000; ++trin) k.UdfoerTrin();
+    EXPECT_FALSE(k.Kvi.SpilOn) << "played by its other flags";
+    for (int c = 1; c <= 16; ++c) EXPECT_TRUE(k.Kvi.YMBrugt[1][c]);
+}
+
+TEST(Flow, APerfectPlayerThatThrowsAgainTellsTheWindow) {
+    // Nothing promised after this turn: the player plays for points now, holding to improve.
+    TPerfektTabel nul(100);
+    nul.SaetData(std::vector<float>(TPerfektTabel::AntalTilstande, 0.0f));
+    TTestKvint k;
+    k.SetAntalSpillere(1);
+    k.SetSpilleType(1, true);
+    k.Kvi.SpilStil[1] = TKviEgenskaber{TKviStil::Perfekt};
+    k.SetAutoKast(true);
+    k.SetPerfektTabel(&nul);
+    int holdt = 0;
+    k.OnEfterKast = [&](QObject*, std::int32_t tur, std::int32_t funk) {
+        EXPECT_EQ(tur, 1);
+        EXPECT_EQ(funk, 0) << "it collects for no category";
+        EXPECT_TRUE(k.Kvi.KastNr == 1 || k.Kvi.KastNr == 2) << "a third throw always enters";
+        ++holdt;
+    };
+    k.HeltNytSpil();
+    EXPECT_FALSE(k.Kvi.SpilOn);
+    EXPECT_GT(holdt, 0);
 }

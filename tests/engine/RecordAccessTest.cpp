@@ -57,10 +57,10 @@ TEST(RecordAccess, TypesStylesAndCounts) {
     EXPECT_TRUE(k.GetSpilStil(2).Tom());
     EXPECT_EQ(k.KviStil(), stil);
 
-    k.SetSpillerNr(2);
+    k.Kvi.Tur = 2;
     k.Kvi.YMBrugt[2][mLille] = true;
     EXPECT_TRUE(k.ErMeldt(mLille));
-    k.SetSpillerNr(1);
+    k.Kvi.Tur = 1;
     EXPECT_FALSE(k.ErMeldt(mLille));
 
     k.SetFilnavn(std::string(300, 'p'));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Testbar.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
@@ -178,7 +179,7 @@ TEST(Series, AutoPlayWithAFrequencyBelowOne) {
     Panel(k);
     Taeller t;
     t.Lyt(k);
-    k.SpilAutoSpil(5, 0);
+    k.SpilAutoSpil(5, 0, 1);
     EXPECT_EQ(t.fremskridt, EnTil(5));
     EXPECT_EQ(k.Kvi.SpilNr, 5);
 }
@@ -251,4 +252,55 @@ TEST(Series, StatisticsCountOnlyFinishedGames) {
     k.GetStatus(1, spilAntal, point, snit, bonus, kvint);
     EXPECT_EQ(spilAntal, "0");
     EXPECT_EQ(point, "");
+}
+
+// A second run started while one runs ends the first: its participants are given back, and
+// only the second run's games count.
+TEST(Series, StartingARunWhileOneRunsEndsTheFirst) {
+    TTestKvint k;
+    Panel(k);
+    Taeller t;
+    t.Lyt(k);
+    k.BegyndAutoSpil(2000000, 1000, 2);
+    k.BegyndAutoSpil(50, 10, 2);
+    while (k.FortsaetAutoSpil(std::chrono::milliseconds(100))) {
+    }
+    EXPECT_FALSE(k.AutoSpilKoerer());
+    EXPECT_EQ(k.Kvi.SpilNr, 50);
+    EXPECT_EQ(t.fremskridt, (std::vector<int>{10, 20, 30, 40, 50}));
+    EXPECT_EQ(k.Kvi.SpillerType,
+              (std::array<std::uint8_t, 5>{0, Menneske, CompSpiller, Menneske, CompSpiller}));
+    EXPECT_FALSE(k.AutoKast());
+    EXPECT_EQ(k.PauseTid(), 300);
+    EXPECT_FALSE(k.AutoSpil);
+}
+
+// A copy is the same game without the listeners and the window of the original.
+TEST(Series, ACopyOfTheGameKeepsNothingOfItsWindow) {
+    TTestKvint k;
+    k.SetAntalSpillere(2);
+    for (int p = 1; p <= 2; ++p) k.SetSpilleType(static_cast<std::uint8_t>(p), true);
+    k.SetAutoKast(true);
+    k.SetPauseTid(300);
+    k.Kvi.SpilNr = 7;
+    int haendelser = 0;
+    k.OnKast = [&](QObject*, std::uint8_t) { ++haendelser; };
+    k.OnTurSkift = [&](QObject*, std::uint8_t, std::uint8_t, std::uint8_t, const std::string&) {
+        ++haendelser;
+    };
+    std::array<int, 6> vist{};
+    for (int i = 1; i <= 5; ++i) vist[static_cast<std::size_t>(i)] = k.VistOeje(i);
+
+    TKvintSpil kopi(k);
+    EXPECT_FALSE(kopi.OnKast);
+    EXPECT_FALSE(kopi.OnTurSkift);
+    EXPECT_EQ(kopi.Kvi.SpilNr, 7);
+    EXPECT_EQ(kopi.Kvi.SpillerType, k.Kvi.SpillerType);
+    EXPECT_EQ(kopi.PauseTid(), 300);
+    kopi.SetPauseTid(0);
+    kopi.HeltNytSpil();
+    EXPECT_FALSE(kopi.Kvi.SpilOn) << "the copy played a whole game";
+    EXPECT_EQ(haendelser, 0);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(k.VistOeje(i), vist[static_cast<std::size_t>(i)]) << "nothing drawn for it";
 }

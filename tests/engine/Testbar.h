@@ -19,7 +19,6 @@ public:
     void VisTerning(int nr, int eye) override { oeje[static_cast<std::size_t>(nr)] = eye; }
     void VisHoldt(int nr, bool held) override { holdt[static_cast<std::size_t>(nr)] = held; }
     void VisPanel(bool nye) override { nyeBilleder += nye ? 1 : 0; }
-    void Afvikl() override {}
 };
 
 // The game with its internal steps within reach of the tests, shown on a recording window.

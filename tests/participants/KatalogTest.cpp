@@ -61,7 +61,7 @@ TEST(Katalog, AutoPlayReproducesTheTestResults) {
                 kvi.SetSpilleStil(p, GetEgenskaber(panel[p - 1]));
             }
             constexpr int spil = 6000;
-            kvi.SpilAutoSpil(spil, spil);
+            kvi.SpilAutoSpil(spil, spil, 2);
             std::string g, b, k;
             TestRes(i, bonus, g, b, k);
             const double snit = kvi.Kvi.SamletPoint[1] / double(spil);

@@ -113,7 +113,7 @@ TEST(PerfektTabel, APerfectPlayerScoresWhatTheTablePromises) {
     EnSpiller(k, true, TKviEgenskaber{TKviStil::Perfekt});
     k.SetPerfektTabel(&Tabel100());
     constexpr int spil = 400;
-    k.SpilAutoSpil(spil, spil);
+    k.SpilAutoSpil(spil, spil, 2);
     // Games score with a spread of about 45 points: 400 games give the mean within 7 or so.
     EXPECT_NEAR(static_cast<double>(k.Kvi.SamletPoint[1]) / spil, 301.67, 9.0);
 }
@@ -141,20 +141,20 @@ TEST(PerfektTabel, APerfectPlayerFetchesItsTableFromTheSource) {
         TKvintSpil k;
         EnSpiller(k, true, TKviEgenskaber{TKviStil::Perfekt});
         forbind(k);
-        k.SpilAutoSpil(3, 3);
+        k.SpilAutoSpil(3, 3, 1);
         return k.Kvi.SamletPoint[1];
     };
     std::vector<std::int32_t> spurgt;
     const auto kilde = [&](TKvintSpil& k) {
-        k.SetPerfektKilde([&](std::int32_t bonus, bool) {
+        k.SetPerfektKilde([&](std::int32_t bonus) {
             spurgt.push_back(bonus);
-            return &Tabel100();
+            return TKvintSpil::TTabelSvar{&Tabel100(), false};
         });
     };
     EXPECT_EQ(spil(kilde), spil([](TKvintSpil& k) { k.SetPerfektTabel(&Tabel100()); }));
     EXPECT_EQ(spurgt, std::vector<std::int32_t>{100});
     const auto tom = [](TKvintSpil& k) {
-        k.SetPerfektKilde([](std::int32_t, bool) { return nullptr; });
+        k.SetPerfektKilde([](std::int32_t) { return TKvintSpil::TTabelSvar{}; });
     };
     EXPECT_EQ(spil(tom), spil([](TKvintSpil&) {}));
 }

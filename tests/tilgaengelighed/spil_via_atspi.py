@@ -3,7 +3,8 @@
 """Plays a whole game of Kvint through the accessibility bus alone, as a screen reader's user
 would: throws by the throw buttons' action, holds by the dice's toggle action, enters through a
 sheet cell's action, and at the end reads every participant's column and checks each "Sum"
-against the entries and the bonus as read. It also listens to the status line's name changes.
+against the entries and the bonus as read. It also listens to the status line's name changes and to what the program says through its
+notification.
 
 Usage: spil_via_atspi.py PID  (the process id of a running kvint)
 """
@@ -130,6 +131,8 @@ KATEGORIER_OEVRE = ["Enere", "Toere", "Treere", "Firere", "Femmere", "Seksere"]
 # The message area's words for an entry: "Bente: 3 Ens 15 point".
 MELDING = re.compile(r"^[^:]+: .+ -?\d+ point$")
 # The status line on a throw: the throw just made ("Kast: 2") or the one that comes ("Kast 3").
+# Said by the program's notification after a throw: "Mette, kast 2: 3 5 5 6 1".
+KAST_OPLAEST = re.compile(r"^[^,]+, kast [123]: [1-6]( [1-6]){4}$")
 KAST_STATUS = re.compile(r"^Kast:? [123]$")
 CELLE = re.compile(r"^(?P<hvem>[^,]*), (?P<hvad>[^:]+)(: (?P<vaerdi>.*))?$")
 
@@ -154,9 +157,11 @@ class Spil:
         self.app = find_program(pid)
         self.status = []
         self.meldinger = []
+        self.oplaest = []
         self.terningnavne = []
         pyatspi.Registry.registerEventListener(self.navneskift,
                                                "object:property-change:accessible-name")
+        pyatspi.Registry.registerEventListener(self.vist, "object:state-changed:showing")
         hoved = vent(lambda: find_alle(self.app, lambda a: a.getRole() == pyatspi.ROLE_FRAME
                                        and navn(a).startswith("Kvint")),
                      30, "the main window")[0]
@@ -183,6 +188,14 @@ class Spil:
             self.meldinger.append(nyt)
         elif (nyt or "").startswith("Terning "):
             self.terningnavne.append(nyt)
+
+    def vist(self, e):
+        # A reader speaks a notification when it is shown.
+        try:
+            if e.detail1 and e.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                self.oplaest.append(e.source.name)
+        except GLib.Error:
+            pass
 
     def saet_pausetid(self):
         # The computer players' pause, through the slider's value: the game runs faster.
@@ -312,10 +325,13 @@ class Spil:
             raise Fejl("no name change of the status line told of a throw: %r" % self.status[:10])
         if not self.meldinger:
             raise Fejl("no name change of the message area told of an entry")
+        if not any(KAST_OPLAEST.match(s or "") for s in self.oplaest):
+            raise Fejl("no throw said by the notification: %r" % self.oplaest[:10])
         if not self.terningnavne:
             raise Fejl("no die told of its new face")
-        print("ok: %d columns checked, %d status line, %d entry and %d dice changes heard"
-              % (n, len(self.status), len(self.meldinger), len(self.terningnavne)), flush=True)
+        print("ok: %d columns checked, %d status line, %d entry, %d dice changes and %d "
+              "notifications heard" % (n, len(self.status), len(self.meldinger),
+                                       len(self.terningnavne), len(self.oplaest)), flush=True)
 
 
 def main():

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Oplaeser.h"
+
+#include <QTimer>
+
+TOplaeser::TOplaeser(QWidget* parent) : QWidget(parent) {
+    // A pixel nobody sees or clicks; the reader needs a shown widget.
+    setGeometry(0, 0, 1, 1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TOplaeser::Sig(const QString& tekst) {
+    if (tekst.isEmpty()) return;
+    if (venter_.isEmpty()) QTimer::singleShot(0, this, [this] { Udsig(); });
+    venter_ << tekst;
+}
+
+void TOplaeser::Udsig() {
+    sagt_ = venter_.join(QLatin1Char(' '));
+    venter_.clear();
+    // Hidden and shown again: the reader hears each text, even the same one twice.
+    hide();
+    show();
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+// Says a short text through a screen reader. Qt 6.4 has no announcement event, and a reader
+// speaks a name change only of what has the focus; a notification, though, is spoken when it is
+// shown. So this is an invisible notification that is shown anew for each text. The texts of one
+// event-loop turn are said as one, so the last does not cut off the first.
+class TOplaeser : public QWidget {
+public:
+    explicit TOplaeser(QWidget* parent);
+    void Sig(const QString& tekst);
+    // What was said last: the notification's name.
+    const QString& Sagt() const { return sagt_; }
+
+private:
+    void Udsig();
+    QStringList venter_;
+    QString sagt_;
+};

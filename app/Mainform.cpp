@@ -600,7 +600,7 @@ void Tmainform::SigKast(std::uint8_t kastNr) {
     for (int i = 1; i <= AntalTern; ++i)
         oejne << QString::number(Kvi->Kvi.Tern[static_cast<std::size_t>(i)]);
     oplaeser_->Sig(Navn(Kvi->SpillerNr()) + QStringLiteral(", kast %1: ").arg(kastNr) +
-                   oejne.join(QLatin1Char(' ')));
+                   oejne.join(QLatin1Char(' ')) + QLatin1Char('.'));
 }
 
 void Tmainform::Info(const QString& s) {

@@ -111,7 +111,7 @@ TEST(Tilgaengelig, TheStatusLineAndTheMessagesTellOfTheirChanges) {
     QStringList oejne;
     for (int i = 1; i <= AntalTern; ++i) oejne << QString::number(p.m().Kvi->Kvi.Tern[i]);
     EXPECT_EQ(oplaeser->Sagt().toStdString(),
-              ("Mette, kast 1: " + oejne.join(QLatin1Char(' '))).toStdString());
+              ("Mette, kast 1: " + oejne.join(QLatin1Char(' ')) + ".").toStdString());
     QStatusBar* status = p.m().statusBar();
     EXPECT_FALSE(status->currentMessage().isEmpty());
     EXPECT_EQ(Af(status)->text(QAccessible::Name), status->currentMessage());

@@ -131,8 +131,8 @@ KATEGORIER_OEVRE = ["Enere", "Toere", "Treere", "Firere", "Femmere", "Seksere"]
 # The message area's words for an entry: "Bente: 3 Ens 15 point".
 MELDING = re.compile(r"^[^:]+: .+ -?\d+ point$")
 # The status line on a throw: the throw just made ("Kast: 2") or the one that comes ("Kast 3").
-# Said by the program's notification after a throw: "Mette, kast 2: 3 5 5 6 1".
-KAST_OPLAEST = re.compile(r"^[^,]+, kast [123]: [1-6]( [1-6]){4}$")
+# Said by the program's notification after a throw: "Mette, kast 2: 3 5 5 6 1." and maybe more.
+KAST_OPLAEST = re.compile(r"^[^,]+, kast [123]: [1-6]( [1-6]){4}\.")
 KAST_STATUS = re.compile(r"^Kast:? [123]$")
 CELLE = re.compile(r"^(?P<hvem>[^,]*), (?P<hvad>[^:]+)(: (?P<vaerdi>.*))?$")
 

@@ -116,7 +116,7 @@ TEST(Traener, TheGuideAndTheWindowShowTheChancesToWin) {
     EXPECT_EQ(p.Felt(s, K * mKvint + 2), "100,0 %");
     EXPECT_EQ(p.Felt(s, K * mEnere + 2), "12,5 %");
     p.m().Kvi->Meld(mKvint);
-    for (int i = 0; i < 3 && p.m().Kvi->SpillerNr() != 1; ++i) QApplication::processEvents();
+    ASSERT_TRUE(VentPaaComputere(p.m()));
     const std::vector<double> chancer = p.m().Kvi->SejrChancer();
     ASSERT_EQ(chancer.size(), 4u);
     // Nothing more to come: the one with the most points so far wins for certain, and those level

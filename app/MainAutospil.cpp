@@ -50,9 +50,10 @@ void TMainAutospil::Start(int antal) {
     // The game's own turn, if any, is over.
     m_.Kvi->AfbrydTrin();
     bool perfekt = false;
-    for (int p = 1; p <= m_.Kvi->AntalSpillere(); ++p)
-        perfekt =
-            perfekt || m_.Kvi->GetSpilStil(static_cast<std::uint8_t>(p)).Har(TKviStil::Perfekt);
+    for (int p = 1; p <= m_.Kvi->AntalSpillere(); ++p) {
+        const TKviEgenskaber stil = m_.Kvi->GetSpilStil(static_cast<std::uint8_t>(p));
+        perfekt = perfekt || stil.Har(TKviStil::Perfekt) || stil.Har(TKviStil::Sejr);
+    }
     venterPaaTabel_ = perfekt && m_.Kvi->TabelBeregnes();
     if (venterPaaTabel_)
         m_.Info(QString::fromUtf8("Autospillet venter på tabellen for perfekt spil"));

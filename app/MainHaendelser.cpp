@@ -11,6 +11,7 @@
 #include "Random.h"
 #include "Skema.h"
 #include "Tegninger.h"
+#include "TraenerTekst.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -150,6 +151,7 @@ void Tmainform::KastKnap(int k) {
     TurSkift = false;
     if (visIkoner) SaetKastIkon(k, SkiftendeKastIkon());
     dialoger_.MeldForm->VejledningKnap->setEnabled(true);
+    VisSejrChancer(); // a person's throw: the computers' come through KviKast
     OpdaterHandlinger();
 }
 
@@ -215,6 +217,7 @@ void Tmainform::KviKast(std::uint8_t kastNr) {
     Info(QStringLiteral("Kast: %1").arg(kastNr));
     SigKast(kastNr);
     if (visIkoner && kastNr >= 1 && kastNr <= 3) SaetKastIkon(kastNr, SkiftendeKastIkon());
+    VisSejrChancer();
 }
 
 void Tmainform::KviEfterKast(std::int32_t tur, std::int32_t funktionsNr) {
@@ -293,6 +296,7 @@ void Tmainform::KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint8_t
     if (tur == 1) SkemaStatus->TekstFelt(3, Tal(rundeNr));
     Bil->AktivtFelt(tur - 1);
     spillerLabel->setText(Navn(tur));
+    VisSejrChancer();
     if (Kvi->GetSpillerType(tur) == Menneske) {
         MeldSkema->setEnabled(true);
         if (rundeNr != 0)
@@ -316,10 +320,39 @@ void Tmainform::KviNytSpil(std::int32_t spilNr) {
     infoSpilSkema2->TekstFelt(1, nr);
     sdLabel->setText(QStringLiteral("Spil nummer: ") + nr);
     for (int i = 1; i <= 4; ++i) sdLabels[static_cast<std::size_t>(i)]->clear();
-    // A perfect player's table is started now, so the first turn rarely has to wait for it.
-    for (int i = 1; i <= Kvi->Kvi.SpillerAntal; ++i)
-        if (Kvi->GetSpilStil(static_cast<std::uint8_t>(i)).Har(TKviStil::Perfekt))
+    // A perfect or win player's table is started now, so the first turn rarely has to wait
+    // for it.
+    for (int i = 1; i <= Kvi->Kvi.SpillerAntal; ++i) {
+        const TKviEgenskaber stil = Kvi->GetSpilStil(static_cast<std::uint8_t>(i));
+        if (stil.Har(TKviStil::Perfekt) || stil.Har(TKviStil::Sejr))
             perfekt_->Forbered(Kvi->BonusKvi());
+    }
+    VisSejrChancer();
+}
+
+void Tmainform::VisSejrChancer() {
+    // The page shows what is ready. Looked at, it reads the kept tables; working them out is left
+    // to the coach and the perfect players.
+    const std::int32_t bonusKvi = Kvi->BonusKvi();
+    if (SejrSkema->isVisible() && perfekt_->Gemt(bonusKvi)) perfekt_->Forbered(bonusKvi);
+    if (const TPerfektTabel* t = perfekt_->Faerdig(bonusKvi)) Kvi->SetPerfektTabel(t);
+    if (const TAfledtTabel* t = perfekt_->Faerdig(bonusKvi, ChanceRegel())) Kvi->SetChanceTabel(t);
+    if (const TAfledtTabel* t = perfekt_->Faerdig(bonusKvi, SpredningRegel()))
+        Kvi->SetSpredningTabel(t);
+    const int n = Kvi->AntalSpillere();
+    const std::vector<double> chancer = Kvi->SejrChancer();
+    for (int i = 1; i <= MaxSA; ++i) {
+        const bool med = i <= n;
+        SejrSkema->TekstFelt(2 * i, med ? Navn(i) : QString());
+        SejrSkema->TekstFelt(2 * i + 1,
+                             med && static_cast<int>(chancer.size()) >= i
+                                 ? TraenerTekst::Procent(chancer[static_cast<std::size_t>(i - 1)])
+                                 : QString());
+    }
+    sejrLabel->setText(chancer.empty()
+                           ? QString::fromUtf8("Chancerne vises, når perfekt spil er forberedt.")
+                           : QString::fromUtf8("Chancen for at vinde, hvis alle spiller perfekt "
+                                               "herfra:"));
 }
 
 void Tmainform::KviHentStart() {
@@ -342,6 +375,7 @@ void Tmainform::KviHentSlut(std::int32_t spilAntal, std::int32_t rundeNr, std::u
     const int til = tur > 1 ? tur - 1 : n;
     for (int i = 1; i <= til; ++i)
         MeldSkema->TekstFelt(3 * i - 2, FromAnsi(Kvi->GetMelding(static_cast<std::uint8_t>(i))));
+    VisSejrChancer();
 }
 
 void Tmainform::KviSpilSlut(std::uint8_t spillerNr, std::int32_t pointIalt, double gennemsnit) {

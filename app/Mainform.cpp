@@ -95,6 +95,7 @@ Tmainform::Tmainform() {
         return TKvint::TTabelSvar{perfekt_->Klar(bonusKvi), perfekt_->Beregnes(bonusKvi)};
     });
     Kvi->SetChanceKilde([this](std::int32_t bonusKvi) { return perfekt_->Chancer(bonusKvi); });
+    Kvi->SetSpredningKilde([this](std::int32_t bonusKvi) { return perfekt_->Spredning(bonusKvi); });
     perfekt_->NaarKlar = [this] { PerfektKlar(); };
     tavle_ = std::make_unique<TPointTavle>(Skema1, Skema2, Skema3, Skema4, TopSkema);
     ByggHandlinger();
@@ -169,6 +170,7 @@ void Tmainform::GlemRaad() {
 }
 
 void Tmainform::PerfektKlar() {
+    VisSejrChancer();
     if (dialoger_.MeldForm) dialoger_.MeldForm->TabelKlar();
     if (raadVenter_) RaadOmTerninger();
 }
@@ -319,6 +321,21 @@ void Tmainform::ByggVindue() {
     spillerLabel->setFont(fed);
     dataBog->addTab(spillerdata, QStringLiteral("Spillerdata"));
     dataBog->addTab(new QWidget, QStringLiteral("Ingen data"));
+
+    auto* sejr = new QWidget;
+    sejrLabel = new QLabel(sejr);
+    sejrLabel->setGeometry(6, 4, 284, 36);
+    sejrLabel->setWordWrap(true);
+    SejrSkema = new TSkema(sejr);
+    SejrSkema->setGeometry(2, 44, 292, 125);
+    Opsaet(SejrSkema, {2, 5, TXRamme::TRetning::reVandret, TKlikType::ktIngen}, PointTekst, false);
+    Tekster(SejrSkema, {{0, "Deltager"}, {1, "Chance for sejr"}});
+    SaetHint(SejrSkema, QString::fromUtf8("Hver deltagers chance for at vinde spillet, hvis alle "
+                                          "spiller perfekt herfra"));
+    dataBog->addTab(sejr, QStringLiteral("Sejr"));
+    connect(dataBog, &QTabWidget::currentChanged, this, [this, sejr](int i) {
+        if (perfekt_ && dataBog->widget(i) == sejr) VisSejrChancer();
+    });
 
     // Middle: the score sheet.
     const int x = VenstreBredde;
@@ -507,7 +524,8 @@ void Tmainform::NavngivKontroller() {
     navn(Skema, "Statistik");
     navn(TopSkema, "Top 5");
     navn(konSkema, "Resultat");
-    for (TSkema* s : {PointSkema, MeldSkema, Skema, TopSkema, konSkema})
+    navn(SejrSkema, "Chance for sejr");
+    for (TSkema* s : {PointSkema, MeldSkema, Skema, TopSkema, konSkema, SejrSkema})
         s->Laesning.SoejleNavngiver = true;
     navn(infoSpilSkema1, "Påbegyndt");
     navn(infoKlokkenSkema1, "Påbegyndt tidspunkt");

@@ -67,6 +67,9 @@ struct TMainKontroller {
            *MeldSkema = nullptr;
     TSkema *infoSpilSkema1 = nullptr, *infoKlokkenSkema1 = nullptr, *infoSpilSkema2 = nullptr,
            *infoKlokkenSkema2 = nullptr, *konSkema = nullptr;
+    // Every participant's chance to win, on a page of its own.
+    TSkema* SejrSkema = nullptr;
+    QLabel* sejrLabel = nullptr;
     QLabel *meldLabel = nullptr, *spillerLabel = nullptr, *infoLabel = nullptr, *sdLabel = nullptr;
     std::array<QLabel*, 5> sdLabels{}; // sdLabel1..sdLabel4
     QLabel *spilInfoLabel = nullptr, *spilStatistikLabel = nullptr, *ResLabel = nullptr;
@@ -296,6 +299,8 @@ private:
     void SkemaOver(const TSkema* skema, int celle, int forskydning);
     void Slutsummer(std::uint8_t tur, std::int32_t sum);
     QString Navn(int i) const;
+    // Shows every participant's chance to win now, after a throw or an entry.
+    void VisSejrChancer();
     // The whole name in a name cell of a data grid at p, for the cell's hint.
     QString NavneHint(const QObject* o, QPoint p) const;
 

@@ -47,12 +47,14 @@ TMeldForm::TMeldForm(QWidget* parent)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setModal(false);
     SaetPointTekst(stil_);
-    SaetSkema(TraenerSkema, 2, 18, &stil_);
+    SaetSkema(TraenerSkema, TraenerKolonner, KastIgenRaekke + 1, &stil_);
     TraenerSkema->SkemaRamme().SetAktivFarve(Colors::clLime);
     TraenerSkema->TekstFelt(0, QStringLiteral("I alt"));
     TraenerSkema->TekstFelt(1, QStringLiteral("Tab"));
+    TraenerSkema->TekstFelt(2, QStringLiteral("Sejr"));
     TraenerSkema->setToolTip(QString::fromUtf8(
-        "Forventet slutsum hvis kastet meldes her, og hvad det koster mod perfekt spil"));
+        "Forventet slutsum hvis kastet meldes her, hvad det koster mod perfekt spil, og chancen "
+        "for at vinde derefter"));
     PerfektLabel->setWordWrap(true);
     PerfektLabel->setFixedWidth(440);
     // Room for the coach's lines before they come: a wrapped label in a window of fixed size
@@ -98,10 +100,9 @@ void TMeldForm::VisTraener(bool vis) {
 }
 
 void TMeldForm::RydTraener() {
-    for (int r = 1; r <= KastIgenRaekke; ++r) {
-        TraenerSkema->TekstFelt(2 * r, QString());
-        TraenerSkema->TekstFelt(2 * r + 1, QString());
-    }
+    for (int r = 1; r <= KastIgenRaekke; ++r)
+        for (int k = 0; k < TraenerKolonner; ++k)
+            TraenerSkema->TekstFelt(TraenerKolonner * r + k, QString());
     TraenerSkema->FjernAktiv();
     KastIgenLabel->clear();
     PerfektLabel->clear();
@@ -127,20 +128,25 @@ void TMeldForm::TraenerVejledning() {
     // A bonus reached counts from then on, though the sheet adds it only when the upper section
     // is full: the table's values leave it out once reached.
     const double sum = kvi->PointNu();
+    const std::vector<double> sejr = kvi->MeldSejrChancer();
     for (int c = 1; c <= AntalMeld; ++c) {
         const double v = r->valg.kategori[static_cast<std::size_t>(c)];
         if (v < 0) continue;
-        TraenerSkema->TekstFelt(2 * c, TraenerTekst::Decimal(sum + v));
+        const int felt = TraenerKolonner * c;
+        TraenerSkema->TekstFelt(felt, TraenerTekst::Decimal(sum + v));
         const bool bedst = r->bedstMeld && r->bedst == c;
-        TraenerSkema->TekstFelt(2 * c + 1, bedst ? QStringLiteral("bedst")
-                                                 : TraenerTekst::Tab(r->KategoriTab(c)));
-        if (bedst) TraenerSkema->AktivFelt(2 * c + 1, true);
+        TraenerSkema->TekstFelt(felt + 1, bedst ? QStringLiteral("bedst")
+                                                : TraenerTekst::Tab(r->KategoriTab(c)));
+        if (bedst) TraenerSkema->AktivFelt(felt + 1, true);
+        if (static_cast<std::size_t>(c) < sejr.size() && sejr[static_cast<std::size_t>(c)] >= 0)
+            TraenerSkema->TekstFelt(felt + 2,
+                                    TraenerTekst::Procent(sejr[static_cast<std::size_t>(c)]));
     }
     if (!r->bedstMeld) {
-        const int k = KastIgenRaekke;
-        TraenerSkema->TekstFelt(2 * k, TraenerTekst::Decimal(sum + r->bedstVaerdi));
-        TraenerSkema->TekstFelt(2 * k + 1, QStringLiteral("bedst"));
-        TraenerSkema->AktivFelt(2 * k + 1, true);
+        const int felt = TraenerKolonner * KastIgenRaekke;
+        TraenerSkema->TekstFelt(felt, TraenerTekst::Decimal(sum + r->bedstVaerdi));
+        TraenerSkema->TekstFelt(felt + 1, QStringLiteral("bedst"));
+        TraenerSkema->AktivFelt(felt + 1, true);
         KastIgenLabel->setText(QStringLiteral("Kast igen (") +
                                TraenerTekst::Valg(r->tern, {false, r->bedst, 0}).toLower() +
                                QStringLiteral(")"));

@@ -24,8 +24,10 @@ public:
 
     TSkema* Skema;
     QPushButton* VejledningKnap;
-    // The coach: for every open category the expected final total and what it costs against
-    // perfect play, perfect play's own choice, and the hold advice.
+    // The coach: for every open category the expected final total, what it costs against
+    // perfect play and the chance to win after it, perfect play's own choice, and the hold
+    // advice.
+    static constexpr int TraenerKolonner = 3;
     TSkema* TraenerSkema;
     // The coach's last row, filled when perfect play would throw again; its name beside it.
     static constexpr int KastIgenRaekke = 17;

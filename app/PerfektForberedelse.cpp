@@ -15,8 +15,9 @@ TPerfektForberedelse::TPerfektForberedelse(QStatusBar* bar, const QString& mappe
       ur_(new QTimer(this)) {
     // Both cores work: the window only paints meanwhile.
     const int traade = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    lagre_[0] = std::make_unique<TPerfektLager>(mappe, 100, traade);
-    lagre_[1] = std::make_unique<TPerfektLager>(mappe, 50, traade);
+    const std::vector<const TAfledtRegel*> regler{&ChanceRegel(), &SpredningRegel()};
+    lagre_[0] = std::make_unique<TPerfektLager>(mappe, 100, traade, regler);
+    lagre_[1] = std::make_unique<TPerfektLager>(mappe, 50, traade, regler);
     maaler_->setRange(0, 1000);
     maaler_->setTextVisible(false);
     maaler_->setFixedWidth(120);
@@ -32,7 +33,8 @@ TPerfektForberedelse::~TPerfektForberedelse() = default;
 
 bool TPerfektForberedelse::Gemt(std::int32_t bonusKvi) {
     const TPerfektLager* l = Lager(bonusKvi);
-    return l && QFileInfo::exists(l->Fil()) && QFileInfo::exists(l->Fil(ChanceRegel()));
+    return l && QFileInfo::exists(l->Fil()) && QFileInfo::exists(l->Fil(ChanceRegel())) &&
+           QFileInfo::exists(l->Fil(SpredningRegel()));
 }
 
 QString TPerfektForberedelse::StandardMappe() {
@@ -60,6 +62,17 @@ const TPerfektTabel* TPerfektForberedelse::Klar(std::int32_t bonusKvi) {
     return l->Tabel();
 }
 
+const TPerfektTabel* TPerfektForberedelse::Faerdig(std::int32_t bonusKvi) {
+    TPerfektLager* l = Lager(bonusKvi);
+    return l ? l->Tabel() : nullptr;
+}
+
+const TAfledtTabel* TPerfektForberedelse::Faerdig(std::int32_t bonusKvi,
+                                                  const TAfledtRegel& regel) {
+    TPerfektLager* l = Lager(bonusKvi);
+    return l ? l->Afledt(regel) : nullptr;
+}
+
 bool TPerfektForberedelse::Beregnes(std::int32_t bonusKvi) {
     TPerfektLager* l = Lager(bonusKvi);
     return l && l->Beregner() && !l->Tabel();
@@ -75,6 +88,13 @@ const TAfledtTabel* TPerfektForberedelse::Chancer(std::int32_t bonusKvi) {
     if (!l) return nullptr;
     Forbered(bonusKvi);
     return l->Afledt(ChanceRegel());
+}
+
+const TAfledtTabel* TPerfektForberedelse::Spredning(std::int32_t bonusKvi) {
+    TPerfektLager* l = Lager(bonusKvi);
+    if (!l) return nullptr;
+    Forbered(bonusKvi);
+    return l->Afledt(SpredningRegel());
 }
 
 const TPerfektSnit* TPerfektForberedelse::Snit(std::int32_t bonusKvi) {

@@ -26,10 +26,15 @@ public:
     void Forbered(std::int32_t bonusKvi);
     // The table of a Kvint value if it is ready now; else starts it and gives null.
     const TPerfektTabel* Klar(std::int32_t bonusKvi);
+    // The table of a Kvint value if it is ready now, starting nothing.
+    const TPerfektTabel* Faerdig(std::int32_t bonusKvi);
+    const TAfledtTabel* Faerdig(std::int32_t bonusKvi, const TAfledtRegel& regel);
     // The optimal-play table of a Kvint value is being worked out (the derived ones may follow).
     bool Beregnes(std::int32_t bonusKvi);
     // The chance table of a Kvint value if it is ready now; else starts it and gives null.
     const TAfledtTabel* Chancer(std::int32_t bonusKvi);
+    // The same for the spread of the points to come, which the chance to win needs.
+    const TAfledtTabel* Spredning(std::int32_t bonusKvi);
     // Stops every computing and joins its threads (on closing).
     void Stop();
     // What a perfect player averages alone with a Kvint value; null until it is ready, which

@@ -16,8 +16,9 @@
 
 namespace {
 
-// A perfect player in --players.
+// A perfect player and a player who plays to win, in --players.
 constexpr int Perfekt = -2;
+constexpr int Sejr = -3;
 
 struct TValg {
     long games = 100000;
@@ -36,10 +37,10 @@ int Usage() {
         "usage: kvint-autoplay [--games N] [--players a,b,c,d] [--bonus 50|100] [--seed S] "
         "[--jobs J] [--fordeling FILE] [--uden-fordeling]\n"
         "  N from 1 to 2000000000; 1 to 4 players, each a catalogue index 0..23, -1 for a "
-        "person's default style or p for a perfect player; J workers from 1 to 256 (default: "
-        "one per core, 1 plays the games one after the other); --fordeling writes the spread of "
-        "totals, the category averages and the shares as CSV; --uden-fordeling collects none "
-        "(to time what collecting costs)\n");
+        "person's default style, p for a perfect player or v for one who plays to win; J workers "
+        "from 1 to 256 (default: one per core, 1 plays the games one after the other); "
+        "--fordeling writes the spread of totals, the category averages and the shares as CSV; "
+        "--uden-fordeling collects none (to time what collecting costs)\n");
     return 2;
 }
 
@@ -63,6 +64,8 @@ bool Spillere(const std::string& s, std::vector<int>& out) {
         const std::string del = s.substr(start, komma - start);
         if (del == "p")
             v = Perfekt;
+        else if (del == "v")
+            v = Sejr;
         else if (!Heltal(del, -1, AntalKatalog - 1, v))
             return false;
         out.push_back(static_cast<int>(v));
@@ -130,25 +133,36 @@ int main(int argc, char** argv) {
     if (valg.fastSeed) RandSeed(valg.seed);
     kvi.SetBonusKvi(valg.bonus);
     kvi.SetAntalSpillere(static_cast<std::uint8_t>(valg.players.size()));
-    bool perfekte = false;
+    bool perfekte = false, sejr = false;
     for (std::size_t i = 0; i < valg.players.size(); ++i) {
         const auto nr = static_cast<std::uint8_t>(i + 1);
-        const bool perfekt = valg.players[i] == Perfekt;
+        const int profil = valg.players[i];
+        const bool perfekt = profil == Perfekt || profil == Sejr;
         perfekte = perfekte || perfekt;
-        kvi.SetSpilleType(nr, valg.players[i] >= 0 || perfekt);
-        kvi.SetSpilleStil(nr, perfekt ? TKviEgenskaber{TKviStil::Perfekt}
-                                      : GetEgenskaber(valg.players[i]));
+        sejr = sejr || profil == Sejr;
+        kvi.SetSpilleType(nr, profil >= 0 || perfekt);
+        kvi.SetSpilleStil(nr, profil == Perfekt ? TKviEgenskaber{TKviStil::Perfekt}
+                              : profil == Sejr  ? TKviEgenskaber{TKviStil::Sejr}
+                                                : GetEgenskaber(profil));
     }
     // The game's own table store: read from the cache folder the game uses, or worked out once
-    // and kept there. Only the optimal-play table: the coach's chances would only take the cores
-    // the games need.
+    // and kept there. The chance and spread tables only for a win player: otherwise they would
+    // only take the cores the games need.
     QCoreApplication::setApplicationName(QStringLiteral("Kvint"));
+    std::vector<const TAfledtRegel*> regler;
+    if (sejr) regler = {&ChanceRegel(), &SpredningRegel()};
     TPerfektLager lager(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), valg.bonus,
-                        static_cast<int>(std::max(1u, std::thread::hardware_concurrency())), {});
+                        static_cast<int>(std::max(1u, std::thread::hardware_concurrency())),
+                        regler);
     if (perfekte) {
         lager.Bestil();
-        while (!lager.Tabel()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        while (!lager.Tabel() || (sejr && !lager.Afledt(SpredningRegel())))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         kvi.SetPerfektTabel(lager.Tabel());
+        if (sejr) {
+            kvi.SetChanceTabel(lager.Afledt(ChanceRegel()));
+            kvi.SetSpredningTabel(lager.Afledt(SpredningRegel()));
+        }
     }
     kvi.SetSamlFordeling(valg.samlFordeling);
 
@@ -161,11 +175,13 @@ int main(int argc, char** argv) {
     const double spil = static_cast<double>(kvi.Kvi.SpilNr);
     for (std::size_t i = 0; i < valg.players.size(); ++i) {
         const std::size_t p = i + 1;
-        const std::string profil =
-            valg.players[i] == Perfekt ? std::string("p") : std::to_string(valg.players[i]);
-        std::printf("player %zu profile %s average %.2f bonus %.2f%% kvint %.2f%%\n", p,
+        const std::string profil = valg.players[i] == Perfekt ? std::string("p")
+                                   : valg.players[i] == Sejr  ? std::string("v")
+                                                              : std::to_string(valg.players[i]);
+        std::printf("player %zu profile %s average %.2f bonus %.2f%% kvint %.2f%% wins %.2f%%\n", p,
                     profil.c_str(), kvi.Kvi.SamletPoint[p] / spil,
-                    100.0 * kvi.Kvi.BonusAntal[p] / spil, 100.0 * kvi.Kvi.KvintAntal[p] / spil);
+                    100.0 * kvi.Kvi.BonusAntal[p] / spil, 100.0 * kvi.Kvi.KvintAntal[p] / spil,
+                    100.0 * kvi.Sejre(static_cast<int>(p)) / spil);
     }
     std::printf("games %d jobs %d seconds %.3f games_per_second %.0f\n", kvi.Kvi.SpilNr,
                 TKvintSpil::AutoSpilJobs(valg.jobs), sekunder,

@@ -168,11 +168,19 @@ std::vector<TArbejdsHold::TArbejde> TKvintSpil::ForberedAutoSpil(std::int32_t an
     auto k = std::make_unique<TKoersel>();
     k->eventFrekvens = std::max<std::int32_t>(1, eventFrekvens);
     k->naesteEvent = k->eventFrekvens;
-    bool perfekt = false;
-    for (int p = 1; p <= Kvi.SpillerAntal; ++p)
+    bool perfekt = false, sejr = false;
+    for (int p = 1; p <= Kvi.SpillerAntal; ++p) {
         perfekt = perfekt || Kvi.SpilStil[p].Har(TKviStil::Perfekt);
-    // The workers only read it; without a ready one perfect players play by their other flags.
-    const TPerfektTabel* tabel = perfekt ? PerfektTabel() : nullptr;
+        sejr = sejr || Kvi.SpilStil[p].Har(TKviStil::Sejr);
+    }
+    // The workers only read them; without a ready one perfect players play by their other flags,
+    // win players without their chance and spread tables as perfect players. The copies take
+    // the tables set here.
+    const TPerfektTabel* tabel = perfekt || sejr ? PerfektTabel() : nullptr;
+    if (sejr) {
+        ChanceTabel();
+        SpredningTabel();
+    }
     k->gemt = KlarTilAutoSpil();
 
     // Everything a worker gets is settled here, in worker order, so a seed and a number of
@@ -239,6 +247,10 @@ void TKvintSpil::AfslutAutoSpil(bool medResultat) {
     const std::unique_ptr<TKoersel> k = std::move(koersel_.p);
     if (k->hold) k->hold->Stop();
     Kvi = k->Flet();
+    sejre_.fill(0);
+    for (const auto& kopi : k->kopier)
+        for (int p = 1; p <= MaxSA; ++p)
+            sejre_[static_cast<std::size_t>(p)] += kopi->spil->Sejre(p);
     // A run stopped in the middle of a game leaves no turn half played.
     Kvi.KastNr = 0;
     fordeling_ = medResultat ? k->FletFordeling() : TFordeling();

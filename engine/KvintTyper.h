@@ -73,9 +73,11 @@ enum class TKviStil : std::uint8_t {
     Irratio,
     BonusGlad,
     // Plays by the optimal-play table and ignores the other flags.
-    Perfekt
+    Perfekt,
+    // Plays for the chance to win against the others; ignores the other flags.
+    Sejr
 };
-inline constexpr int AntalStil = 23;
+inline constexpr int AntalStil = 24;
 
 // A set of style flags; bit n is the flag with ordinal n.
 class TKviEgenskaber {

@@ -52,6 +52,7 @@ void TSpilGang::NulstilSerie() {
         Kvi.PladsPoint[p] = 0;
         Kvi.Gennemsnit[p] = 0.0;
     }
+    sejre_.fill(0);
     Kvi.SpilNr = 0;
 }
 
@@ -239,7 +240,7 @@ void TSpilGang::Planlaeg(TTrin t, std::int32_t pause) {
 
 bool TSpilGang::TrinKlar() {
     if (trin_ != TTrin::Kast && trin_ != TTrin::Vurder) return true;
-    return !(S().Har(TKviStil::Perfekt) && TabelBeregnes());
+    return !((S().Har(TKviStil::Perfekt) || S().Har(TKviStil::Sejr)) && TabelBeregnes());
 }
 
 void TSpilGang::UdfoerTrin() {
@@ -328,6 +329,11 @@ void TSpilGang::EndOfSpil() {
     }
     const int n = Kvi.SpillerAntal;
     for (int p = 1; p <= n; ++p) Kvi.SamletPoint[p] += Kvi.SUM[p];
+    const std::int32_t bedst = *std::max_element(Kvi.SUM.begin() + 1, Kvi.SUM.begin() + 1 + n);
+    const auto delt = std::count(Kvi.SUM.begin() + 1, Kvi.SUM.begin() + 1 + n, bedst);
+    for (int p = 1; p <= n; ++p)
+        if (Kvi.SUM[p] == bedst)
+            sejre_[static_cast<std::size_t>(p)] += 1.0 / static_cast<double>(delt);
     for (int p = 1; p <= n; ++p) {
         int under = 0;
         for (int q = 1; q <= n; ++q)

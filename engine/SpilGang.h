@@ -63,6 +63,8 @@ public:
     // The decisions of the game being played, and of the last one finished.
     const TSpilAnalyse& Analyse() const { return analyse_; }
     const TSpilAnalyse& SidsteAnalyse() const { return sidsteAnalyse_; }
+    // The games of the series each participant won; a shared first place is shared out.
+    double Sejre(int spiller) const { return sejre_[static_cast<std::size_t>(spiller)]; }
     // Starts the record of decisions again; `fraHentet` for a game loaded from a file.
     void NyAnalyse(bool fraHentet) { analyse_ = TSpilAnalyse{fraHentet, {}}; }
 
@@ -85,6 +87,7 @@ protected:
     void EndOfSpil();
 
     QDateTime SystemTid;
+    std::array<double, MaxSA + 1> sejre_{}; // see Sejre
 
 private:
     enum class TTrin : std::uint8_t { Ingen, Kast, Vurder, Meld, TurSkift };

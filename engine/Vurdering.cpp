@@ -160,7 +160,11 @@ bool TVurdering::BonusGladNu() const {
 // ---- entry
 
 bool TVurdering::VurderKast(std::uint8_t nr) {
-    if (S().Har(TKviStil::Perfekt) && PerfektTabel()) return VurderPerfekt(nr);
+    if (S().Har(TKviStil::Sejr) && Kvi.RundeNr >= TSejrChance::FoersteRunde)
+        if (const std::optional<TSejrChance> chance = SejrChanceNu(true))
+            return VurderSejr(*chance, nr);
+    if ((S().Har(TKviStil::Perfekt) || S().Har(TKviStil::Sejr)) && PerfektTabel())
+        return VurderPerfekt(nr);
     FunkNr = 0;
     TT1 = 0;
     TT2 = 0;
@@ -195,16 +199,21 @@ const TPerfektTabel* TVurdering::PerfektTabel() {
     return perfekt_;
 }
 
+const TAfledtTabel* TVurdering::HentAfledt(const TAfledtTabel*& sat, const TChanceKilde& kilde) {
+    if (Passer(sat)) return sat;
+    if (!kilde) return nullptr;
+    const TAfledtTabel* ny = kilde(BonusKvi());
+    if (!Passer(ny)) return nullptr;
+    sat = ny;
+    return sat;
+}
+
 const TAfledtTabel* TVurdering::ChanceTabel() {
-    const auto passer = [this](const TAfledtTabel* t) {
-        return t && t->Beregnet() && t->BonusKvi() == BonusKvi();
-    };
-    if (passer(chancer_)) return chancer_;
-    if (!chanceKilde_) return nullptr;
-    const TAfledtTabel* ny = chanceKilde_(BonusKvi());
-    if (!passer(ny)) return nullptr;
-    chancer_ = ny;
-    return chancer_;
+    return HentAfledt(chancer_, chanceKilde_);
+}
+
+const TAfledtTabel* TVurdering::SpredningTabel() {
+    return HentAfledt(spredning_, spredningKilde_);
 }
 
 TRaad TVurdering::PerfektRaad(const TPerfektTabel& tabel, std::uint8_t nr) {
@@ -230,6 +239,134 @@ bool TVurdering::VurderPerfekt(std::uint8_t nr) {
     for (int i = 1; i <= AntalTern; ++i) SetHeld(i, (r.bedst >> (i - 1)) & 1);
     // No category to collect for: the window names the dice held.
     if (!AutoSpil && OnEfterKast) OnEfterKast(Afsender(), Kvi.Tur, 0);
+    return false;
+}
+
+std::optional<TSejrChance> TVurdering::SejrChanceNu(bool spoerg) {
+    const TPerfektTabel* t = spoerg ? PerfektTabel() : perfekt_;
+    const TAfledtTabel* c = spoerg ? ChanceTabel() : chancer_;
+    const TAfledtTabel* s = spoerg ? SpredningTabel() : spredning_;
+    if (!t || !t->Beregnet() || t->BonusKvi() != BonusKvi() || !Passer(c) || !Passer(s))
+        return std::nullopt;
+    return std::optional<TSejrChance>(std::in_place, *t, *c, *s);
+}
+
+TSejrChance::TArk TVurdering::SejrArk(int spiller) const {
+    const auto p = static_cast<std::size_t>(spiller);
+    TSejrChance::TArk ark;
+    ark.point = Kvi.SUM[p];
+    // The bonus is entered with the last upper category; once reached it is sure.
+    if (Kvi.Sum6[p] >= 63 && !Kvi.BonusBeregnet[p]) ark.point += Bonus6;
+    for (int c = 1; c <= AntalMeld; ++c)
+        if (Kvi.YMBrugt[p][static_cast<std::size_t>(c)])
+            ark.brugt = static_cast<std::uint16_t>(ark.brugt | (1u << (c - 1)));
+    ark.oevre = std::min(63, static_cast<int>(Kvi.Sum6[p]));
+    return ark;
+}
+
+std::vector<double> TVurdering::SejrChancer() {
+    const std::optional<TSejrChance> sejr = SejrChanceNu(false);
+    if (!sejr || Kvi.SpillerAntal == 0) return {};
+    const TSejrChance& chance = *sejr;
+    std::vector<TSlutFordeling> alle;
+    for (int p = 1; p <= Kvi.SpillerAntal; ++p) {
+        const TSejrChance::TArk ark = SejrArk(p);
+        const bool kaster =
+            Kvi.SpilOn && p == Kvi.Tur && Kvi.KastNr >= 1 && Kvi.KastNr <= 3 && ark.brugt != 0xFFFF;
+        if (!kaster) {
+            alle.push_back(chance.Fordeling(ark));
+            continue;
+        }
+        // The one throwing: the moments of perfect play's choice with the dice shown.
+        std::array<std::uint8_t, AntalTern> tern{};
+        for (int i = 0; i < AntalTern; ++i)
+            tern[static_cast<std::size_t>(i)] = Kvi.Tern[static_cast<std::size_t>(i + 1)];
+        const TRaad r = Raad(*perfekt_, ark.brugt, ark.oevre, tern, Kvi.KastNr, &perfektTur_);
+        if (r.bedstMeld) {
+            TPointVurder::TProfil profil;
+            TPointVurder::TAntal antal{};
+            TPointVurder::Tael(Kvi.Tern, profil, antal);
+            const int point = TPointVurder::Point(r.bedst, profil, antal, BonusKvi());
+            alle.push_back(chance.Fordeling(TSejrChance::Efter(ark, r.bedst, point)));
+        } else {
+            const TAfledtTabel::TValg m = spredning_->Vurder(*perfekt_, ark.brugt, ark.oevre, tern,
+                                                             std::min<int>(Kvi.KastNr, 2));
+            const float* hold = &m.hold[static_cast<std::size_t>(r.bedst * spredning_->Antal())];
+            alle.push_back(chance.Fordeling(ark, hold[SpredningMiddel], SpredningVarians(hold)));
+        }
+    }
+    return TSejrChance::Chancer(alle);
+}
+
+std::vector<double> TVurdering::MeldSejrChancer() {
+    const std::optional<TSejrChance> sejr = SejrChanceNu(false);
+    if (!sejr || Kvi.Tur < 1 || Kvi.Tur > Kvi.SpillerAntal || Kvi.KastNr < 1) return {};
+    const TSejrChance& chance = *sejr;
+    std::vector<TSlutFordeling> andre;
+    for (int p = 1; p <= Kvi.SpillerAntal; ++p)
+        if (p != Kvi.Tur) andre.push_back(chance.Fordeling(SejrArk(p)));
+    const TSejrChance::TModstand modstand(andre);
+    const TSejrChance::TArk egen = SejrArk(Kvi.Tur);
+    TPointVurder::TProfil profil;
+    TPointVurder::TAntal antal{};
+    TPointVurder::Tael(Kvi.Tern, profil, antal);
+    std::vector<double> ud(AntalMeld + 1, -1.0);
+    for (int c = 1; c <= AntalMeld; ++c) {
+        if (egen.brugt & (1 << (c - 1))) continue;
+        const int p = TPointVurder::Point(c, profil, antal, BonusKvi());
+        ud[static_cast<std::size_t>(c)] =
+            modstand.Chance(chance.Fordeling(TSejrChance::Efter(egen, c, p)));
+    }
+    return ud;
+}
+
+TSejrChance::TValg TVurdering::SejrRaad(const TSejrChance& chance, std::uint8_t nr) {
+    const std::array<std::int32_t, 3> noegle{Kvi.SpilNr, Kvi.RundeNr, Kvi.Tur};
+    if (noegle != sejrNoegle_ || !sejrAndre_) {
+        std::vector<TSlutFordeling> andre;
+        for (int p = 1; p <= Kvi.SpillerAntal; ++p)
+            if (p != Kvi.Tur) andre.push_back(chance.Fordeling(SejrArk(p)));
+        sejrAndre_.emplace(andre);
+        sejrTur_.gyldig = false;
+        sejrNoegle_ = noegle;
+    }
+    std::array<std::uint8_t, AntalTern> tern{};
+    for (int i = 0; i < AntalTern; ++i)
+        tern[static_cast<std::size_t>(i)] = Kvi.Tern[static_cast<std::size_t>(i + 1)];
+    return chance.Vurder(SejrArk(Kvi.Tur), *sejrAndre_, tern, std::min<int>(nr, 2), &sejrTur_);
+}
+
+bool TVurdering::VurderSejr(const TSejrChance& chance, std::uint8_t nr) {
+    FunkNr = 0;
+    const TSejrChance::TValg v = SejrRaad(chance, nr);
+    int meld = 0;
+    for (int c = 1; c <= AntalMeld; ++c) {
+        const auto ci = static_cast<std::size_t>(c);
+        if (v.kategori[ci] < 0) continue;
+        if (meld == 0 || TSejrChance::Bedre(v.kategori[ci], v.kategoriMiddel[ci],
+                                            v.kategori[static_cast<std::size_t>(meld)],
+                                            v.kategoriMiddel[static_cast<std::size_t>(meld)]))
+            meld = c;
+    }
+    int hold = -1;
+    if (nr < 3) {
+        // Ties go to entering, as the perfect player plays.
+        double p = v.kategori[static_cast<std::size_t>(meld)];
+        double m = v.kategoriMiddel[static_cast<std::size_t>(meld)];
+        for (int h = 0; h < 32; ++h) {
+            const auto hi = static_cast<std::size_t>(h);
+            if (TSejrChance::Bedre(v.hold[hi], v.holdMiddel[hi] - 1e-9, p, m)) {
+                hold = h;
+                p = v.hold[hi];
+                m = v.holdMiddel[hi];
+            }
+        }
+    }
+    if (hold < 0) {
+        Kvi.KviNr = static_cast<std::uint8_t>(meld);
+        return true;
+    }
+    for (int i = 1; i <= AntalTern; ++i) SetHeld(i, (hold >> (i - 1)) & 1);
     return false;
 }
 

@@ -2,11 +2,14 @@
 #pragma once
 
 #include "PerfektTabel.h"
+#include "SejrChance.h"
 #include "SlutVurdering.h"
 #include "Traener.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
+#include <vector>
 
 // Throw evaluation of computer participants: enter a category now, or hold dice and throw again.
 class TVurdering : public TSlutVurdering {
@@ -23,6 +26,7 @@ public:
     void SetPerfektTabel(const TPerfektTabel* tabel) {
         perfekt_ = tabel;
         perfektTur_ = {};
+        sejrNoegle_ = {-1, -1, -1};
     }
     // Where perfect players get the table of a Kvint value when the one set does not fit. It
     // never waits: it gives the table when it is ready, else none, and says whether one is being
@@ -38,6 +42,18 @@ public:
     using TChanceKilde = THaendelse<const TAfledtTabel*(std::int32_t bonusKvi)>;
     void SetChanceKilde(TChanceKilde kilde) { chanceKilde_ = std::move(kilde); }
     void SetChanceTabel(const TAfledtTabel* tabel) { chancer_ = tabel; }
+    // The same for the table of the mean and variance of the points to come, which the chance
+    // to win needs beside the chance table.
+    void SetSpredningKilde(TChanceKilde kilde) { spredningKilde_ = std::move(kilde); }
+    void SetSpredningTabel(const TAfledtTabel* tabel) { spredning_ = tabel; }
+    // A participant's sheet as the chance to win reads it.
+    TSejrChance::TArk SejrArk(int spiller) const;
+    // Every participant's chance to win now, each playing perfectly from here; the one whose
+    // turn it is from the dice shown. Empty while no ready table is set.
+    std::vector<double> SejrChancer();
+    // The chance to win of the one whose turn it is when the dice shown are entered in each
+    // category (-1 for a used one); empty while the tables are not ready.
+    std::vector<double> MeldSejrChancer();
     // No fitting table is at hand and the source is working one out.
     bool TabelBeregnes() const;
     // Advice for a person: holds the dice it would hold; 0 means throw again.
@@ -64,6 +80,16 @@ protected:
     bool Passer(const TPerfektTabel* t) const;
     // A perfect player's choice: the hold or the category with the highest expected total.
     bool VurderPerfekt(std::uint8_t nr);
+    // The spread table that fits the game's Kvint value, if it is at hand.
+    const TAfledtTabel* SpredningTabel();
+    // The chance to win from the three tables it needs, when all fit the game's Kvint value;
+    // `spoerg` asks the sources (and may wait for the optimal-play table), else only the tables
+    // set are used.
+    std::optional<TSejrChance> SejrChanceNu(bool spoerg);
+    // The choices of the player whose turn it is, after throw `nr`, priced by the chance to win.
+    TSejrChance::TValg SejrRaad(const TSejrChance& chance, std::uint8_t nr);
+    // A win player's choice: the hold or the category with the highest chance to win.
+    bool VurderSejr(const TSejrChance& chance, std::uint8_t nr);
 
     // The sequences are tables of the steps below.
     friend struct TSekvenser;
@@ -110,6 +136,10 @@ protected:
     bool NotSamlKvint() const;
 
 private:
+    bool Passer(const TAfledtTabel* t) const {
+        return t && t->Beregnet() && t->BonusKvi() == BonusKvi();
+    }
+    const TAfledtTabel* HentAfledt(const TAfledtTabel*& sat, const TChanceKilde& kilde);
     // Runs a sequence of steps until its stop rule says so; the answer is the last one set.
     template <const auto& Sekvens> bool Koer();
     template <const auto& Sekvens, std::size_t... I> bool KoerTrin(std::index_sequence<I...>);
@@ -128,6 +158,13 @@ private:
     TPerfektKilde kilde_;
     const TAfledtTabel* chancer_ = nullptr;
     TChanceKilde chanceKilde_;
+    const TAfledtTabel* spredning_ = nullptr;
+    TChanceKilde spredningKilde_;
     // The turn's keep values, worked out at its first throw and used at the others.
     TPerfektTabel::TTurVaerdier perfektTur_;
+    // The turn of a win player: the others it plays against and its keep values, for the turn
+    // of `sejrNoegle_` (game, round, participant).
+    std::array<std::int32_t, 3> sejrNoegle_{-1, -1, -1};
+    std::optional<TSejrChance::TModstand> sejrAndre_;
+    TSejrChance::TTur sejrTur_;
 };

@@ -42,9 +42,9 @@ constexpr std::array<TKviStil, 5> kSympFlag = {EnsGlad, ParGlad, StraightGlad, K
                                                EkstremKvi};
 constexpr std::array<const char*, 5> kSympTekst = {"Ens glad", "Par glad", "Straight vild",
                                                    "Kvint glad", "Kvint vild"};
-constexpr std::array<TKviStil, 3> kEgenFlag = {StraightIgno, Irratio, Perfekt};
-constexpr std::array<const char*, 3> kEgenTekst = {"Straight ligeglad", "Irrationel i nogen grad",
-                                                   "Perfekt spil"};
+constexpr std::array<TKviStil, 4> kEgenFlag = {StraightIgno, Irratio, Perfekt, Sejr};
+constexpr std::array<const char*, 4> kEgenTekst = {"Straight ligeglad", "Irrationel i nogen grad",
+                                                   "Perfekt spil", "Spil for sejr"};
 constexpr std::array<TKviStil, 3> kValueFlag = {MinT, NormT, MaxT};
 constexpr std::array<TKviStil, 3> kRunderFlag = {MinR, NormR, MaxR};
 constexpr int Ingen3 = 3;
@@ -351,9 +351,13 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
                    QString::fromUtf8("Meldinger som spilleren kan have speciel sympati over for"));
     egenBox = Tjek(hoejre, QStringLiteral("Andre egenskaber"), kEgenTekst,
                    QString::fromUtf8("2 ekstra egenskaber af muligvist tvivlsom værdi"));
-    egenBox.back()->setToolTip(QString::fromUtf8(
+    egenBox[2]->setToolTip(QString::fromUtf8(
         "Spilleren holder og melder altid det, der giver den højeste forventede slutsum; de "
         "andre egenskaber gælder da ikke"));
+    egenBox[3]->setToolTip(QString::fromUtf8(
+        "Spilleren holder og melder det, der giver den største chance for at vinde over de andre "
+        "deltagere: bagud tager den chancer, foran spiller den sikkert; de andre egenskaber "
+        "gælder da ikke"));
     auto* modi = new QPushButton(QStringLiteral("Modificer egenskaber"), hoejre);
     modi->setToolTip(QString::fromUtf8("Gennemfør eventuelle ændringer"));
     auto* gendan = new QPushButton(QStringLiteral("Gendan egenskaber"), hoejre);

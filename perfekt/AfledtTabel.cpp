@@ -21,10 +21,25 @@ void ChanceMeld(int kategori, int point, int oevre, int ny, const float* efter, 
 constexpr TAfledtRegel kChancer = {
     {'K', 'v', 'i', 'n', 't', 'C', 'h', 'a'}, "perfekt-chancer", 2, &ChanceMeld};
 
+// An entry of q points (a bonus it reaches included) before a future of mean m and second
+// moment s: mean q + m, second moment q^2 + 2qm + s.
+void SpredningMeld(int, int point, int oevre, int ny, const float* efter, float* ud) {
+    const float q = static_cast<float>(point + (oevre < 63 && ny == 63 ? Bonus6 : 0));
+    ud[SpredningMiddel] = q + efter[SpredningMiddel];
+    ud[SpredningAndet] = q * q + 2 * q * efter[SpredningMiddel] + efter[SpredningAndet];
+}
+
+constexpr TAfledtRegel kSpredning = {
+    {'K', 'v', 'i', 'n', 't', 'M', 'o', 'm'}, "perfekt-momenter", 2, &SpredningMeld};
+
 } // namespace
 
 const TAfledtRegel& ChanceRegel() {
     return kChancer;
+}
+
+const TAfledtRegel& SpredningRegel() {
+    return kSpredning;
 }
 
 // Values in double, as the coach prices them; figures beside them, `n` to a keep.

@@ -4,6 +4,7 @@
 #include "PerfektTabel.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -26,6 +27,17 @@ struct TAfledtRegel {
 const TAfledtRegel& ChanceRegel();
 inline constexpr int ChanceBonus = 0;
 inline constexpr int ChanceKvint = 1;
+
+// The points still to come playing perfectly from a state: their mean (figure 0) and the mean of
+// their square (figure 1); together the variance, which the chance to win needs beside the mean.
+const TAfledtRegel& SpredningRegel();
+inline constexpr int SpredningMiddel = 0;
+inline constexpr int SpredningAndet = 1;
+// The variance of the points to come from figures of that rule.
+inline double SpredningVarians(const float* f) {
+    const double m = f[SpredningMiddel];
+    return std::max(0.0, static_cast<double>(f[SpredningAndet]) - m * m);
+}
 
 // A table that follows the choices of the optimal-play table through every sheet state and
 // keeps, for each state, the figures of its rule. Worked out after that table, from it; kept in

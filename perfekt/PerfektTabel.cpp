@@ -183,7 +183,6 @@ bool TPerfektTabel::Beregn(int traade, const std::function<void(int)>& fremdrift
 TPerfektTabel::TValg TPerfektTabel::Vurder(std::uint16_t brugt, int oevre,
                                            const std::array<std::uint8_t, AntalTern>& tern,
                                            int kastNr, TTurVaerdier* gemt) const {
-    const TTerningTabeller& t = Terninger();
     TTurVaerdier lokal;
     TTurVaerdier& tur = gemt ? *gemt : lokal;
     if (tur.brugt != brugt || tur.oevre != oevre) {
@@ -222,13 +221,8 @@ TPerfektTabel::TValg TPerfektTabel::Vurder(std::uint16_t brugt, int oevre,
             v = s + Vaerdi(naeste, oevre);
         }
     }
-    for (int h = 0; h < 32; ++h) {
-        std::array<std::uint8_t, 7> beholdt{};
-        for (int i = 0; i < AntalTern; ++i)
-            if (h >> i & 1) ++beholdt[tern[static_cast<std::size_t>(i)]];
-        const auto i = t.nr[static_cast<std::size_t>(TTerningTabeller::Noegle(beholdt))];
-        valg.hold[static_cast<std::size_t>(h)] = hold[static_cast<std::size_t>(i)];
-    }
+    for (int h = 0; h < 32; ++h)
+        valg.hold[static_cast<std::size_t>(h)] = hold[static_cast<std::size_t>(HoldKast(tern, h))];
     return valg;
 }
 

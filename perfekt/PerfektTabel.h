@@ -59,19 +59,26 @@ public:
     // False, with nothing changed, for a missing, short, damaged or foreign file.
     bool Hent(const QString& sti);
 
-private:
     // Where entering a category with some dice leads, in a sheet's table of them: an upper
     // category by its number of dice, a lower one once.
     static constexpr int OevrePlads(int c, int n) { return (c - 1) * (AntalTern + 1) + n; }
     static constexpr int NedrePlads(int c) { return 6 * (AntalTern + 1) + c - 7; }
     static constexpr int AntalPladser = 6 * (AntalTern + 1) + AntalMeld - 6;
+    static constexpr int PladsKategori(int plads) {
+        return plads < 6 * (AntalTern + 1) ? plads / (AntalTern + 1) + 1
+                                           : plads - 6 * (AntalTern + 1) + 7;
+    }
     struct TGivende {
         int antal = 0;
         std::int16_t kast = 0; // the five dice among all keeps
         std::array<std::uint8_t, AntalMeld> plads{};
-        std::array<double, AntalMeld> point{};
+        std::array<double, AntalMeld> point{}; // a lower category's points; 0 for an upper one
     };
     using TGivendeTabel = std::vector<TGivende>;
+    // For every five dice, the categories they score in (none with 0 points).
+    const TGivendeTabel& Givende() const { return givende_; }
+
+private:
     // For every five dice, the categories they score in, by the game's own scoring.
     static TGivendeTabel GivendeTabel(std::int32_t bonusKvi);
 

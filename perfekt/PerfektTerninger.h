@@ -172,4 +172,12 @@ inline int Beregnes(std::uint16_t brugt, const std::array<std::uint64_t, 64>& mu
     return antal;
 }
 
+// The keep of the dice `tern` that hold `h` keeps (bit i keeps die i + 1).
+inline int HoldKast(const std::array<std::uint8_t, AntalTern>& tern, int h) {
+    std::array<std::uint8_t, 7> beholdt{};
+    for (int i = 0; i < AntalTern; ++i)
+        if (h >> i & 1) ++beholdt[tern[static_cast<std::size_t>(i)]];
+    return Terninger().nr[static_cast<std::size_t>(TTerningTabeller::Noegle(beholdt))];
+}
+
 } // namespace PerfektTerninger

@@ -683,30 +683,37 @@ TEST(Galleri, CaptionsKeepTheirDotsAndCtrlAChoosesAll) {
     p.bil.hide();
 }
 
-// "Perfekt spil" is a style box like the others: written on modify, shown from the flags, and a
-// player with it has no catalogue figures.
-TEST(Galleri, APerfectPlayersBoxWritesTheFlag) {
-    Galleri p;
-    TSpillerForm& g = p.g;
-    g.TilfoejComputer(12);
-    g.VaelgDeltager(0);
-    QCheckBox* perfekt = g.egenBox.back();
-    EXPECT_EQ(perfekt->text(), "Perfekt spil");
-    EXPECT_FALSE(perfekt->toolTip().isEmpty());
-    EXPECT_FALSE(perfekt->isChecked());
-    perfekt->setChecked(true);
-    g.ModificerEgenskaber();
-    EXPECT_TRUE(g.Del.Egenskaber[1].Har(TKviStil::Perfekt));
-    EXPECT_EQ(g.Del.Egenskaber[1], GetEgenskaber(12) | TKviEgenskaber{TKviStil::Perfekt});
-    EXPECT_EQ(p.Celle(g.ModiSkema, 1), "Ja");
-    EXPECT_EQ(p.Celle(g.DataSkema, 5), "???");
+// "Perfekt spil" and "Spil for sejr" are style boxes like the others: written on modify, shown
+// from the flags, and a player with one has no catalogue figures.
+TEST(Galleri, APerfectOrWinPlayersBoxWritesTheFlag) {
+    const std::pair<int, TKviStil> bokse[] = {{2, TKviStil::Perfekt}, {3, TKviStil::Sejr}};
+    const std::pair<const char*, TKviStil> navne[] = {{"Perfekt spil", TKviStil::Perfekt},
+                                                      {"Spil for sejr", TKviStil::Sejr}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto [nr, flag] = bokse[i];
+        SCOPED_TRACE(navne[i].first);
+        Galleri p;
+        TSpillerForm& g = p.g;
+        g.TilfoejComputer(12);
+        g.VaelgDeltager(0);
+        QCheckBox* boks = g.egenBox[static_cast<std::size_t>(nr)];
+        EXPECT_EQ(boks->text(), QString::fromUtf8(navne[i].first));
+        EXPECT_FALSE(boks->toolTip().isEmpty());
+        EXPECT_FALSE(boks->isChecked());
+        boks->setChecked(true);
+        g.ModificerEgenskaber();
+        EXPECT_TRUE(g.Del.Egenskaber[1].Har(flag));
+        EXPECT_EQ(g.Del.Egenskaber[1], GetEgenskaber(12) | TKviEgenskaber{flag});
+        EXPECT_EQ(p.Celle(g.ModiSkema, 1), "Ja");
+        EXPECT_EQ(p.Celle(g.DataSkema, 5), "???");
 
-    g.TilfoejComputer(3);
-    g.VaelgDeltager(1);
-    EXPECT_FALSE(perfekt->isChecked()) << "shown from the other player's flags";
-    g.VaelgDeltager(0);
-    EXPECT_TRUE(perfekt->isChecked());
-    g.GendanEgenskaber();
-    EXPECT_FALSE(perfekt->isChecked());
-    EXPECT_EQ(p.Celle(g.DataSkema, 5), "281");
+        g.TilfoejComputer(3);
+        g.VaelgDeltager(1);
+        EXPECT_FALSE(boks->isChecked()) << "shown from the other player's flags";
+        g.VaelgDeltager(0);
+        EXPECT_TRUE(boks->isChecked());
+        g.GendanEgenskaber();
+        EXPECT_FALSE(boks->isChecked());
+        EXPECT_EQ(p.Celle(g.DataSkema, 5), "281");
+    }
 }

@@ -188,10 +188,11 @@ TEST(Traener, TheTableIsBegunAtTheStartOnlyWhenNoneIsKept) {
     ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
     kept.write("kept");
     kept.close();
-    QFile chancer(TPerfektForberedelse::StandardMappe() + "/perfekt-chancer-100.tabel");
-    ASSERT_TRUE(chancer.open(QIODevice::WriteOnly));
-    chancer.write("kept");
-    chancer.close();
+    for (const char* afledt : {"/perfekt-chancer-100.tabel", "/perfekt-momenter-100.tabel"}) {
+        QFile f(TPerfektForberedelse::StandardMappe() + afledt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    }
     {
         Bruger p;
         p.w.ForberedTraener();

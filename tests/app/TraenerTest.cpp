@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AnalyseForm.h"
+#include "Ansi.h"
+#include "MainformProbe.h"
 #include "MeldForm.h"
 #include "PerfektTabel.h"
 #include "Program.h"
@@ -8,12 +10,14 @@
 #include "TraenerHold.h"
 #include "TraenerTekst.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <cmath>
 
 namespace {
 
@@ -34,6 +38,18 @@ const TPerfektTabel& NulTabel() {
     static const TPerfektTabel t = [] {
         TPerfektTabel ny(100);
         ny.SaetData(std::vector<float>(TPerfektTabel::AntalTilstande, 0.0f));
+        return ny;
+    }();
+    return t;
+}
+
+// Beside it a spread of nothing: every final total is known, so the chances to win are 1, 0 or
+// a tie's share.
+const TAfledtTabel& NulSpredning() {
+    static const TAfledtTabel t = [] {
+        TAfledtTabel ny(SpredningRegel(), 100);
+        ny.SaetData(
+            std::vector<float>(static_cast<std::size_t>(TPerfektTabel::AntalTilstande) * 2, 0.0f));
         return ny;
     }();
     return t;
@@ -64,12 +80,14 @@ TEST(Traener, TheGuidePricesEveryOpenCategory) {
     const double kvint = r->valg.kategori[mKvint];
     EXPECT_GT(kvint, 30);
     TSkema* s = p.guide.TraenerSkema;
-    EXPECT_EQ(p.Felt(s, 2 * mKvint + 1), "bedst");
-    EXPECT_EQ(p.Felt(s, 2 * mKvint), TraenerTekst::Decimal(kvint));
-    EXPECT_EQ(p.Felt(s, 2 * 6 + 1), "-" + TraenerTekst::Decimal(kvint - 30)) << "Seksere: 30";
-    EXPECT_EQ(p.Felt(s, 2 * 1 + 1), "-" + TraenerTekst::Decimal(kvint)) << "Enere: 0";
+    constexpr int K = TMeldForm::TraenerKolonner;
+    EXPECT_EQ(p.Felt(s, K * mKvint + 1), "bedst");
+    EXPECT_EQ(p.Felt(s, K * mKvint), TraenerTekst::Decimal(kvint));
+    EXPECT_EQ(p.Felt(s, K * 6 + 1), "-" + TraenerTekst::Decimal(kvint - 30)) << "Seksere: 30";
+    EXPECT_EQ(p.Felt(s, K * 1 + 1), "-" + TraenerTekst::Decimal(kvint)) << "Enere: 0";
+    EXPECT_EQ(p.Felt(s, K * mKvint + 2), "") << "no chance to win without the spread table";
     EXPECT_TRUE(p.guide.PerfektLabel->text().startsWith("Perfekt spil: meld Kvint.\n"));
-    EXPECT_EQ(p.Felt(s, 2 * TMeldForm::KastIgenRaekke), "") << "no throw is left";
+    EXPECT_EQ(p.Felt(s, K * TMeldForm::KastIgenRaekke), "") << "no throw is left";
     EXPECT_EQ(TraenerTekst::Tab(4.25), "-4,3") << "a decimal comma";
     EXPECT_EQ(TraenerTekst::Tab(0.001), "0,0") << "no \"-0,0\"";
     // a used category has no figures
@@ -77,8 +95,53 @@ TEST(Traener, TheGuidePricesEveryOpenCategory) {
     ASSERT_TRUE(VentPaaComputere(p.m()));
     probe.KastKnap(1);
     p.guide.Vejledning();
-    EXPECT_EQ(p.Felt(s, 2 * mKvint), "");
-    EXPECT_FALSE(p.Felt(s, 2 * mChance + 1).isEmpty());
+    EXPECT_EQ(p.Felt(s, K * mKvint), "");
+    EXPECT_FALSE(p.Felt(s, K * mChance + 1).isEmpty());
+    p.guide.hide();
+}
+
+// The guide's third column and the window's own grid show the chances to win: five sixes entered
+// as Kvint win for certain; nothing in Enere leaves the person level with the three others
+// (each tie counted half). After the round the grid shows the chances, the leader's certain.
+TEST(Traener, TheGuideAndTheWindowShowTheChancesToWin) {
+    Traener p;
+    p.m().Kvi->SetSpredningTabel(&NulSpredning());
+    const TMainformProbe probe(p.m());
+    probe->AMeld->trigger();
+    for (int k = 1; k <= 3; ++k) probe.KastKnap(k);
+    p.m().Kvi->InitKast(6, 6, 6, 6, 6);
+    p.guide.Vejledning();
+    TSkema* s = p.guide.TraenerSkema;
+    constexpr int K = TMeldForm::TraenerKolonner;
+    EXPECT_EQ(p.Felt(s, K * mKvint + 2), "100,0 %");
+    EXPECT_EQ(p.Felt(s, K * mEnere + 2), "12,5 %");
+    p.m().Kvi->Meld(mKvint);
+    ASSERT_TRUE(VentPaaComputere(p.m()));
+    const std::vector<double> chancer = p.m().Kvi->SejrChancer();
+    ASSERT_EQ(chancer.size(), 4u);
+    // Nothing more to come: the one with the most points so far wins for certain, and those level
+    // with it share by halves against each; the others lose.
+    const auto& sum = p.m().Kvi->Kvi.SUM;
+    const std::int32_t bedst = *std::max_element(sum.begin() + 1, sum.begin() + 5);
+    const auto delt = std::count(sum.begin() + 1, sum.begin() + 5, bedst);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(chancer[static_cast<std::size_t>(i - 1)],
+                  sum[i] == bedst ? std::pow(0.5, static_cast<double>(delt - 1)) : 0.0)
+            << i;
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(p.Felt(probe->SejrSkema, 2 * i),
+                  FromAnsi(p.m().KviDel.Navn[static_cast<std::size_t>(i)]));
+        EXPECT_EQ(p.Felt(probe->SejrSkema, 2 * i + 1),
+                  TraenerTekst::Procent(chancer[static_cast<std::size_t>(i - 1)]));
+    }
+    // A screen reader finds the grid by its name and reads a cell with its row and column.
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(probe->SejrSkema);
+    EXPECT_EQ(grid->text(QAccessible::Name), "Chance for sejr");
+    ASSERT_NE(grid->tableInterface(), nullptr);
+    EXPECT_EQ(grid->tableInterface()->cellAt(0, 1)->role(), QAccessible::ColumnHeader);
+    EXPECT_EQ(grid->tableInterface()->cellAt(1, 1)->text(QAccessible::Name),
+              FromAnsi(p.m().KviDel.Navn[1]) +
+                  ", Chance for sejr: " + TraenerTekst::Procent(chancer[0]));
     p.guide.hide();
 }
 
@@ -251,8 +314,9 @@ TEST(Traener, TheGuideShowsThrowingAgainTheBestThreeAndTheChances) {
     ASSERT_FALSE(r->bedstMeld);
     TSkema* s = p.guide.TraenerSkema;
     const int kast = TMeldForm::KastIgenRaekke;
-    EXPECT_EQ(p.Felt(s, 2 * kast), TraenerTekst::Decimal(r->bedstVaerdi));
-    EXPECT_EQ(p.Felt(s, 2 * kast + 1), "bedst");
+    constexpr int K = TMeldForm::TraenerKolonner;
+    EXPECT_EQ(p.Felt(s, K * kast), TraenerTekst::Decimal(r->bedstVaerdi));
+    EXPECT_EQ(p.Felt(s, K * kast + 1), "bedst");
     EXPECT_EQ(p.guide.KastIgenLabel->text(), "Kast igen (hold 6 6 6 6)");
     const QStringList linjer = p.guide.PerfektLabel->text().split('\n');
     ASSERT_EQ(linjer.size(), 3);

@@ -251,17 +251,20 @@ TEST(Files, SavingReplacesTheWholeFile) {
     EXPECT_EQ(Laes(sti), KvintRecTilBytes(k.Kvi));
 }
 
-// The perfect player's flag is the first free bit of the style set: a game keeps it.
-TEST(Files, APerfectPlayersFlagIsSavedAndLoaded) {
+// The perfect player's and the win player's flags are the first free bits of the style set:
+// a game keeps them.
+TEST(Files, APerfectAndAWinPlayersFlagsAreSavedAndLoaded) {
     QTemporaryDir dir;
     TTestKvint a;
-    a.SetAntalSpillere(2);
+    a.SetAntalSpillere(3);
     a.SetSpilleStil(2, TKviEgenskaber{TKviStil::Perfekt});
+    a.SetSpilleStil(3, TKviEgenskaber{TKviStil::Sejr});
     a.HeltNytSpil();
     ASSERT_TRUE(a.GemSpil(Sti(dir, "perfekt.kvi")));
     TTestKvint b;
     ASSERT_TRUE(b.HentSpil(Sti(dir, "perfekt.kvi")));
-    EXPECT_TRUE(b.GetSpilStil(2).Har(TKviStil::Perfekt));
     EXPECT_EQ(b.GetSpilStil(2).Bits(), 1u << 22);
+    EXPECT_EQ(b.GetSpilStil(3).Bits(), 1u << 23);
     EXPECT_FALSE(b.GetSpilStil(1).Har(TKviStil::Perfekt));
+    EXPECT_FALSE(b.GetSpilStil(1).Har(TKviStil::Sejr));
 }

@@ -75,5 +75,5 @@ TEST(RecordAccess, StyleSetIsA32BitSet) {
     EXPECT_EQ(s.Bits(), 0x201001u);
     s.Uden(TKviStil::ResOpm2);
     EXPECT_FALSE(s.Har(TKviStil::ResOpm2));
-    EXPECT_EQ(TKviEgenskaber::FromBits(0xFFFFFFFFu).Bits(), 0x7FFFFFu) << "bits 23..31 stay 0";
+    EXPECT_EQ(TKviEgenskaber::FromBits(0xFFFFFFFFu).Bits(), 0xFFFFFFu) << "bits 24..31 stay 0";
 }

@@ -145,15 +145,18 @@ TEST(Panel, SaveIntoAMissingFolderFails) {
     EXPECT_FALSE(p.GemParty("x.par"));
 }
 
-// A perfect computer player's flag (the first free style bit) survives a panel file.
-TEST(Panel, APerfectPlayersFlagIsKept) {
+// A perfect and a win player's flags (the first free style bits) survive a panel file.
+TEST(Panel, APerfectAndAWinPlayersFlagsAreKept) {
     Mappe m;
     m.panel.Del = Udfyldt();
     m.panel.Del.Egenskaber[2] = TKviEgenskaber{TKviStil::Perfekt};
+    m.panel.Del.Egenskaber[3] = TKviEgenskaber{TKviStil::Sejr};
     ASSERT_TRUE(m.panel.GemParty("perfekt.par"));
     EXPECT_EQ(QFileInfo(m.panel.partyDir + "perfekt.par").size(), 1136) << "the same layout";
     m.panel.Del = TDelParty{};
     ASSERT_TRUE(m.panel.HentParty("perfekt.par"));
     EXPECT_TRUE(m.panel.Del.Egenskaber[2].Har(TKviStil::Perfekt));
+    EXPECT_TRUE(m.panel.Del.Egenskaber[3].Har(TKviStil::Sejr));
     EXPECT_FALSE(m.panel.Del.Egenskaber[1].Har(TKviStil::Perfekt));
+    EXPECT_FALSE(m.panel.Del.Egenskaber[1].Har(TKviStil::Sejr));
 }

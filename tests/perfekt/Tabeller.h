@@ -26,6 +26,15 @@ inline const TAfledtTabel& Chancer100() {
     return t;
 }
 
+inline const TAfledtTabel& Spredning100() {
+    static const TAfledtTabel t = [] {
+        TAfledtTabel ny(SpredningRegel(), 100);
+        ny.Beregn(Tabel100(), 2);
+        return ny;
+    }();
+    return t;
+}
+
 // Every category used but the ones given.
 constexpr std::uint16_t Brugt(std::initializer_list<int> aabne) {
     std::uint16_t m = 0xFFFF;

@@ -3,6 +3,8 @@
 
 #include "Random.h"
 
+#include <algorithm>
+
 TSelectElement::TSelectElement() {
     RandomizeOnce();
     NyeTerninger(Generator());
@@ -54,6 +56,11 @@ void TSelectElement::AutoSelectEns(std::uint8_t t1) {
 }
 
 void TSelectElement::DeselectAlle() {
+    // Auto-play passes here at every entry and draws nothing.
+    if (!Tegning()) {
+        std::fill(Kvi.TernSelect.begin() + 1, Kvi.TernSelect.end(), false);
+        return;
+    }
     // Select draws only a die shown as held, so every die can be asked.
     for (int q = 1; q <= AntalTern; ++q) SetHeld(q, false);
 }

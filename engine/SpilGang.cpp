@@ -96,7 +96,7 @@ bool TSpilGang::Kast(std::uint8_t nr) {
 
 bool TSpilGang::KastNu(std::uint8_t nr) {
     if (!Kvi.SpilOn || Kvi.KastNr != nr - 1) return false;
-    if (nr > 1) NoterBeslutning(0);
+    if (nr > 1 && !AutoSpil) NoterBeslutning(0);
     KastTerninger();
     SetYMPoint();
     if (nr == 3) DeselectAlle();
@@ -113,7 +113,7 @@ bool TSpilGang::Indfoer(std::uint8_t nr) {
     if (nr < 1 || nr > AntalMeld) return false;
     const std::uint8_t tur = Kvi.Tur;
     if (Kvi.YMBrugt[tur][nr]) return false;
-    if (Kvi.KastNr >= 1) NoterBeslutning(nr);
+    if (Kvi.KastNr >= 1 && !AutoSpil) NoterBeslutning(nr);
     if (!AutoSpil && OnBeforeMeld) OnBeforeMeld(Afsender(), nr, Kvi.YM[nr]);
     if (Kvi.KastNr < 3) DeselectAlle();
     if (Kvi.SpillerType[tur] == Menneske) Kvi.KviNr = nr;
@@ -135,7 +135,7 @@ std::optional<TRaad> TSpilGang::TraenerRaad() {
 }
 
 void TSpilGang::NoterBeslutning(int kategori) {
-    if (AutoSpil) return; // every throw of auto-play passes here
+    if (AutoSpil) return;
     const std::optional<TRaad> r = TraenerRaad();
     if (!r) return;
     const auto tur = static_cast<std::size_t>(Kvi.Tur);

@@ -18,6 +18,7 @@
 #include "MainformProbe.h"
 #include "MeldForm.h"
 #include "ModalForm.h"
+#include "PerfektForberedelse.h"
 #include "Random.h"
 #include "Skema.h"
 #include "SpillerForm.h"
@@ -59,6 +60,15 @@ void VentTil(const std::function<bool()>& klar) {
         QTest::qWait(20);
     }
     if (!klar()) std::fprintf(stderr, "gave up waiting\n");
+}
+
+// Kept tables are read in the background: the guide's figures come once they are. Tables not
+// all kept yet are not waited for; the first run shows them being worked out.
+void VentPaaGemteTabeller(const TMainformProbe& probe, std::int32_t bonusKvi) {
+    TPerfektForberedelse& p = *probe.Perfekt();
+    if (!p.Gemt(bonusKvi)) return;
+    VentTil([&] { return p.Klar(bonusKvi) && p.Chancer(bonusKvi) && p.Spredning(bonusKvi); });
+    probe.PerfektKlar(); // as when the window is told the tables are there
 }
 
 // A photo to cut a picture from: a sky, a lawn and a round face.
@@ -166,6 +176,7 @@ int main(int argc, char** argv) {
     TMeldForm& guide = *Vinduer().MeldForm;
     for (int k = 1; k <= 3 && guide.Skema->GetAktivNr() < 0; ++k) {
         probe.KastKnap(k);
+        VentPaaGemteTabeller(probe, m.Kvi->BonusKvi());
         guide.Vejledning();
     }
     Gem(&guide, mappe + QStringLiteral("/vejledning.png"));
@@ -262,6 +273,7 @@ int main(int argc, char** argv) {
     probe->AMeld->trigger();
     TMeldForm& vejledning = *Vinduer().MeldForm;
     probe.KastKnap(1);
+    VentPaaGemteTabeller(probe, m.Kvi->BonusKvi());
     vejledning.Vejledning();
     Gem(&vejledning, mappe + QStringLiteral("/traener-vejledning.png"));
     vejledning.hide();

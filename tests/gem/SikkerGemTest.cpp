@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -182,15 +183,29 @@ TEST(SikkerGem, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
         int nye = 0;
         QByteArray foer = Laes(s.fil);
         for (int r = 0; r < s.runder; ++r) {
+            std::array<int, 2> ror{};
+            ASSERT_EQ(pipe(ror.data()), 0);
             const pid_t barn = fork();
             ASSERT_GE(barn, 0);
             if (barn == 0) {
-                // Back and forth until killed; a failed write is a fault of its own.
-                for (int i = 1;; i = 1 - i)
+                close(ror[0]);
+                // Back and forth until killed, telling of each finished write; a failed write
+                // is a fault of its own.
+                for (int i = 1;; i = 1 - i) {
                     if (!s.skriv(i)) _exit(3);
+                    if (write(ror[1], "x", 1) != 1) _exit(4);
+                }
+            }
+            close(ror[1]);
+            // On a loaded machine the writer may not even start before a short wait ends: every
+            // other kill waits for its first finished write, so that kills also fall after one.
+            char x = 0;
+            if (r % 2 == 1) {
+                ASSERT_EQ(read(ror[0], &x, 1), 1) << s.navn << ": the writer failed";
             }
             std::this_thread::sleep_for(std::chrono::microseconds(ventetid(tilfaeldig)));
             kill(barn, SIGKILL);
+            close(ror[0]);
             int status = 0;
             ASSERT_EQ(waitpid(barn, &status, 0), barn);
             ASSERT_TRUE(WIFSIGNALED(status)) << s.navn << ": the writer stopped by itself";

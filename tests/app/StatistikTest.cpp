@@ -242,9 +242,9 @@ TEST(Pointfordeling, TheChartsShowTheFiguresOfARun) {
     };
     ASSERT_EQ(barer().size(), 3) << "no perfect player before its figures are ready";
     klar = &perfekt;
-    QTest::qWait(700); // the window asks again on its timer
+    // The window asks again on its timer.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return barer().size() == 4; }, 10000));
     const QList<QBarSet*> saet = barer();
-    ASSERT_EQ(saet.size(), 4);
     EXPECT_EQ(saet[3]->label(), "Perfekt spil");
     for (int c = 1; c <= AntalMeld; ++c) {
         const int i = AntalMeld - c; // "Enere" at the top

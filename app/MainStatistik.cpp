@@ -43,8 +43,11 @@ void Tmainform::GemHistorik() {
         for (int q = 1; q <= n; ++q)
             if (Kvi->Kvi.SUM[static_cast<std::size_t>(q)] > s.total) ++s.placering;
         // Only a whole game followed by the coach gives a loss for the game.
-        if (visTraener_ && !analyse.fraHentet && analyse.Har(static_cast<std::uint8_t>(p)))
-            s.tab = analyse.SamletTab(static_cast<std::uint8_t>(p));
+        const auto spiller = static_cast<std::uint8_t>(p);
+        if (visTraener_ && !analyse.fraHentet && analyse.Har(spiller)) {
+            s.tab = analyse.SamletTab(spiller);
+            if (const TRegnskab r = analyse.Regnskab(spiller); r.helt) s.held = r.terninger;
+        }
         if (!historik.Tilfoej(Navn(p), s)) fejl << Navn(p);
     }
     if (!fejl.isEmpty())

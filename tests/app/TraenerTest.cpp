@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AnalyseForm.h"
 #include "Ansi.h"
+#include "Historik.h"
 #include "MainformProbe.h"
 #include "MeldForm.h"
 #include "PerfektTabel.h"
@@ -267,6 +268,14 @@ TEST(Traener, TheReviewAfterAGameListsTheCostliestFirst) {
         << f->Overskrift->text().toStdString();
     EXPECT_NEAR(regnskab.forventet - regnskab.beslutninger + regnskab.terninger, k.Kvi.SUM[1],
                 1e-3);
+    // The person's history keeps both the loss and the luck of the game.
+    const THistorik historik(p.m().HistorikDir());
+    ASSERT_EQ(historik.Personer().size(), 1);
+    const THistorik::TLaest gemt = historik.Laes(historik.Personer().front());
+    ASSERT_EQ(gemt.spil.size(), 1u);
+    ASSERT_TRUE(gemt.spil[0].tab && gemt.spil[0].held);
+    EXPECT_NEAR(*gemt.spil[0].tab, regnskab.beslutninger, 1e-2);
+    EXPECT_NEAR(*gemt.spil[0].held, regnskab.terninger, 1e-2);
 
     // Enter on the first row opens that moment: the sheet before round 2, the dice, every
     // choice, the empty Kvint marked as the choice made.

@@ -15,8 +15,9 @@ Tspform::Tspform(QWidget* parent) : TModalForm(parent), textLabel_(new QLabel(th
     setFixedWidth(360);
     textLabel_->setWordWrap(true);
     textLabel_->setFixedWidth(330);
-    auto* ja = new QPushButton(QStringLiteral("Ja"), this);
-    auto* nej = new QPushButton(QStringLiteral("Nej"), this);
+    // Alt+J and Alt+N answer from the keyboard, beside Enter and Escape.
+    auto* ja = new QPushButton(QStringLiteral("&Ja"), this);
+    auto* nej = new QPushButton(QStringLiteral("&Nej"), this);
     ja->setDefault(true);
     connect(ja, &QPushButton::clicked, this, &QDialog::accept);
     connect(nej, &QPushButton::clicked, this, &QDialog::reject);

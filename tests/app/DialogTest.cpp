@@ -36,6 +36,21 @@ TEST(Dialog, QuestionGrowsAndShrinksWithItsText) {
     TModalForm::Svar = nullptr;
 }
 
+TEST(Dialog, TheQuestionIsAnsweredByItsAccessKeys) {
+    for (const auto& [tast, svar] :
+         {std::pair{Qt::Key_J, QDialog::Accepted}, std::pair{Qt::Key_N, QDialog::Rejected}}) {
+        Tspform sp;
+        sp.insertTekst(QStringLiteral("Kort?"));
+        sp.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sp));
+        sp.setResult(-1);
+        QTest::keyClick(&sp, tast, Qt::AltModifier);
+        // A button pressed by its key shows itself pressed a moment first.
+        EXPECT_TRUE(QTest::qWaitFor([&sp] { return !sp.isVisible(); }));
+        EXPECT_EQ(sp.result(), svar);
+    }
+}
+
 TEST(Dialog, NameDialogEnterAndEscape) {
     TNavnForm n;
     n.NavnEdit->setText("Lise");

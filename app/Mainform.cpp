@@ -464,16 +464,17 @@ void Tmainform::ByggVindue() {
     for (TSkema* k : {infoKlokkenSkema1, infoKlokkenSkema2}) {
         SaetHint(k, QString::fromUtf8("Viser om spillerens egenskaber er ændret"));
     }
-    // The review's button on a line of its own: "Konkurrence: Resultat" needs the label's width.
+    // The two buttons each on a line of their own, as wide as the data page's buttons:
+    // "Konkurrence: Resultat" needs the label's width, "Pointfordeling..." its own.
     analyseKnap = new QPushButton(QStringLiteral("Spilanalyse..."), info);
-    analyseKnap->setGeometry(6, 320, 130, 26);
+    analyseKnap->setGeometry(6, 290, 222, 26);
     ResLabel = new QLabel(QStringLiteral("Resultat"), info);
     ResLabel->setGeometry(6, 358, 220, 18);
     analyseKnap->setEnabled(false);
     SaetHint(analyseKnap, QString::fromUtf8("Hvad dine valg kostede mod perfekt spil"));
     connect(analyseKnap, &QPushButton::clicked, this, [this] { VisAnalyse(); });
     fordelingKnap = new QPushButton(QStringLiteral("Pointfordeling..."), info);
-    fordelingKnap->setGeometry(116, 329, 114, 22);
+    fordelingKnap->setGeometry(6, 322, 222, 26);
     fordelingKnap->setEnabled(false);
     SaetHint(fordelingKnap, QString::fromUtf8("Hvordan pointene fordelte sig i sidste autospil"));
     connect(fordelingKnap, &QPushButton::clicked, this, [this] { VisFordeling(); });

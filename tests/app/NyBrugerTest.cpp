@@ -469,14 +469,21 @@ TEST(Vindue, LongNamesAreWholeInTheCellsHint) {
     EXPECT_EQ(p.probe.NavneHint(p.probe->MeldSkema, Midt(p.probe->MeldSkema, 3)), "Bente");
 }
 
-// "Konkurrence: Resultat" has room beside nothing.
-TEST(Vindue, TheResultLabelIsClearOfTheReviewButton) {
+// "Konkurrence: Resultat" has room beside nothing; the review's and the distribution's buttons
+// are clear of each other, inside their page and wide enough for their texts.
+TEST(Vindue, TheResultLabelAndTheInfoPagesButtonsAreClearOfEachOther) {
     Bruger p;
     p.probe->ResLabel->setText("Konkurrence: Resultat");
     EXPECT_LE(p.probe->ResLabel->fontMetrics().horizontalAdvance(p.probe->ResLabel->text()),
               p.probe->ResLabel->width());
     const QRect luft = p.probe->ResLabel->geometry().adjusted(-4, -4, 4, 4);
-    EXPECT_FALSE(luft.intersects(p.probe->analyseKnap->geometry()));
+    const QPushButton* knapper[] = {p.probe->analyseKnap, p.probe->fordelingKnap};
+    for (const QPushButton* k : knapper) {
+        EXPECT_FALSE(luft.intersects(k->geometry())) << k->text().toStdString();
+        EXPECT_TRUE(k->parentWidget()->rect().contains(k->geometry())) << k->text().toStdString();
+        EXPECT_GE(k->width(), k->sizeHint().width()) << k->text().toStdString();
+    }
+    EXPECT_FALSE(knapper[0]->geometry().intersects(knapper[1]->geometry()));
 }
 
 // The fixed texts a Danish reader reads: the sheet's "Chance" as the rules say it, a die's

@@ -29,6 +29,7 @@ QString Terninger(const std::array<std::uint8_t, AntalTern>& tern) {
 TAnalyseForm::TAnalyseForm(QWidget* parent)
     : TModalForm(parent), Overskrift(new QLabel(this)), Tabel(new QTableWidget(this)),
       Stilling(new TStillingForm(this)) {
+    SaetHjaelpSide(QStringLiteral("Spilanalyse"));
     setWindowTitle(QStringLiteral("Spilanalyse"));
     setModal(false);
     Overskrift->setWordWrap(true);

@@ -36,6 +36,7 @@ Tboxform::Tboxform(QWidget* parent)
       HentKnap(new QPushButton(QStringLiteral("Hent spil"), this)),
       SletKnap(new QPushButton(QStringLiteral("Slet"), this)), DelBox(new TValgPic(this)),
       DataSkemaet(new TSkema(this)) {
+    SaetHjaelpSide(QStringLiteral("Gem og hent"));
     setWindowTitle(QStringLiteral("Kvint"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFixedSize(640, 400);

@@ -13,6 +13,7 @@ Tfilform::Tfilform(QWidget* parent)
     : TModalForm(parent), filbox_(new QListWidget(this)), editFilnavn_(new QLineEdit(this)),
       hentKnap_(new QPushButton(QStringLiteral("Hent"), this)),
       gemKnap_(new QPushButton(QStringLiteral("Gem"), this)) {
+    SaetHjaelpSide(QStringLiteral("Gem og hent"));
     setWindowTitle(QStringLiteral("Kvint"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     resize(300, 360);

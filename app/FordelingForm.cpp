@@ -54,6 +54,7 @@ TFordelingForm::TFordelingForm(QWidget* parent)
       HistogramTabel(NyTabel(QStringLiteral("Fordeling af point i alt"), this)),
       KategoriTabel(NyTabel(QStringLiteral("Point pr. melding"), this)),
       perfektTekst_(new QLabel(this)), ur_(new QTimer(this)) {
+    SaetHjaelpSide(QStringLiteral("Pointfordeling"));
     setWindowTitle(QStringLiteral("Pointfordeling"));
     setModal(false);
     Overskrift->setWordWrap(true);

@@ -9,6 +9,7 @@
 
 TKastForm::TKastForm(QWidget* parent)
     : TModalForm(parent), Terninger(new TKvint(this)), NavnLabel(new QLabel(this)) {
+    SaetHjaelpSide(QString::fromUtf8("Sådan spiller du en tur"));
     setWindowTitle(QStringLiteral("Information"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFixedSize(300, 150);

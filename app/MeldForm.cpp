@@ -43,6 +43,7 @@ TMeldForm::TMeldForm(QWidget* parent)
       TraenerSkema(new TSkema(this)), KastIgenLabel(new QLabel(this)),
       PerfektLabel(new QLabel(this)),
       RaadKnap(new QPushButton(QString::fromUtf8("Råd om terninger"), this)) {
+    SaetHjaelpSide(QString::fromUtf8("Træneren"));
     setWindowTitle(QStringLiteral("Kvint"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setModal(false);

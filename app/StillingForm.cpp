@@ -45,6 +45,7 @@ TStillingForm::TStillingForm(QWidget* parent)
       Skema(NyTabel(this, {QStringLiteral("Kategori"), QStringLiteral("Point")})),
       Valg(NyTabel(this, {QStringLiteral("Valg"), QStringLiteral("I alt"), QStringLiteral("Tab"),
                           QString()})) {
+    SaetHjaelpSide(QStringLiteral("Spilanalyse"));
     setWindowTitle(QStringLiteral("Stilling"));
     setModal(false);
     Overskrift->setWordWrap(true);

@@ -65,6 +65,7 @@ TUdviklingForm::TUdviklingForm(QWidget* parent)
       PointDiagram(NytDiagram(QStringLiteral("Point pr. spil"), this)),
       TabDiagram(NytDiagram(QStringLiteral("Forventet tab mod perfekt spil pr. spil"), this)),
       Tabel(NyTabel(QStringLiteral("Alle spil"), this)) {
+    SaetHjaelpSide(QStringLiteral("Din udvikling"));
     setWindowTitle(QStringLiteral("Din udvikling"));
     setModal(false);
     Overskrift->setWordWrap(true);

@@ -16,7 +16,7 @@ std::function<void(const QString&)> TModalForm::HintVisning;
 std::function<void(const QString&)> TModalForm::Hjaelp;
 
 void TModalForm::VisHjaelp() {
-    if (Hjaelp) Hjaelp(QStringLiteral("Velkommen"));
+    if (Hjaelp) Hjaelp(hjaelpSide_);
 }
 
 void TModalForm::keyPressEvent(QKeyEvent* e) {

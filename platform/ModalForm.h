@@ -33,8 +33,10 @@ public:
     void CentrerPaaHjem();
 
 protected:
-    // F1: the page the window's own Information button opens, "Velkommen" where it has none.
+    // F1: the page the window's own Information button opens, else the page set here (the
+    // title of a page in the help's tree), "Velkommen" where none is set.
     virtual void VisHjaelp();
+    void SaetHjaelpSide(const QString& side) { hjaelpSide_ = side; }
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     // A window that opens takes the focus, above the others.
@@ -42,6 +44,7 @@ protected:
 
 private:
     QPointer<QWidget> hjem_;
+    QString hjaelpSide_ = QStringLiteral("Velkommen");
 };
 
 // Runs a modal dialog above the window that opened it, even when that one stays on top: for

@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AnalyseForm.h"
 #include "BilForm.h"
 #include "Billeder.h"
 #include "FastePaneler.h"
+#include "Filform.h"
+#include "FordelingForm.h"
 #include "HtmlVisning.h"
 #include "ImagePic.h"
 #include "Infoform.h"
+#include "KastForm.h"
 #include "Katalog.h"
+#include "MeldForm.h"
+#include "NavnForm.h"
 #include "Program.h"
 #include "Skema.h"
+#include "StillingForm.h"
 #include "Struktur.h"
+#include "UdviklingForm.h"
 #include "ValgPic.h"
 
 #include <QAction>
@@ -203,10 +211,40 @@ TEST(Galleri, F1OpensTheHelpInEveryWindow) {
     f1(&p.g, {p.g.NavnEdit, p.g.DelBox});
     f1(&p.bil, {p.bil.navnEdit});
     f1(Vinduer().boxform, {Vinduer().boxform});
+    f1(Vinduer().spform, {Vinduer().spform});
     TModalForm::Hjaelp = foer;
     EXPECT_EQ(hjaelp, QStringList({QString::fromUtf8("galleri Vælg deltagere"),
                                    QString::fromUtf8("galleri Vælg deltagere"),
-                                   QString::fromUtf8("billede Vælg billede"), "andet Velkommen"}));
+                                   QString::fromUtf8("billede Vælg billede"), "andet Gem og hent",
+                                   "andet Velkommen"}));
+}
+
+// A window about one thing opens the help at that thing's page, a page of the tree.
+TEST(Galleri, F1InAWindowAboutOneThingOpensItsPage) {
+    Program p;
+    p.Vis();
+    Tinfoform& info = *Vinduer().infoform;
+    info.strukturdir = QStringLiteral(KVINT_HJAELP);
+    info.LoadStruktur();
+    p.m().hide(); // its own F1 would answer first offscreen, see above
+    const auto side = [&](TModalForm&& vindue) {
+        vindue.show();
+        vindue.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&vindue));
+        QTest::keyClick(&vindue, Qt::Key_F1);
+        const QTreeWidgetItem* node = info.Struktur->currentItem();
+        const QString titel = node ? node->text(0) : QString();
+        info.hide();
+        return titel.toStdString();
+    };
+    EXPECT_EQ(side(TAnalyseForm()), "Spilanalyse");
+    EXPECT_EQ(side(TStillingForm()), "Spilanalyse");
+    EXPECT_EQ(side(TUdviklingForm()), "Din udvikling");
+    EXPECT_EQ(side(TFordelingForm()), "Pointfordeling");
+    EXPECT_EQ(side(TMeldForm()), "Træneren");
+    EXPECT_EQ(side(Tfilform()), "Gem og hent");
+    EXPECT_EQ(side(TKastForm()), "Sådan spiller du en tur");
+    EXPECT_EQ(side(TNavnForm()), "Velkommen") << "a window of no page of its own";
 }
 
 TEST(Galleri, KeepAndCloseNeedsTwoAndAPerson) {

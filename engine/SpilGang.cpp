@@ -135,7 +135,6 @@ std::optional<TRaad> TSpilGang::TraenerRaad() {
 }
 
 void TSpilGang::NoterBeslutning(int kategori) {
-    if (AutoSpil) return;
     const std::optional<TRaad> r = TraenerRaad();
     if (!r) return;
     const auto tur = static_cast<std::size_t>(Kvi.Tur);

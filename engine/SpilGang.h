@@ -101,6 +101,7 @@ private:
     // Enters category nr for Tur, without the change of turn; false when already scored.
     bool Indfoer(std::uint8_t nr);
     // Records the choice of a person: entering `kategori`, or (0) throwing with the dice held.
+    // Never called in auto-play, where nothing is reviewed: the callers check, on the hot path.
     void NoterBeslutning(int kategori);
 
     bool traener_ = true;

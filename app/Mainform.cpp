@@ -704,7 +704,11 @@ int Tmainform::ForslagTilMaerke() {
     std::array<bool, AntalTern + 1> holdt{};
     for (int i = 1; i <= AntalTern; ++i)
         holdt[static_cast<std::size_t>(i)] = Kvi->TernSelected(static_cast<std::uint8_t>(i));
+    // Worked out as the guide does, without the guide's words on what is collected for: the
+    // person asked for a mark, not for advice.
+    const auto efterKast = std::exchange(Kvi->OnEfterKast, nullptr);
     int forslag = Kvi->VurderSelect();
+    Kvi->OnEfterKast = efterKast;
     for (int i = 1; i <= AntalTern; ++i) {
         const auto nr = static_cast<std::uint8_t>(i);
         Kvi->InitSelect(nr, holdt[nr]);
@@ -750,6 +754,10 @@ void Tmainform::VisMaerke(int kategori) {
     skema->OverFelt(celle, true);
     Info(TraenerTekst::Navn(kategori) +
          QString::fromUtf8(": mellemrum melder, Esc fjerner mærket"));
+    // A reader's focus does not follow the drawn mark: what the entry gives is said.
+    oplaeser_->Sig(
+        TraenerTekst::Navn(kategori) +
+        QStringLiteral(": %1 point.").arg(Kvi->Kvi.YM[static_cast<std::size_t>(kategori)]));
 }
 
 QString Tmainform::NavneHint(const QObject* o, QPoint p) const {

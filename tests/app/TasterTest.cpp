@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Oplaeser.h"
 #include "Program.h"
 #include "Random.h"
 #include "Skema.h"
+#include "TraenerTekst.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -97,9 +100,24 @@ TEST(Taster, TheMarkMovesOverOpenCategories) {
     EXPECT_EQ(p.probe.TastMaerke(), 0) << "no mark before the first throw";
     p.Tast(Qt::Key_Return);
     EXPECT_EQ(p.w.Kvi->KastNummer(), 1);
+    QCoreApplication::processEvents(); // the throw is said
+    const QString info = p.probe->infoLabel->text();
     const int start = p.probe.ForslagTilMaerke();
     p.Tast(Qt::Key_Up);
     EXPECT_EQ(p.probe.TastMaerke(), start);
+    EXPECT_EQ(p.probe->infoLabel->text().toStdString(), info.toStdString())
+        << "the mark is no advice on what to collect for";
+    QCoreApplication::processEvents();
+    const TOplaeser* oplaeser = nullptr;
+    for (const QWidget* w : p.w.findChildren<QWidget*>())
+        if (const auto* o = dynamic_cast<const TOplaeser*>(w)) oplaeser = o;
+    ASSERT_NE(oplaeser, nullptr);
+    EXPECT_EQ(oplaeser->Sagt().toStdString(),
+              QStringLiteral("%1: %2 point.")
+                  .arg(TraenerTekst::Navn(start))
+                  .arg(p.w.Kvi->Kvi.YM[static_cast<std::size_t>(start)])
+                  .toStdString())
+        << "a screen reader hears what the marked entry gives";
     const TSkema* skema = start <= 6 ? p.probe->Skema1 : p.probe->Skema3;
     EXPECT_EQ(skema->Tilstand(5 * (start <= 6 ? start : start - 7)), Sit::Over) << "the hover look";
     for (int i = 0; i < 20; ++i) p.Tast(Qt::Key_Up);

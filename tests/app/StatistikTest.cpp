@@ -16,6 +16,7 @@
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QValueAxis>
+#include <array>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -105,13 +106,27 @@ TEST(Historik, SurvivesAKillWhileWriting) {
         ASSERT_TRUE(h.Tilfoej(QStringLiteral("Ida"), Spil(i, 200 + i % 100)));
     std::size_t foer = 300;
     for (int runde = 0; runde < 12; ++runde) {
+        std::array<int, 2> ror{};
+        ASSERT_EQ(pipe(ror.data()), 0);
         const pid_t barn = fork();
         ASSERT_GE(barn, 0);
         if (barn == 0) {
-            for (int i = 0;; ++i) h.Tilfoej(QStringLiteral("Ida"), Spil(i, 250));
+            close(ror[0]);
+            for (int i = 0;; ++i) {
+                if (!h.Tilfoej(QStringLiteral("Ida"), Spil(i, 250))) _exit(3);
+                if (write(ror[1], "x", 1) != 1) _exit(4);
+            }
+        }
+        close(ror[1]);
+        // A loaded machine may not start the writer within a short wait: every other kill
+        // comes after its first finished game.
+        char x = 0;
+        if (runde % 2 == 1) {
+            ASSERT_EQ(read(ror[0], &x, 1), 1) << "the writer failed";
         }
         usleep(static_cast<useconds_t>(3000 + 2500 * runde));
         kill(barn, SIGKILL);
+        close(ror[0]);
         int status = 0;
         waitpid(barn, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));

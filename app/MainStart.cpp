@@ -92,9 +92,11 @@ void Tmainform::LaesEgenskaber() {
     const TIndstillinger fil = TIndstillinger::Laes(optFilnavn);
     int side = 1, top = 200, venstre = 200;
     bool ikoner = true;
+    bool sted = false; // a place the user gave the window
     if (fil.Fandtes()) {
         // A line that is no number keeps that line's default; the start goes on.
         if (fil.Antal() > 3) {
+            sted = true;
             side = std::clamp(fil.Tal(0, 1), 0, 2);
             top = fil.Tal(1, 200);
             venstre = fil.Tal(2, 200);
@@ -108,7 +110,7 @@ void Tmainform::LaesEgenskaber() {
         if (!Kvi->GemOptions(optDir)) Info(QString::fromUtf8("Egenskaberne kunne ikke gemmes."));
     }
     dataBog->setCurrentIndex(side);
-    PlacerKlient(venstre, top);
+    PlacerKlient(venstre, top, !sted);
     visIkoner = ikoner;
     ikonCheck->setChecked(visIkoner);
     // The coach's setting has a file of its own, so the settings file keeps its lines; without
@@ -117,7 +119,7 @@ void Tmainform::LaesEgenskaber() {
     SaetTraener(!traener.Fandtes() || traener.Antal() < 1 || traener.Tal(0, 1) != 0);
 }
 
-void Tmainform::PlacerKlient(int venstre, int top) {
+void Tmainform::PlacerKlient(int venstre, int top, bool helt) {
     // The file keeps the client area's corner, which is what is restored; the frame's corner
     // restored as the client's would move the window up by its title bar at every start.
     QPoint p = PaaSkaermen(venstre, top, width(), height()).topLeft();
@@ -128,7 +130,11 @@ void Tmainform::PlacerKlient(int venstre, int top) {
     const int titel =
         kendt > 0 ? kendt : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (s) p.setY(std::max(p.y(), s->availableGeometry().top() + titel));
+    if (s) {
+        const QRect skaerm = s->availableGeometry();
+        if (helt) p = HeltPaaSkaermen(p, size(), skaerm, titel);
+        p.setY(std::max(p.y(), skaerm.top() + titel));
+    }
     setGeometry(QRect(p, size()));
 }
 

@@ -276,7 +276,8 @@ private:
     void GemEgenskaber() const;
     // Places the client area's corner as the settings file keeps it, with the title bar inside
     // the screen's available area.
-    void PlacerKlient(int venstre, int top);
+    // `helt`: the place is the default one, and the whole window is brought onto the screen.
+    void PlacerKlient(int venstre, int top, bool helt);
 
     // Asks or tells through the program's own dialogs.
     bool Spoerg(const QString& tekst) const;

@@ -168,3 +168,16 @@ QRect PaaSkaermen(int x, int y, int w, int h) {
     y = std::clamp(y, skaerm.top(), std::max(skaerm.top(), skaerm.bottom() - kGreb / 2));
     return {x, y, w, h};
 }
+
+QPoint HeltPaaSkaermen(QPoint hjoerne, QSize klient, const QRect& skaerm, int titel) {
+    // The frame's sides and bottom, before the window manager has told their width.
+    constexpr int kKant = 8;
+    // Where the window is larger than the screen, its top and left are what is kept in view.
+    const int venstre = skaerm.left() + kKant;
+    const int top = skaerm.top() + titel;
+    hjoerne.setX(std::clamp(hjoerne.x(), venstre,
+                            std::max(venstre, skaerm.right() + 1 - klient.width() - kKant)));
+    hjoerne.setY(
+        std::clamp(hjoerne.y(), top, std::max(top, skaerm.bottom() + 1 - klient.height() - kKant)));
+    return hjoerne;
+}

@@ -61,3 +61,7 @@ void VisForrest(QWidget& w);
 // user can reach it: a foreign or damaged file must not lose a window or make it huge.
 // Takes the four numbers as read, since a QRect of such numbers may already overflow.
 QRect PaaSkaermen(int x, int y, int w, int h);
+// A client area's default corner on a small or magnified screen: moved up or left as far as
+// needed for the whole window, its frame included, to be on the screen; where the window is
+// larger than the screen, to the screen's top or left. `titel` is the title bar's height.
+QPoint HeltPaaSkaermen(QPoint hjoerne, QSize klient, const QRect& skaerm, int titel);

@@ -27,6 +27,17 @@
 
 #include "Program.h"
 
+namespace {
+
+// Where the client area's corner is put without a place from the settings: at 200, 200, or at
+// the screen's left edge where the screen is narrower than the window (the offscreen one is).
+QPoint StandardHjoerne(const Tmainform& m) {
+    const bool bredNok = m.width() + 16 <= m.screen()->availableGeometry().width();
+    return {bredNok ? 200 : 8, 200};
+}
+
+} // namespace
+
 TEST(Mainform, FirstStartBuildsTheFoldersAndOpensAt200) {
     Program p;
     p.Vis();
@@ -35,7 +46,7 @@ TEST(Mainform, FirstStartBuildsTheFoldersAndOpensAt200) {
     for (const char* mappe : {"Spil", "Paneler", "Egenskaber", "Billeder"})
         EXPECT_TRUE(QDir(bruger + "/" + mappe).exists()) << mappe;
     EXPECT_TRUE(QFile::exists(p.m().optDir + "KviOptions.opt"));
-    EXPECT_EQ(p.m().geometry().topLeft(), QPoint(200, 200)) << "the client area's corner";
+    EXPECT_EQ(p.m().geometry().topLeft(), StandardHjoerne(p.m())) << "the client area's corner";
     EXPECT_EQ(p.k()->dataBog->currentIndex(), 1);
     EXPECT_TRUE(p.m().visIkoner);
     EXPECT_EQ(p.m().windowTitle(), "Kvint");
@@ -64,8 +75,8 @@ TEST(Mainform, SettingsFileRestoresPagePositionAndIcons) {
          1,
          {200, 150},
          false,
-         false},                                  // lines that are no number keep their default
-        {"0\n150\n", 1, {200, 200}, true, false}, // too short: all defaults
+         false},                          // lines that are no number keep their default
+        {"0\n150\n", 1, {}, true, false}, // too short: all defaults, the default corner
     };
     for (const Case& c : cases) {
         Program p;
@@ -75,7 +86,8 @@ TEST(Mainform, SettingsFileRestoresPagePositionAndIcons) {
         f.close();
         p.Vis();
         EXPECT_EQ(p.k()->dataBog->currentIndex(), c.side) << c.indhold;
-        EXPECT_EQ(p.m().geometry().topLeft(), c.pos) << "the client's corner: " << c.indhold;
+        EXPECT_EQ(p.m().geometry().topLeft(), c.pos.isNull() ? StandardHjoerne(p.m()) : c.pos)
+            << "the client's corner: " << c.indhold;
         EXPECT_EQ(p.m().visIkoner, c.ikoner) << c.indhold;
         EXPECT_EQ(p.k()->ikonCheck->isChecked(), c.ikoner);
         EXPECT_EQ(p.k()->CheckBoxAutoGem->isChecked(), c.autoGem) << c.indhold;

@@ -299,10 +299,12 @@ void Tmainform::KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint8_t
     VisSejrChancer();
     if (Kvi->GetSpillerType(tur) == Menneske) {
         MeldSkema->setEnabled(true);
-        if (rundeNr != 0)
+        if (rundeNr != 0) {
             AktiverKK(1);
-        else
+        } else {
             InaktiverKK();
+            Info(QString()); // the game is over: no throw count is left to show
+        }
     } else {
         Info(QString());
         MeldSkema->setEnabled(false);
@@ -373,8 +375,15 @@ void Tmainform::KviHentSlut(std::int32_t spilAntal, std::int32_t rundeNr, std::u
     SkemaStatus->TekstFelt(3, Tal(rundeNr));
     infoSpilSkema1->TekstFelt(3, Tal(rundeNr));
     const int til = tur > 1 ? tur - 1 : n;
-    for (int i = 1; i <= til; ++i)
+    // The saved sheet holds each participant's last category and its points.
+    for (int i = 1; i <= til; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const std::uint8_t melding = Kvi->Kvi.MeldingType[k];
         MeldSkema->TekstFelt(3 * i - 2, FromAnsi(Kvi->GetMelding(static_cast<std::uint8_t>(i))));
+        if (melding >= 1 && melding <= AntalMeld && Kvi->Kvi.YMBrugt[k][melding])
+            MeldSkema->TekstFelt(3 * i - 1,
+                                 Tal(Kvi->Kvi.YMPoint[k][melding]) + QStringLiteral(" point"));
+    }
     VisSejrChancer();
 }
 

@@ -199,12 +199,24 @@ void Tmainform::DelToSpil() {
 }
 
 void Tmainform::InitialiserNavne() {
+    // Once the series has placed the participants, the statistics rows stand in that order and a
+    // name goes in its own participant's row.
+    const int n = KviDel.DelAntal;
+    bool placeret = n > 0;
+    for (int i = 1; i <= n; ++i) {
+        const int r = delPos[static_cast<std::size_t>(i)];
+        placeret = placeret && r >= 1 && r <= n;
+    }
+    const QString flest = QStringLiteral("Flest point ialt: ");
     QStringList deltagere{QString()};
     for (int i = 1; i <= 4; ++i) {
-        const QString navn = i <= KviDel.DelAntal ? Navn(i) : QString();
+        const QString navn = i <= n ? Navn(i) : QString();
         PointSkema->TekstFelt(3 * (i - 1), navn);
         MeldSkema->TekstFelt(3 * (i - 1), navn);
-        Skema->TekstFelt(3 * i, navn);
+        const int raekke = placeret && i <= n ? delPos[static_cast<std::size_t>(i)] : i;
+        Skema->TekstFelt(3 * raekke, navn);
+        if (placeret && raekke == 1 && infoLabel->text().startsWith(flest))
+            infoLabel->setText(flest + navn);
         deltagere << navn;
     }
     // The sheet's columns are read by the participants' names, not by their numbers.

@@ -265,21 +265,36 @@ void TKvintSpil::ResetKvint() {
     SetAntalSpil(0);
 }
 
+// A bonus and a Kvint count as they are entered, but a game only when it ends: the counts of a
+// game still running are left out, so a share never passes the games it is a share of.
+std::int32_t TKvintSpil::FaerdigeBonus(std::size_t p, bool igang) const {
+    const bool nu = igang && Kvi.BonusBeregnet[p] && Kvi.Bonus[p] > 0;
+    return Kvi.BonusAntal[p] - (nu ? 1 : 0);
+}
+
+std::int32_t TKvintSpil::FaerdigeKvint(std::size_t p, bool igang) const {
+    const bool nu = igang && Kvi.YMBrugt[p][mKvint] && Kvi.YMPoint[p][mKvint] > 0;
+    return Kvi.KvintAntal[p] - (nu ? 1 : 0);
+}
+
 void TKvintSpil::HentStatistik() {
     if (Kvi.SpillerAntal == 0) return;
+    const bool igang = Kvi.SpilOn && Kvi.RundeNr != 0;
     std::int32_t spilA = Kvi.SpilNr;
-    if (Kvi.SpilOn && Kvi.RundeNr != 0) --spilA;
+    if (igang) --spilA;
     const std::string s1 = Tal(spilA);
     for (int p = 1; p <= Kvi.SpillerAntal; ++p) {
         std::string s2, s3, s4, s5, s6, s7;
         if (spilA > 0) {
             const double a = spilA;
-            s2 = Tal(Kvi.BonusAntal[p]);
-            s3 = Tal(Kvi.KvintAntal[p]);
+            const std::int32_t bonus = FaerdigeBonus(static_cast<std::size_t>(p), igang);
+            const std::int32_t kvint = FaerdigeKvint(static_cast<std::size_t>(p), igang);
+            s2 = Tal(bonus);
+            s3 = Tal(kvint);
             s4 = Decimal(Kvi.SamletPoint[p] / a);
             s5 = Decimal(Kvi.PladsPoint[p] / a);
-            s6 = Decimal(Kvi.BonusAntal[p] / a * 100);
-            s7 = Decimal(Kvi.KvintAntal[p] / a * 100);
+            s6 = Decimal(bonus / a * 100);
+            s7 = Decimal(kvint / a * 100);
         }
         if (OnStatistik)
             OnStatistik(Afsender(), static_cast<std::uint8_t>(p), s1, s2, s3, s4, s5, s6, s7);
@@ -288,8 +303,9 @@ void TKvintSpil::HentStatistik() {
 
 void TKvintSpil::GetStatus(std::uint8_t spillerNr, std::string& spilAntal, std::string& point,
                            std::string& gSnit, std::string& bonusP, std::string& kvintP) const {
+    const bool igang = Kvi.RundeNr != 0;
     std::int32_t spilA = Kvi.SpilNr;
-    if (Kvi.RundeNr != 0) --spilA;
+    if (igang) --spilA;
     const std::size_t p = spillerNr <= MaxSA ? spillerNr : 0;
     if (spilA == 0) {
         spilAntal = Tal(0);
@@ -303,6 +319,6 @@ void TKvintSpil::GetStatus(std::uint8_t spillerNr, std::string& spilAntal, std::
     spilAntal = Tal(spilA);
     point = Tal(Kvi.SamletPoint[p]);
     gSnit = Decimal(Kvi.SamletPoint[p] / a);
-    bonusP = Decimal(Kvi.BonusAntal[p] / a * 100);
-    kvintP = Decimal(Kvi.KvintAntal[p] / a * 100);
+    bonusP = Decimal(FaerdigeBonus(p, igang) / a * 100);
+    kvintP = Decimal(FaerdigeKvint(p, igang) / a * 100);
 }

@@ -71,6 +71,9 @@ public:
     void SetSamlFordeling(bool saml) { samlFordeling_ = saml; }
 
 private:
+    // The bonuses and Kvints of participant p over the finished games.
+    std::int32_t FaerdigeBonus(std::size_t p, bool igang) const;
+    std::int32_t FaerdigeKvint(std::size_t p, bool igang) const;
     // What a run changes and gives back at its end.
     struct TGemt {
         std::array<std::uint8_t, MaxSA + 1> typer{};

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Ansi.h"
 #include "KastForm.h"
 #include "KvintCompo.h"
 #include "MeldForm.h"
+#include "NavnForm.h"
 #include "Program.h"
 #include "Skema.h"
 #include "ValgPic.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
@@ -63,6 +66,87 @@ TEST(Kommando, SaveAsThenLoadRestoresTheGame) {
     EXPECT_EQ(m.Kvi->GetRundeNr(), 3);
     EXPECT_TRUE(probe->Kastknap[1]->isEnabled());
     EXPECT_EQ(m.windowTitle(), "Kvint");
+}
+
+// The figures of a game still running are not in the statistics yet, and the last entries keep
+// their points: loading a game shows the data page as it was when the game was saved.
+TEST(Kommando, LoadingMidGameShowsTheDataPageAsSaved) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    const TMainformProbe probe(m);
+    HeleSpillet(m);
+    probe->ASpilVid->trigger();
+    // The person throws a Kvint in the first round of the second game and enters it.
+    probe.KastKnap(1);
+    m.Kvi->InitKast(5, 5, 5, 5, 5);
+    m.Kvi->Kvi.YM[mKvint] = m.Kvi->BonusKvi() + 25;
+    m.Kvi->Meld(mKvint);
+    ASSERT_TRUE(VentPaaComputere(m));
+    ASSERT_EQ(m.Kvi->GetRundeNr(), 2);
+    const auto celler = [&](TSkema* s, int fra, int til) {
+        QStringList c;
+        for (int i = fra; i <= til; ++i) c << p.Celle(s, i);
+        return c;
+    };
+    const auto tekst = [](const QStringList& c) { return c.join(" | ").toStdString(); };
+    const QStringList statistik = celler(probe->Skema, 3, 14);
+    const QStringList sidste = celler(probe->MeldSkema, 0, 11);
+    ASSERT_EQ(sidste[1], "Kvint");
+    ASSERT_EQ(sidste[2], QString::number(m.Kvi->BonusKvi() + 25) + " point");
+    for (int r = 0; r < 4; ++r)
+        for (int c : {1, 2}) {
+            const QString andel = statistik[3 * r + c];
+            bool tal = false;
+            EXPECT_LE(QLocale(QLocale::Danish).toDouble(andel.trimmed(), &tal), 100.0);
+            EXPECT_TRUE(tal) << andel.toStdString();
+        }
+
+    p.filnavn = "midt";
+    probe->AGemSpilSom->trigger();
+    probe->ANytSpil->trigger();
+    probe->AHentSpil->trigger();
+    ASSERT_EQ(m.Kvi->GetRundeNr(), 2);
+    EXPECT_EQ(tekst(celler(probe->Skema, 3, 14)), tekst(statistik)) << "statistics";
+    EXPECT_EQ(tekst(celler(probe->MeldSkema, 0, 11)), tekst(sidste)) << "last entries";
+}
+
+// A new name goes in the participant's own statistics row, which stands by placement.
+TEST(Kommando, ARenamedParticipantKeepsTheFiguresOfTheRow) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    const TMainformProbe probe(m);
+    QStringList deltagere;
+    for (int i = 1; i <= 4; ++i) deltagere << FromAnsi(m.KviDel.Navn[static_cast<std::size_t>(i)]);
+    // Games until the series places the participants in another order than their own.
+    QStringList foer, raekker;
+    for (int spil = 1; spil <= 10 && (raekker.isEmpty() || raekker == deltagere); ++spil) {
+        if (spil > 1) probe->ASpilVid->trigger();
+        HeleSpillet(m);
+        foer.clear();
+        for (int c = 3; c <= 14; ++c) foer << p.Celle(probe->Skema, c);
+        raekker = {foer[0], foer[3], foer[6], foer[9]};
+    }
+    ASSERT_NE(raekker.join(' ').toStdString(), deltagere.join(' ').toStdString());
+    const int nr = m.Kvi->SpillerNr();
+    ASSERT_GE(nr, 1);
+    const QString gammel = deltagere[nr - 1];
+    ASSERT_TRUE(raekker.contains(gammel));
+    const QString ny = QStringLiteral("Mette-Sofie");
+    TModalForm::Svar = [&](TModalForm* f) {
+        if (auto* n = dynamic_cast<TNavnForm*>(f)) n->NavnEdit->setText(ny);
+        return int(QDialog::Accepted);
+    };
+    const QString vinder = probe->infoLabel->text();
+    probe.SkiftNavn();
+    QStringList efter;
+    for (int c = 3; c <= 14; ++c) efter << p.Celle(probe->Skema, c);
+    QStringList forventet = foer;
+    forventet[3 * raekker.indexOf(gammel)] = ny;
+    EXPECT_EQ(efter.join(" | ").toStdString(), forventet.join(" | ").toStdString());
+    EXPECT_EQ(probe->infoLabel->text(),
+              raekker[0] == gammel ? QStringLiteral("Flest point ialt: ") + ny : vinder);
 }
 
 TEST(Kommando, SaveOnANeverSavedGameAsksForAName) {

@@ -205,6 +205,7 @@ TEST(Mainform, AWholeGameEndsWithThePlacements) {
     for (int k = 1; k <= 3; ++k)
         EXPECT_FALSE(probe->Kastknap[static_cast<std::size_t>(k)]->isEnabled());
     EXPECT_FALSE(p.Celle(probe->TopSkema, 2).isEmpty()) << "the top 5 has its first entry";
+    EXPECT_EQ(m.statusBar()->currentMessage(), QString()) << "no throw count after the game";
 }
 
 TEST(Mainform, OnlyComputerPlayersAskFirst) {

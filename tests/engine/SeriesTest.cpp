@@ -252,6 +252,33 @@ TEST(Series, StatisticsCountOnlyFinishedGames) {
     k.GetStatus(1, spilAntal, point, snit, bonus, kvint);
     EXPECT_EQ(spilAntal, "0");
     EXPECT_EQ(point, "");
+    k.Kvi.SpilNr = 3;
+
+    // Participant 1 has entered a Kvint and made the bonus in the running game: both are counted
+    // on entry, but the game is not finished, so the shares stay as they were.
+    k.Kvi.YMBrugt[1][mKvint] = true;
+    k.Kvi.YMPoint[1][mKvint] = 105;
+    k.Kvi.BonusBeregnet[1] = true;
+    k.Kvi.Bonus[1] = Bonus6;
+    k.Kvi.BonusAntal[1] = 3;
+    k.Kvi.KvintAntal[1] = 2;
+    rapport.clear();
+    k.HentStatistik();
+    ASSERT_EQ(rapport.size(), 2u);
+    EXPECT_EQ(rapport[0], (std::vector<std::string>{"1", "2", "2", "1", tal("250.50"), tal("0.50"),
+                                                    tal("100.00"), tal("50.00")}));
+    k.GetStatus(1, spilAntal, point, snit, bonus, kvint);
+    EXPECT_EQ(bonus, tal("100.00"));
+    EXPECT_EQ(kvint, tal("50.00"));
+    // Once the game has ended it counts with its bonus and its Kvint.
+    k.Kvi.SpilOn = false;
+    k.Kvi.RundeNr = 0;
+    rapport.clear();
+    k.HentStatistik();
+    ASSERT_EQ(rapport.size(), 2u);
+    EXPECT_EQ(rapport[0][1], "3");
+    EXPECT_EQ(rapport[0][6], tal("100.00"));
+    EXPECT_EQ(rapport[0][7], tal("66.67"));
 }
 
 // A second run started while one runs ends the first: its participants are given back, and

@@ -131,7 +131,7 @@ void Tmainform::ByggHandlinger() {
             Besked(QStringLiteral("Egenskaberne kunne ikke gemmes."));
             return;
         }
-        Info(QStringLiteral("Egenskaberne er gemt"));
+        Meddel(QStringLiteral("Egenskaberne er gemt"));
         optGemt = true;
     });
     for (QPushButton* b : gemKnap_) connect(b, &QPushButton::clicked, aGemOpt, &QAction::trigger);
@@ -239,7 +239,7 @@ void Tmainform::GemSpil() {
         Besked(QStringLiteral("Spillet kunne ikke gemmes."));
         return;
     }
-    Info(QStringLiteral("Spillet \"%1\" er gemt").arg(QFileInfo(fil).completeBaseName()));
+    Meddel(QStringLiteral("Spillet \"%1\" er gemt").arg(QFileInfo(fil).completeBaseName()));
     SpilGemt = true;
     if (NavnForandret) {
         NavnForandret = false;
@@ -287,7 +287,7 @@ void Tmainform::GemSpilSom() {
         Besked(QStringLiteral("Spillet kunne ikke gemmes."));
         return;
     }
-    Info(QStringLiteral("Spillet \"%1\" er gemt").arg(n));
+    Meddel(QStringLiteral("Spillet \"%1\" er gemt").arg(n));
     SpilGemt = true;
 }
 
@@ -359,7 +359,7 @@ void Tmainform::NytKonSpil() {
 
 void Tmainform::SpilVidere() {
     ClearVidere();
-    Info(QStringLiteral("Spil nummer %1 kan begyndes").arg(Kvi->AntalSpil() + 1));
+    Meddel(QStringLiteral("Spil nummer %1 kan begyndes").arg(Kvi->AntalSpil() + 1));
     SpilGemt = false;
     Kvi->NytSpil();
     MeldSkema->setEnabled(false);

@@ -254,7 +254,7 @@ void Tmainform::HeltNytSpil(bool plain) {
     }
     ClearAlt();
     SpilOpstart();
-    Info(QStringLiteral("Der kan begyndes et helt nyt spil"));
+    Meddel(QStringLiteral("Der kan begyndes et helt nyt spil"));
     KviDelToKvi();
     if (StartStraks) {
         StartStraks = false;
@@ -417,7 +417,7 @@ void Tmainform::closeEvent(QCloseEvent* e) {
             // Asked to keep the game, and it was not kept (no name given, an overwrite declined,
             // a failed write): the window stays open with the game.
             if (!SpilGemt) {
-                Info(QString::fromUtf8("Spillet blev ikke gemt, så Kvint er ikke lukket."));
+                Meddel(QString::fromUtf8("Spillet blev ikke gemt, så Kvint er ikke lukket."));
                 e->ignore();
                 return;
             }

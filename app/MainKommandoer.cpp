@@ -47,8 +47,8 @@ void SkiftHint(QPushButton& knap, QStatusBar& bar, const QString& hint) {
 
 } // namespace
 
-bool Tmainform::Spoerg(const QString& tekst) const {
-    return dialoger_.spform->Spoerg(tekst);
+bool Tmainform::Spoerg(const QString& tekst, Tspform::TForvalg forvalg) const {
+    return dialoger_.spform->Spoerg(tekst, forvalg);
 }
 
 void Tmainform::Besked(const QString& tekst) const {
@@ -278,12 +278,14 @@ void Tmainform::GemSpilSom() {
     const QString panel = n + QStringLiteral(".par");
     if (QFileInfo::exists(sti)) {
         if (!Spoerg(QStringLiteral("Der findes allerede et spil med filnavnet:\r") + n +
-                    QStringLiteral("\rSkal filen overskrives?")))
+                        QStringLiteral("\rSkal filen overskrives?"),
+                    Tspform::TForvalg::Nej))
             return;
     } else if (QFileInfo::exists(partyDir + panel)) {
         if (!Spoerg(QStringLiteral("Der findes allerede et panel med filnavnet:\r") + panel +
-                    QStringLiteral(
-                        "\rSkal filen overskrives?\rHvis ikke, så gem spillet med et andet navn.")))
+                        QStringLiteral("\rSkal filen overskrives?\rHvis ikke, så gem spillet med "
+                                       "et andet navn."),
+                    Tspform::TForvalg::Nej))
             return;
     }
     Kvi->SetFilnavn(ToAnsi(panel));

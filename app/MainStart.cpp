@@ -412,8 +412,16 @@ void Tmainform::closeEvent(QCloseEvent* e) {
     if (AutospilKoerer()) {
         autospil_->Stop();
     } else if (!(alleComputere && Kvi->GameOn()) && !SpilGemt) {
-        if (dialoger_.spform->Spoerg(QStringLiteral("Der er et spil i gang! Skal det gemmes?")))
+        if (dialoger_.spform->Spoerg(QStringLiteral("Der er et spil i gang! Skal det gemmes?"))) {
             GemSpil();
+            // Asked to keep the game, and it was not kept (no name given, an overwrite declined,
+            // a failed write): the window stays open with the game.
+            if (!SpilGemt) {
+                Info(QString::fromUtf8("Spillet blev ikke gemt, så Kvint er ikke lukket."));
+                e->ignore();
+                return;
+            }
+        }
     }
     Kvi->AfbrydTrin();
     perfekt_->Stop();

@@ -9,6 +9,7 @@
 #include "PointTavle.h"
 #include "Random.h"
 #include "Skema.h"
+#include "Spform.h"
 #include "SpilPic.h"
 
 #include <QMainWindow>
@@ -280,7 +281,7 @@ private:
     void PlacerKlient(int venstre, int top, bool helt);
 
     // Asks or tells through the program's own dialogs.
-    bool Spoerg(const QString& tekst) const;
+    bool Spoerg(const QString& tekst, Tspform::TForvalg forvalg = Tspform::TForvalg::Ja) const;
     void Besked(const QString& tekst) const;
     void SaetKastIkon(int k, int ikon);
     // One of the three changing throw-button icons.

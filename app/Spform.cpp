@@ -16,8 +16,8 @@ Tspform::Tspform(QWidget* parent) : TModalForm(parent), textLabel_(new QLabel(th
     textLabel_->setWordWrap(true);
     textLabel_->setFixedWidth(330);
     // Alt+J and Alt+N answer from the keyboard, beside Enter and Escape.
-    auto* ja = new QPushButton(QStringLiteral("&Ja"), this);
-    auto* nej = new QPushButton(QStringLiteral("&Nej"), this);
+    auto* ja = ja_ = new QPushButton(QStringLiteral("&Ja"), this);
+    auto* nej = nej_ = new QPushButton(QStringLiteral("&Nej"), this);
     ja->setDefault(true);
     connect(ja, &QPushButton::clicked, this, &QDialog::accept);
     connect(nej, &QPushButton::clicked, this, &QDialog::reject);
@@ -47,9 +47,18 @@ QString Tspform::Tekst() const {
     return textLabel_->text();
 }
 
-bool Tspform::Spoerg(const QString& tekst) {
+bool Tspform::Spoerg(const QString& tekst, TForvalg forvalg) {
     insertTekst(tekst);
-    return Vis() == QDialog::Accepted;
+    ja_->setDefault(forvalg == TForvalg::Ja);
+    nej_->setDefault(forvalg == TForvalg::Nej);
+    const bool ja = Vis() == QDialog::Accepted;
+    ja_->setDefault(true);
+    nej_->setDefault(false);
+    return ja;
+}
+
+bool Tspform::NejForvalgt() const {
+    return nej_->isDefault();
 }
 
 void Tspform::showEvent(QShowEvent* e) {
@@ -57,6 +66,8 @@ void Tspform::showEvent(QShowEvent* e) {
     // Its size is known only now: centred on the main window here, not before.
     CentrerPaaHjem();
     if (e) TModalForm::showEvent(e);
+    // Enter presses the button with the focus: the one chosen for this question.
+    (nej_->isDefault() ? nej_ : ja_)->setFocus();
 }
 
 void Tspform::done(int r) {

@@ -12,8 +12,11 @@ public:
 
     void insertTekst(const QString& tekst);
     QString Tekst() const;
+    // Which answer Enter gives: "Nej" where "Ja" would replace or throw away a file.
+    enum class TForvalg { Ja, Nej };
     // Shows the question; true on "Ja".
-    bool Spoerg(const QString& tekst);
+    bool Spoerg(const QString& tekst, TForvalg forvalg = TForvalg::Ja);
+    bool NejForvalgt() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -21,4 +24,6 @@ protected:
 
 private:
     QLabel* textLabel_;
+    class QPushButton* ja_;
+    class QPushButton* nej_;
 };

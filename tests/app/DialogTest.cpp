@@ -4,6 +4,7 @@
 #include "NavnForm.h"
 #include "Spform.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,6 +50,22 @@ TEST(Dialog, TheQuestionIsAnsweredByItsAccessKeys) {
         EXPECT_TRUE(QTest::qWaitFor([&sp] { return !sp.isVisible(); }));
         EXPECT_EQ(sp.result(), svar);
     }
+}
+
+// Enter gives the answer chosen for the question: "Nej" where "Ja" would replace a file.
+TEST(Dialog, EnterGivesTheQuestionsChosenAnswer) {
+    Tspform sp;
+    TModalForm::Svar = [](TModalForm* f) {
+        f->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([f] { return !f->isVisible(); }));
+        return f->result();
+    };
+    EXPECT_TRUE(sp.Spoerg(QStringLiteral("Skal det gemmes?")));
+    EXPECT_FALSE(sp.Spoerg(QStringLiteral("Skal filen overskrives?"), Tspform::TForvalg::Nej));
+    EXPECT_TRUE(sp.Spoerg(QStringLiteral("Skal det gemmes?"))) << "the next question as before";
+    TModalForm::Svar = nullptr;
 }
 
 TEST(Dialog, NameDialogEnterAndEscape) {

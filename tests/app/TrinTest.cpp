@@ -3,11 +3,13 @@
 // them, no step runs while a question or message is open, and closing leaves nothing running.
 #include "PerfektForberedelse.h"
 #include "Program.h"
+#include "Spform.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <array>
 
 namespace {
@@ -163,6 +165,46 @@ TEST(Luk, WithTheQuestionAnsweredNo) {
     EXPECT_FALSE(p.m().isVisible());
     EXPECT_FALSE(p.m().Kvi->TrinVenter());
     EXPECT_TRUE(QDir(p.m().spilDir).entryList({"*.kvi"}).isEmpty()) << "nothing saved after no";
+}
+
+// Asked to save the game on closing, the user gives no name, or declines to overwrite another
+// game (Enter's answer there): the window stays open with the game; saved, it closes.
+TEST(Luk, AGameTheUserWantedKeptButWasNotKeepsTheWindowOpen) {
+    Program p;
+    p.Vis();
+    p.Panel({false, true});
+    p.m().HeltNytSpil(true);
+    TMainformProbe(p.m()).KastKnap(1);
+    QFile andet(p.m().spilDir + "Andet.kvi");
+    ASSERT_TRUE(andet.open(QIODevice::WriteOnly));
+    andet.write("et andet spil");
+    andet.close();
+    bool nejForvalgt = false;
+    const auto svar = TModalForm::Svar;
+    TModalForm::Svar = [&](TModalForm* f) {
+        if (auto* sp = dynamic_cast<Tspform*>(f); sp && sp->Tekst().contains("overskrives")) {
+            nejForvalgt = sp->NejForvalgt();
+            return int(QDialog::Rejected);
+        }
+        return svar(f);
+    };
+    for (const QString& navn : {QString(), QStringLiteral("Andet")}) {
+        p.filnavn = navn; // none: the chooser is cancelled
+        p.m().close();
+        EXPECT_TRUE(p.m().isVisible()) << navn.toStdString();
+        EXPECT_TRUE(p.m().Kvi->Kvi.SpilOn);
+        EXPECT_EQ(p.m().statusBar()->currentMessage(),
+                  QString::fromUtf8("Spillet blev ikke gemt, så Kvint er ikke lukket."));
+    }
+    EXPECT_TRUE(nejForvalgt) << "Enter does not overwrite";
+    ASSERT_TRUE(andet.open(QIODevice::ReadOnly));
+    EXPECT_EQ(andet.readAll(), "et andet spil");
+    andet.close();
+    p.filnavn = QStringLiteral("Aftenspil");
+    p.m().close();
+    TModalForm::Svar = svar;
+    EXPECT_FALSE(p.m().isVisible());
+    EXPECT_TRUE(QFile::exists(p.m().spilDir + "Aftenspil.kvi"));
 }
 
 TEST(Luk, DuringAnAutoPlayOnEveryCoreEndsTheRunFirst) {

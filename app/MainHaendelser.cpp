@@ -409,6 +409,20 @@ void Tmainform::KviSpilSlut(std::uint8_t spillerNr, std::int32_t pointIalt, doub
     OpdaterHandlinger();
     dialoger_.infform->Vis(tekst);
     spilBog->setCurrentIndex(1);
+    SigResultat(t);
+}
+
+void Tmainform::SigResultat(const std::array<std::int32_t, MaxSA + 1>& point) {
+    // The placings are on the info page, which a reader does not reach by the keyboard.
+    QStringList linjer;
+    for (int plads = 1; plads <= MaxSA; ++plads)
+        for (int i = 1; i <= KviDel.DelAntal; ++i)
+            if (delPos[static_cast<std::size_t>(i)] == plads)
+                linjer << QStringLiteral("%1. %2, %3 point.")
+                              .arg(plads)
+                              .arg(Navn(i))
+                              .arg(point[static_cast<std::size_t>(i)]);
+    oplaeser_->Sig(QStringLiteral("Resultat: ") + linjer.join(QLatin1Char(' ')));
 }
 
 void Tmainform::KviStatistik(std::uint8_t spillerNr, const std::string& spilAntal,

@@ -604,6 +604,23 @@ void Tmainform::SigKast(std::uint8_t kastNr) {
                    oejne.join(QLatin1Char(' ')) + QLatin1Char('.'));
 }
 
+int Tmainform::HoldteTerninger() const {
+    int holdt = 0;
+    for (int i = 1; i <= AntalTern; ++i)
+        if (Kvi->TernSelected(static_cast<std::uint8_t>(i))) holdt |= 1 << (i - 1);
+    return holdt;
+}
+
+void Tmainform::SigHold() {
+    QStringList oejne;
+    for (int i = 1; i <= AntalTern; ++i)
+        if (Kvi->TernSelected(static_cast<std::uint8_t>(i)))
+            oejne << QString::number(Kvi->Kvi.Tern[static_cast<std::size_t>(i)]);
+    oplaeser_->Sig(oejne.isEmpty() ? QStringLiteral("Ingen terninger holdt.")
+                                   : QStringLiteral("Holdt: ") + oejne.join(QLatin1Char(' ')) +
+                                         QLatin1Char('.'));
+}
+
 void Tmainform::Info(const QString& s) {
     if (s.isEmpty())
         statusBar()->clearMessage();
@@ -799,12 +816,15 @@ bool Tmainform::eventFilter(QObject* o, QEvent* e) {
         QMetaObject::invokeMethod(
             this, [this] { OpdaterHandlinger(); }, Qt::QueuedConnection);
     }
-    if (e->type() == QEvent::KeyPress && isActiveWindow() && !AutospilKoerer()) {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (w && w->window() == this && SpilTast(w, *static_cast<QKeyEvent*>(e))) return true;
-        if (w && w->window() == this) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (e->type() == QEvent::KeyPress && isActiveWindow() && !AutospilKoerer() && w &&
+        w->window() == this) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const int holdtFoer = HoldteTerninger();
+        const int kastFoer = Kvi->KastNummer(), turFoer = Kvi->SpillerNr();
+        const bool taget = SpilTast(w, *k);
+        if (!taget) {
             // The dice keys hold dice; the control with the focus gets the key as well.
-            const auto* k = static_cast<QKeyEvent*>(e);
             const QString t = k->text();
             // Ctrl or Alt with a digit or letter is another key, not the dice key.
             const bool anden = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
@@ -812,6 +832,11 @@ bool Tmainform::eventFilter(QObject* o, QEvent* e) {
                 Kvi->KeyTrykket(static_cast<char>(t.at(0).unicode()));
             if (k->key() == Qt::Key_Delete) Kvi->KeyNede(46);
         }
+        // The dice are drawn, never focused: a reader hears the holds only when they are said.
+        // A throw or an entry that releases them says its own.
+        const bool sammeKast = Kvi->KastNummer() == kastFoer && Kvi->SpillerNr() == turFoer;
+        if (sammeKast && kastFoer >= 1 && HoldteTerninger() != holdtFoer) SigHold();
+        if (taget) return true;
     }
     return QMainWindow::eventFilter(o, e);
 }

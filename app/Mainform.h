@@ -312,6 +312,11 @@ private:
     // What a screen reader says of the game as it goes: throws, plans, entries, turns.
     class TOplaeser* oplaeser_ = nullptr;
     void SigKast(std::uint8_t kastNr);
+    // The placings at the end of a game, said aloud.
+    void SigResultat(const std::array<std::int32_t, MaxSA + 1>& point);
+    // The held dice as a bit set (bit i - 1 for die i), and said aloud by their values.
+    int HoldteTerninger() const;
+    void SigHold();
     class TAnalyseForm* analyseForm_ = nullptr;
     class TFordelingForm* fordelingForm_ = nullptr;
     class TUdviklingForm* udviklingForm_ = nullptr;

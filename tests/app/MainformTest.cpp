@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "Oplaeser.h"
 #include "Program.h"
 
 namespace {
@@ -201,6 +202,22 @@ TEST(Mainform, AWholeGameEndsWithThePlacements) {
         summer.push_back(t.section(": ", 1).toInt());
     }
     EXPECT_TRUE(std::is_sorted(summer.rbegin(), summer.rend())) << "best first";
+    // And said, for a reader who does not see the info page.
+    QString resultat = QStringLiteral("Resultat:");
+    for (int r = 1; r <= 4; ++r) {
+        const QString t = probe->sdLabels[static_cast<std::size_t>(r)]->text();
+        resultat += QStringLiteral(" %1. %2, %3 point.")
+                        .arg(r)
+                        .arg(t.section(": ", 0, 0))
+                        .arg(summer[r - 1]);
+    }
+    QCoreApplication::processEvents();
+    const TOplaeser* oplaeser = nullptr;
+    for (const QWidget* w : m.findChildren<QWidget*>())
+        if (const auto* o = dynamic_cast<const TOplaeser*>(w)) oplaeser = o;
+    ASSERT_NE(oplaeser, nullptr);
+    EXPECT_TRUE(oplaeser->Sagt().contains(resultat))
+        << oplaeser->Sagt().toStdString() << " / " << resultat.toStdString();
     EXPECT_EQ(p.beskeder, QStringList{"Spillet er forbi!\nSe infosiden."});
     EXPECT_EQ(probe->spilBog->currentIndex(), 1);
     EXPECT_EQ(probe->ResLabel->text(), "Spil: Resultat");

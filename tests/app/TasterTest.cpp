@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -137,6 +138,34 @@ TEST(Taster, TheMarkMovesOverOpenCategories) {
     p.Tast(Qt::Key_Down);
     for (int i = 0; i < 20; ++i) p.Tast(Qt::Key_Up);
     EXPECT_EQ(p.probe.TastMaerke(), 2);
+}
+
+// The dice are never focused, so a hold made by a key is said: the held dice by their values,
+// or none; a throw that releases them says only the throw.
+TEST(Taster, HoldsMadeByKeysAreSaid) {
+    Taster p;
+    p.Tast(Qt::Key_Return);
+    p.w.Kvi->InitKast(6, 2, 6, 5, 1);
+    const TOplaeser* oplaeser = nullptr;
+    for (const QWidget* w : p.w.findChildren<QWidget*>())
+        if (const auto* o = dynamic_cast<const TOplaeser*>(w)) oplaeser = o;
+    ASSERT_NE(oplaeser, nullptr);
+    const auto sagt = [&](const std::function<void()>& tast) {
+        QCoreApplication::processEvents();
+        tast();
+        QCoreApplication::processEvents();
+        return oplaeser->Sagt().toStdString();
+    };
+    EXPECT_EQ(sagt([&] { p.Tast(Qt::Key_6); }), "Holdt: 6 6.");
+    EXPECT_EQ(sagt([&] {
+                  QTest::keyClick(p.w.focusWidget() ? p.w.focusWidget() : &p.w, Qt::Key_4,
+                                  Qt::ControlModifier);
+              }),
+              "Holdt: 6 6 5.");
+    EXPECT_EQ(sagt([&] { p.Tast(Qt::Key_D); }), "Ingen terninger holdt.");
+    const std::string kast = sagt([&] { p.Tast(Qt::Key_Return); });
+    EXPECT_EQ(kast.rfind("Mette, kast 2: ", 0), 0u) << kast;
+    EXPECT_EQ(kast.find("holdt"), std::string::npos) << kast;
 }
 
 // During a computer's turn, during auto-play and in an edit field the keys are not the game's.

@@ -97,7 +97,7 @@ void Tmainform::LaesEgenskaber() {
         // A line that is no number keeps that line's default; the start goes on.
         if (fil.Antal() > 3) {
             sted = true;
-            side = std::clamp(fil.Tal(0, 1), 0, 2);
+            side = std::clamp(fil.Tal(0, 1), 0, dataBog->count() - 1);
             top = fil.Tal(1, 200);
             venstre = fil.Tal(2, 200);
             ikoner = fil.Tal(3, 1) != 0;

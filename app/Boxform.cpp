@@ -132,13 +132,8 @@ Tboxform::Tboxform(QWidget* parent)
 
     connect(spil, &QPushButton::clicked, this, [this] { makeStruktur(SpilDir(), 1); });
     connect(paneler, &QPushButton::clicked, this, [this] { makeStruktur(PartyDir(), 2); });
-    connect(filbox, &QListWidget::currentRowChanged, this, [this](int r) {
-        filnavn = r >= 0 && r < SL.size() ? SL.at(r) : QString();
-        EditFilnavn->setText(filnavn);
-        SletKnap->setEnabled(r >= 0);
-    });
-    connect(filbox, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { Vaelg(filbox->row(i)); });
+    // Click or keys alike: the preview and the details always belong to the selected entry.
+    connect(filbox, &QListWidget::currentRowChanged, this, [this](int r) { Vaelg(r); });
     connect(filbox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) {
         filnavn = SL.value(filbox->row(i));
         accept();
@@ -160,43 +155,53 @@ void Tboxform::makeStruktur(const QString& folder, int kind) {
     SpilPanel = kind - 1;
     HentKnap->setText(kind == 1 ? QStringLiteral("Hent spil") : QStringLiteral("Hent panel"));
     Tfilform::addSLfil(folder, SL);
+    HentKnap->setEnabled(!SL.isEmpty());
     if (SL.isEmpty()) {
-        filnavn.clear();
-        EditFilnavn->clear();
-        HentKnap->setEnabled(false);
-        SletKnap->setEnabled(false);
+        Vaelg(-1);
         return;
     }
     for (const QString& n : SL) filbox->addItem(new QListWidgetItem(ikon, n));
     filbox->setCurrentRow(0);
-    filnavn = SL.first();
-    EditFilnavn->setText(filnavn);
-    HentKnap->setEnabled(true);
 }
 
 void Tboxform::Vaelg(int raekke) {
-    if (raekke < 0 || raekke >= SL.size()) return;
-    filnavn = SL.at(raekke);
+    filnavn = raekke >= 0 && raekke < SL.size() ? SL.at(raekke) : QString();
     EditFilnavn->setText(filnavn);
+    SletKnap->setEnabled(!filnavn.isEmpty());
+    RensDeltager();
+    VisPanel(0);
     if (filnavn.isEmpty()) return;
     const QString panel = filnavn + QStringLiteral(".par");
     if (SpilPanel == 0 && !QFileInfo::exists(PartyDir() + panel)) return;
     TSpillerForm& g = *galleri;
     if (g.HentParty(panel))
         for (int i = 1; i <= g.Del.DelAntal; ++i) g.SetDelBillede(i);
-    DelBox->SetAntalFelter(g.Del.DelAntal);
-    DelBox->SetAntalIalt(g.Del.DelAntal);
     DelListe.Clear();
     for (int i = 0; i < g.Del.DelAntal && i < g.DelListe.Count(); ++i)
         DelListe.Add(g.DelListe.Get(i));
+    VisPanel(g.Del.DelAntal);
+    galleriVist_ = true;
+}
+
+void Tboxform::VisPanel(int antal) {
+    if (antal == 0) DelListe.Clear();
+    galleriVist_ = false;
+    DelBox->SetAntalFelter(antal);
+    DelBox->SetAntalIalt(antal);
     DelBox->Repaint();
+}
+
+void Tboxform::RensDeltager() {
+    for (int c = 4; c < 8; ++c) DataSkemaet->TekstFelt(c, QString());
+    for (QCheckBox* c : sympBox) c->setChecked(false);
 }
 
 void Tboxform::VisDeltager(int felt) {
     TSpillerForm& g = *galleri;
     const TDelParty& d = g.Del;
     const int n = felt + 1;
-    if (n < 1 || n > MaxSA) return;
+    // The gallery knows only the panel it loaded, not the standard panel's pictures.
+    if (!galleriVist_ || n < 1 || n > d.DelAntal) return;
     g.DelNr = n;
     const auto k = static_cast<std::size_t>(n);
     DataSkemaet->TekstFelt(4, FromAnsi(d.Navn[k]));
@@ -216,7 +221,7 @@ void Tboxform::Slet() {
     const QString n = EditFilnavn->text();
     if (n.isEmpty()) return;
     const QString foerst =
-        SpilPanel == 1 ? QStringLiteral("Skal panelet \"") : QStringLiteral("Skal spillet ");
+        SpilPanel == 1 ? QStringLiteral("Skal panelet \"") : QStringLiteral("Skal spillet \"");
     if (!Spoerg(foerst + n + QStringLiteral("\" slettes?"))) return;
     if (SpilPanel == 0) TilPapirkurv(SpilDir() + n + QStringLiteral(".kvi"));
     TilPapirkurv(PartyDir() + n + QStringLiteral(".par"));
@@ -226,8 +231,8 @@ void Tboxform::Slet() {
 void Tboxform::StandardPanelet() {
     DelListe.Clear();
     for (int i = 0; i < DelListeStandard.Count(); ++i) DelListe.Add(DelListeStandard.Get(i));
-    DelBox->SetAntalFelter(DelListe.Count());
-    DelBox->Repaint();
+    RensDeltager();
+    VisPanel(DelListe.Count());
 }
 
 void Tboxform::NytStandardSpil() {

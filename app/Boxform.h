@@ -41,7 +41,7 @@ public:
 
     // Lists a folder: kind 1 games, 2 panels.
     void makeStruktur(const QString& folder, int kind);
-    // A click on an entry: its name, and a preview of its panel.
+    // The selected entry (-1 none): its name, and a preview of its panel.
     void Vaelg(int raekke);
     void VisDeltager(int felt);
     void Slet();
@@ -59,7 +59,13 @@ public:
     TImageList DelListeStandard{70, 100};
 
 private:
+    // Shows the first antal pictures of DelListe; none empties the preview.
+    void VisPanel(int antal);
+    // Empties the details of a participant.
+    void RensDeltager();
+
     QString mappe_;
+    bool galleriVist_ = false; // the preview is the gallery's panel
     TCompoTekst stil_;
 };
 

@@ -137,7 +137,7 @@ void Tmainform::ByggIndstillinger(QWidget* side1, QWidget* side2) {
         hentKnap_[static_cast<std::size_t>(i)] = hent;
         connect(hent, &QPushButton::clicked, this, [this] {
             SetDefaultEgenskaber();
-            Info(QStringLiteral("De oprindelige egenskaber er hentet"));
+            Meddel(QStringLiteral("De oprindelige egenskaber er hentet"));
         });
     }
     static_cast<QVBoxLayout*>(side1->layout())->addStretch();

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -34,6 +35,15 @@ namespace {
 
 constexpr std::array<int, 8> kAutoAntal = {0, 100, 500, 1000, 10000, 50000, 100000, 1000000};
 constexpr std::array<int, 6> kKonAntal = {10, 20, 30, 40, 50, 100};
+
+// The button's hint says what it does now, also in the status line that showed the old one.
+void SkiftHint(QPushButton& knap, QStatusBar& bar, const QString& hint) {
+    if (!knap.statusTip().isEmpty() && bar.currentMessage() == knap.statusTip())
+        bar.showMessage(hint);
+    knap.setToolTip(hint);
+    knap.setStatusTip(hint);
+    knap.setAccessibleName(hint);
+}
 
 } // namespace
 
@@ -131,7 +141,7 @@ void Tmainform::ByggHandlinger() {
             Besked(QStringLiteral("Egenskaberne kunne ikke gemmes."));
             return;
         }
-        Info(QStringLiteral("Egenskaberne er gemt"));
+        Meddel(QStringLiteral("Egenskaberne er gemt"));
         optGemt = true;
     });
     for (QPushButton* b : gemKnap_) connect(b, &QPushButton::clicked, aGemOpt, &QAction::trigger);
@@ -239,7 +249,7 @@ void Tmainform::GemSpil() {
         Besked(QStringLiteral("Spillet kunne ikke gemmes."));
         return;
     }
-    Info(QStringLiteral("Spillet \"%1\" er gemt").arg(QFileInfo(fil).completeBaseName()));
+    Meddel(QStringLiteral("Spillet \"%1\" er gemt").arg(QFileInfo(fil).completeBaseName()));
     SpilGemt = true;
     if (NavnForandret) {
         NavnForandret = false;
@@ -287,7 +297,7 @@ void Tmainform::GemSpilSom() {
         Besked(QStringLiteral("Spillet kunne ikke gemmes."));
         return;
     }
-    Info(QStringLiteral("Spillet \"%1\" er gemt").arg(n));
+    Meddel(QStringLiteral("Spillet \"%1\" er gemt").arg(n));
     SpilGemt = true;
 }
 
@@ -359,7 +369,7 @@ void Tmainform::NytKonSpil() {
 
 void Tmainform::SpilVidere() {
     ClearVidere();
-    Info(QStringLiteral("Spil nummer %1 kan begyndes").arg(Kvi->AntalSpil() + 1));
+    Meddel(QStringLiteral("Spil nummer %1 kan begyndes").arg(Kvi->AntalSpil() + 1));
     SpilGemt = false;
     Kvi->NytSpil();
     MeldSkema->setEnabled(false);
@@ -423,9 +433,7 @@ void Tmainform::Information(const QString& s) {
 void Tmainform::SaetHoejrePanel(int ikon, int bredde, const QString& hint) {
     resize(bredde == YdreSmalBredde ? SmalBredde : KlientBredde, height());
     VisSkjulButton->setIcon(Ikon(Toolliste, ikon == 15 ? 15 : 14));
-    VisSkjulButton->setToolTip(hint);
-    VisSkjulButton->setStatusTip(hint);
-    VisSkjulButton->setAccessibleName(hint);
+    SkiftHint(*VisSkjulButton, *statusBar(), hint);
 }
 
 void Tmainform::VisSkjul() {
@@ -433,14 +441,12 @@ void Tmainform::VisSkjul() {
     if (width() != KlientBredde) {
         resize(KlientBredde, hojde);
         VisSkjulButton->setIcon(Ikon(Toolliste, 14));
-        VisSkjulButton->setToolTip(QString::fromUtf8("Skjul højre panel"));
+        SkiftHint(*VisSkjulButton, *statusBar(), QString::fromUtf8("Skjul højre panel"));
     } else {
         resize(SmalBredde, hojde);
         VisSkjulButton->setIcon(Ikon(Toolliste, 15));
-        VisSkjulButton->setToolTip(QStringLiteral("Vis højre panel"));
+        SkiftHint(*VisSkjulButton, *statusBar(), QString::fromUtf8("Vis højre panel"));
     }
-    VisSkjulButton->setStatusTip(VisSkjulButton->toolTip());
-    VisSkjulButton->setAccessibleName(VisSkjulButton->toolTip());
 }
 
 void Tmainform::TopFem() {

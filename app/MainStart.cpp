@@ -97,7 +97,7 @@ void Tmainform::LaesEgenskaber() {
         // A line that is no number keeps that line's default; the start goes on.
         if (fil.Antal() > 3) {
             sted = true;
-            side = std::clamp(fil.Tal(0, 1), 0, 2);
+            side = std::clamp(fil.Tal(0, 1), 0, dataBog->count() - 1);
             top = fil.Tal(1, 200);
             venstre = fil.Tal(2, 200);
             ikoner = fil.Tal(3, 1) != 0;
@@ -266,7 +266,7 @@ void Tmainform::HeltNytSpil(bool plain) {
     }
     ClearAlt();
     SpilOpstart();
-    Info(QStringLiteral("Der kan begyndes et helt nyt spil"));
+    Meddel(QStringLiteral("Der kan begyndes et helt nyt spil"));
     KviDelToKvi();
     if (StartStraks) {
         StartStraks = false;
@@ -429,7 +429,7 @@ void Tmainform::closeEvent(QCloseEvent* e) {
             // Asked to keep the game, and it was not kept (no name given, an overwrite declined,
             // a failed write): the window stays open with the game.
             if (!SpilGemt) {
-                Info(QString::fromUtf8("Spillet blev ikke gemt, så Kvint er ikke lukket."));
+                Meddel(QString::fromUtf8("Spillet blev ikke gemt, så Kvint er ikke lukket."));
                 e->ignore();
                 return;
             }

@@ -153,7 +153,7 @@ void Tmainform::RaadOmTerninger() {
 }
 
 void Tmainform::VisRaad(const QString& tekst) {
-    Info(tekst);
+    Meddel(tekst);
     // The whole advice, for a window too narrow to show its line.
     statusBar()->setToolTip(tekst);
     raadVist_ = true;
@@ -619,6 +619,11 @@ void Tmainform::SigHold() {
     oplaeser_->Sig(oejne.isEmpty() ? QStringLiteral("Ingen terninger holdt.")
                                    : QStringLiteral("Holdt: ") + oejne.join(QLatin1Char(' ')) +
                                          QLatin1Char('.'));
+}
+
+void Tmainform::Meddel(const QString& s) {
+    Info(s);
+    oplaeser_->Sig(s);
 }
 
 void Tmainform::Info(const QString& s) {

@@ -312,6 +312,9 @@ private:
     // What a screen reader says of the game as it goes: throws, plans, entries, turns.
     class TOplaeser* oplaeser_ = nullptr;
     void SigKast(std::uint8_t kastNr);
+    // A message in the status line that a reader hears too: a command's result, an advice.
+    // Hints of the mouse and the keys stay silent.
+    void Meddel(const QString& s);
     // The placings at the end of a game, said aloud.
     void SigResultat(const std::array<std::int32_t, MaxSA + 1>& point);
     // The held dice as a bit set (bit i - 1 for die i), and said aloud by their values.

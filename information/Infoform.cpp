@@ -247,8 +247,10 @@ void Tinfoform::SideIndlaest(const QString& fil) {
     const QString n = QDir(mappe).relativeFilePath(fil);
     if (n.startsWith(QStringLiteral("..")) || !QFileInfo(Infomappe() + n).isFile()) return;
     QListWidget* liste = urlform->urlListe;
-    if (naviKlikket) {
-        naviKlikket = false;
+    const bool igen =
+        urlIndex >= 0 && urlIndex < liste->count() && liste->item(urlIndex)->text() == n;
+    if (naviKlikket || igen) {
+        naviKlikket = false; // the page already shown again is no new visit
     } else if (liste->count() > 0 && urlIndex + 1 != liste->count()) {
         ++urlIndex;
         liste->insertItem(urlIndex, n);
@@ -258,7 +260,23 @@ void Tinfoform::SideIndlaest(const QString& fil) {
     }
     liste->setCurrentRow(urlIndex);
     Adresse->setText(n);
+    MarkerNode(n);
     Opdater();
+}
+
+void Tinfoform::MarkerNode(const QString& side) {
+    const QTreeWidgetItem* nu = Struktur->currentItem();
+    const auto har = [&side](const QTreeWidgetItem* node) {
+        return node && !TStruktur::Side(node).isEmpty() &&
+               TStruktur::Side(node) + QStringLiteral(".html") == side;
+    };
+    if (har(nu)) return; // a page in the tree twice keeps the node it was opened from
+    for (QTreeWidgetItem* node : Struktur->DybdeFoerst()) {
+        if (!har(node)) continue;
+        Struktur->setCurrentItem(node);
+        Struktur->scrollToItem(node);
+        return;
+    }
 }
 
 void Tinfoform::MusOver(const QString& adresse) {

@@ -61,5 +61,7 @@ private:
     void GemOpt() const;
     void AabenNode(QTreeWidgetItem* node);
     void SideIndlaest(const QString& fil);
+    // Makes the tree's current node the one of the page shown, when the tree has it.
+    void MarkerNode(const QString& side);
     void MusOver(const QString& adresse);
 };

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -47,10 +48,18 @@ bool TModalForm::AabenModal() {
 
 bool TModalForm::event(QEvent* e) {
     if (e->type() == QEvent::StatusTip && HintVisning) {
-        HintVisning(static_cast<QStatusTipEvent*>(e)->tip());
+        const QString hint = static_cast<QStatusTipEvent*>(e)->tip();
+        HintVisning(hint);
+        visteHint_ = !hint.isEmpty();
         return true;
     }
     return QDialog::event(e);
+}
+
+void TModalForm::hideEvent(QHideEvent* e) {
+    if (visteHint_ && HintVisning) HintVisning(QString());
+    visteHint_ = false;
+    QDialog::hideEvent(e);
 }
 
 TModalForm::TModalForm(QWidget* parent) : QDialog(parent), hjem_(parent) {

@@ -38,6 +38,8 @@ protected:
     virtual void VisHjaelp();
     void SaetHjaelpSide(const QString& side) { hjaelpSide_ = side; }
     bool event(QEvent* e) override;
+    // A window that closes takes the hint it showed in the main window along.
+    void hideEvent(QHideEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     // A window that opens takes the focus, above the others.
     void showEvent(QShowEvent* e) override;
@@ -45,6 +47,7 @@ protected:
 private:
     QPointer<QWidget> hjem_;
     QString hjaelpSide_ = QStringLiteral("Velkommen");
+    bool visteHint_ = false; // the last hint shown through HintVisning was this window's
 };
 
 // Runs a modal dialog above the window that opened it, even when that one stays on top: for

@@ -144,6 +144,26 @@ TEST(Dialog, HintsOfDialogsReachTheApplicationsStatusBar) {
     TModalForm::HintVisning = nullptr;
 }
 
+// A window that closes with the mouse still on a button leaves no hint of it behind.
+TEST(Dialog, AClosedDialogTakesItsHintAlong) {
+    QStringList vist;
+    TModalForm::HintVisning = [&](const QString& s) { vist << s; };
+    Tfilform f;
+    f.show();
+    f.hide();
+    EXPECT_TRUE(vist.isEmpty()) << "a window that showed no hint clears nothing";
+    f.show();
+    QPushButton* b = f.findChildren<QPushButton*>().value(0);
+    ASSERT_NE(b, nullptr);
+    QStatusTipEvent tip(b->statusTip());
+    QCoreApplication::sendEvent(b, &tip);
+    ASSERT_EQ(vist.size(), 1);
+    f.hide();
+    ASSERT_EQ(vist.size(), 2);
+    EXPECT_TRUE(vist.last().isEmpty());
+    TModalForm::HintVisning = nullptr;
+}
+
 // A message or question shown from another window (here a window of its own, as the gallery
 // is) is centred on the main window it was made for, at the size its text gives it.
 TEST(Dialog, MessagesAndQuestionsAreCentredOnTheMainWindow) {

@@ -539,7 +539,7 @@ TEST(Kommando, StartupBoxListsPreviewsAndDeletes) {
     // deleting a game takes its panel along
     b.filbox->setCurrentRow(b.SL.indexOf("et"));
     b.Slet();
-    EXPECT_EQ(p.spoergsmaal.last(), "Skal spillet et\" slettes?");
+    EXPECT_EQ(p.spoergsmaal.last(), "Skal spillet \"et\" slettes?") << "the name in quotes";
     EXPECT_FALSE(QFile::exists(m.spilDir + "et.kvi"));
     EXPECT_FALSE(QFile::exists(m.partyDir + "et.par"));
     EXPECT_EQ(b.SL, QStringList{"to"});
@@ -559,6 +559,62 @@ TEST(Kommando, StartupBoxListsPreviewsAndDeletes) {
     probe->ALogin->trigger();
     EXPECT_EQ(m.KviDel.DelAntal, 4);
     EXPECT_EQ(m.Kvi->GetRundeNr(), 1);
+}
+
+// Clicks, keys, a new listing and the standard panel alike: the pictures and the details are
+// those of the selected entry, and empty when there is none.
+TEST(Kommando, StartupBoxShowsTheSelectedEntryOnly) {
+    Program p;
+    TSpillerForm& g = *Vinduer().SpillerForm;
+    p.Panel({false, true});
+    g.Del.Egenskaber[2].Med(TKviStil::EnsGlad);
+    ASSERT_TRUE(g.GemParty("a.par"));
+    p.Panel({false, true, true});
+    ASSERT_TRUE(g.GemParty("b.par"));
+    Tboxform& b = *Vinduer().boxform;
+    const auto detaljer = [&] {
+        QStringList l;
+        for (int c = 4; c < 8; ++c) l << p.Celle(b.DataSkemaet, c);
+        for (const QCheckBox* c : b.sympBox) l << (c->isChecked() ? "x" : "");
+        return l.join('|');
+    };
+    const QString tom = "||||||||";
+    b.makeStruktur(p.m().partyDir, 2);
+    ASSERT_EQ(b.filbox->currentRow(), 0);
+    EXPECT_EQ(b.DelBox->AntalFelter(), b.SL.first() == "a" ? 2 : 3)
+        << "the first entry is shown without a click";
+    b.filbox->setCurrentRow(static_cast<int>(b.SL.indexOf("a")));
+    EXPECT_EQ(b.DelBox->AntalFelter(), 2);
+    b.VisDeltager(1);
+    EXPECT_EQ(p.Celle(b.DataSkemaet, 4), "Bente");
+    EXPECT_TRUE(b.sympBox[0]->isChecked());
+    b.filbox->setCurrentRow(static_cast<int>(b.SL.indexOf("b"))); // as the arrow keys do
+    EXPECT_EQ(b.EditFilnavn->text(), "b");
+    EXPECT_EQ(b.DelBox->AntalFelter(), 3);
+    EXPECT_EQ(detaljer(), tom) << "no details of the entry before";
+    b.VisDeltager(2);
+    EXPECT_EQ(p.Celle(b.DataSkemaet, 4), "Anders");
+    b.filbox->setCurrentRow(static_cast<int>(b.SL.indexOf("a")));
+    b.VisDeltager(2);
+    EXPECT_EQ(detaljer(), tom) << "a picture the panel does not have";
+
+    b.VisDeltager(1);
+    b.StandardPanelet();
+    EXPECT_EQ(b.DelBox->AntalFelter(), 4);
+    EXPECT_EQ(detaljer(), tom);
+    b.VisDeltager(1);
+    EXPECT_EQ(detaljer(), tom) << "no details of another panel under the standard pictures";
+
+    b.filbox->setCurrentRow(-1);
+    EXPECT_EQ(b.DelBox->AntalFelter(), 0) << "nothing selected, nothing shown";
+    EXPECT_TRUE(b.EditFilnavn->text().isEmpty());
+    EXPECT_FALSE(b.SletKnap->isEnabled());
+    b.makeStruktur(p.m().partyDir, 2);
+    b.VisDeltager(0);
+    QTemporaryDir tomMappe;
+    b.makeStruktur(tomMappe.path(), 2);
+    EXPECT_EQ(b.DelBox->AntalFelter(), 0);
+    EXPECT_EQ(detaljer(), tom);
 }
 
 TEST(Kommando, StripAndKeysOnlyBetweenThrows) {

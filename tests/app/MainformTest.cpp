@@ -72,6 +72,8 @@ TEST(Mainform, SettingsFileRestoresPagePositionAndIcons) {
     const Case cases[] = {
         {"0\n150\n120\n0\n", 0, {120, 150}, false, false},
         {"2\n10\n20\n1\n1\n", 2, {20, 10}, true, true},
+        {"3\n150\n120\n1\n", 3, {120, 150}, true, false}, // the last tab, "Sejr"
+        {"9\n150\n120\n1\n", 3, {120, 150}, true, false}, // past the tabs: the last
         {"x\n150\n1z0\n0\n",
          1,
          {200, 150},
@@ -324,13 +326,19 @@ TEST(Mainform, ClientWidthsAndTheHiddenPanel) {
     EXPECT_EQ(m.statusBar()->height(), m.statusBar()->sizeHint().height());
     EXPECT_LE(hoejreKant(probe->spilBog), m.width());
     EXPECT_GE(hoejreKant(probe->spilBog), m.width() - 6) << "no empty strip at the right";
+    m.statusBar()->showMessage(probe->VisSkjulButton->statusTip()); // the mouse on the button
     probe.VisSkjul();
     EXPECT_EQ(m.width(), Tmainform::SmalBredde);
     EXPECT_GE(probe->spilBog->mapTo(&m, QPoint(0, 0)).x(), m.width())
         << "nothing of the page shows";
     EXPECT_LE(hoejreKant(probe->Skema1), m.width()) << "the score sheet whole";
+    EXPECT_EQ(m.statusBar()->currentMessage(), QString::fromUtf8("Vis højre panel"))
+        << "the hint says what the button does now";
+    m.statusBar()->showMessage("Kast 1");
     probe.VisSkjul();
     EXPECT_EQ(m.width(), Tmainform::KlientBredde);
+    EXPECT_EQ(m.statusBar()->currentMessage(), "Kast 1") << "another message is left alone";
+    EXPECT_EQ(probe->VisSkjulButton->statusTip(), QString::fromUtf8("Skjul højre panel"));
 }
 
 TEST(Mainform, ButtonsKeepTheirDotsAndLongNamesShowWhole) {

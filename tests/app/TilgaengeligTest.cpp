@@ -136,3 +136,28 @@ TEST(Tilgaengelig, TheStatusLineAndTheMessagesTellOfTheirChanges) {
     EXPECT_TRUE(hoert(QAccessible::NameChanged, p.m().Kvi)) << "the dice of each throw";
     EXPECT_TRUE(hoert(QAccessible::NameChanged, k->Skema4)) << "the sums of each entry";
 }
+
+// A command's result in the status line is said; a hint of the mouse is not.
+TEST(Tilgaengelig, ACommandsResultIsSaidAndAHintIsNot) {
+    Program p;
+    p.Vis();
+    const TOplaeser* oplaeser = nullptr;
+    for (const QWidget* w : p.m().findChildren<QWidget*>())
+        if (const auto* o = dynamic_cast<const TOplaeser*>(w)) oplaeser = o;
+    ASSERT_NE(oplaeser, nullptr);
+    p.k().KastKnap(1);
+    p.Klik(p.k()->Skema3, 40); // "Chance"
+    QCoreApplication::processEvents();
+    const QString foer = oplaeser->Sagt();
+    p.filnavn = QStringLiteral("Aften");
+    p.m().OpdaterHandlinger();
+    ASSERT_TRUE(p.k()->AGemSpilSom->isEnabled());
+    p.k()->AGemSpilSom->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(oplaeser->Sagt().toStdString(), "Spillet \"Aften\" er gemt");
+    TModalForm::HintVisning(QStringLiteral("Meld chance"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.m().statusBar()->currentMessage(), "Meld chance");
+    EXPECT_EQ(oplaeser->Sagt().toStdString(), "Spillet \"Aften\" er gemt");
+    EXPECT_NE(foer, oplaeser->Sagt());
+}

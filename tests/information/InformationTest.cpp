@@ -147,6 +147,37 @@ TEST(Information, VisitedListAndNavigation) {
     EXPECT_EQ(h.Liste().size(), 4);
 }
 
+TEST(Information, TheTreeFollowsThePageAndEachVisitIsListedOnce) {
+    Hjaelp h;
+    h.Bogstaver();
+    h.info->opstart = true;
+    // the main window's F1: the first showing opens Velkommen, then the page asked for
+    h.info->show();
+    ASSERT_TRUE(h.info->goToInfo("velkommen"));
+    EXPECT_EQ(h.Liste(), QStringList{"Velkommen.html"});
+    const auto node = [&] {
+        const QTreeWidgetItem* n = h.info->Struktur->currentItem();
+        return n ? n->text(0) : QString();
+    };
+    for (const char* s : {"A", "B"}) ASSERT_TRUE(h.info->goToInfo(s));
+    h.info->Aback->trigger();
+    EXPECT_EQ(h.Vist(), "A.html");
+    EXPECT_EQ(node(), "A") << "back";
+    h.info->Aforward->trigger();
+    EXPECT_EQ(node(), "B") << "forward";
+    emit h.url->urlListe->itemDoubleClicked(h.url->urlListe->item(0));
+    EXPECT_EQ(node(), "Velkommen") << "the URL box";
+    h.info->Aforward->trigger();
+    emit h.info->Visning->anchorClicked(QUrl("D.html"));
+    EXPECT_EQ(h.Vist(), "D.html");
+    EXPECT_EQ(node(), "D") << "a link in the page";
+    const QStringList foer = h.Liste();
+    ASSERT_TRUE(h.info->goToInfo("D"));
+    h.info->Ago->trigger(); // the address field holds the page shown
+    EXPECT_EQ(h.Liste(), foer) << "the page shown, opened again, is no new visit";
+    EXPECT_EQ(h.info->urlIndex, 2);
+}
+
 TEST(Information, AddressFieldOpensAPageOrSearchesTheWeb) {
     Hjaelp h;
     h.Bogstaver();

@@ -141,13 +141,10 @@ void Tmainform::RaadOmTerninger() {
         VisRaad(QString::fromUtf8("Træneren venter på tabellen for perfekt spil."));
         return;
     }
-    int holdt = 0;
-    for (int i = 1; i <= AntalTern; ++i)
-        if (Kvi->TernSelected(static_cast<std::uint8_t>(i))) holdt |= 1 << (i - 1);
     Kvi->MarkerRaad(r->bedstMeld ? 0 : r->bedst);
     const double point = Kvi->PointNu();
     VisRaad(TraenerTekst::HoldRaad(
-        *r, holdt,
+        *r, HoldteTerninger(),
         QStringLiteral("Bedste valg: ") + TraenerTekst::Bedste(*r, point) + QStringLiteral(". ") +
             TraenerTekst::Udsigt(point + r->bedstVaerdi, Kvi->TraenerChancer(*r))));
 }
@@ -821,9 +818,8 @@ bool Tmainform::eventFilter(QObject* o, QEvent* e) {
         QMetaObject::invokeMethod(
             this, [this] { OpdaterHandlinger(); }, Qt::QueuedConnection);
     }
-    auto* w = qobject_cast<QWidget*>(o);
-    if (e->type() == QEvent::KeyPress && isActiveWindow() && !AutospilKoerer() && w &&
-        w->window() == this) {
+    auto* w = e->type() == QEvent::KeyPress ? qobject_cast<QWidget*>(o) : nullptr;
+    if (w && w->window() == this && isActiveWindow() && !AutospilKoerer()) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const int holdtFoer = HoldteTerninger();
         const int kastFoer = Kvi->KastNummer(), turFoer = Kvi->SpillerNr();

@@ -416,9 +416,26 @@ void Tmainform::KviSpilSlut(std::uint8_t spillerNr, std::int32_t pointIalt, doub
         ResLabel->setText(QStringLiteral("Konkurrence: Resultat"));
     }
     OpdaterHandlinger();
-    dialoger_.infform->Vis(tekst);
-    spilBog->setCurrentIndex(1);
-    SigResultat(t);
+    const auto vis = [this, tekst, t] {
+        dialoger_.infform->Vis(tekst);
+        spilBog->setCurrentIndex(1);
+        SigResultat(t);
+    };
+    // The totals of an auto-play come from its controller, not from a step of the game.
+    if (AutospilKoerer()) {
+        vis();
+        return;
+    }
+    // The last entry is written and said at the change of turn, which follows this event in the
+    // same step: the message waits until the step has returned, so it never runs inside one.
+    QMetaObject::invokeMethod(
+        this,
+        [this, vis] {
+            if (Kvi->Kvi.SpilOn) return; // a new game began before the message came
+            oplaeser_->Udsig();
+            vis();
+        },
+        Qt::QueuedConnection);
 }
 
 void Tmainform::SigResultat(const std::array<std::int32_t, MaxSA + 1>& point) {

@@ -255,6 +255,8 @@ void Tmainform::HeltNytSpil(bool plain) {
     NavnForandret = nytPanel;
     const int n = KviDel.DelAntal;
     if (n == 0) {
+        // No game begins, so a stop asked of the old one has nothing left to stop.
+        Kvi->KillTheGame = false;
         ClearAlt();
         InaktiverAlt();
         Kvi->Kvi.SpilOn = false;
@@ -282,6 +284,7 @@ void Tmainform::HeltNytSpil(bool plain) {
                 AlleComputere(navne) +
                 QStringLiteral("\rSkal der startes på et helt nyt spil straks?");
             if (!dialoger_.spform->Spoerg(spoergsmaal)) {
+                Kvi->KillTheGame = false;
                 Kvi->AfbrydTrin();
                 Kvi->SetSpillerTyp(CompSpiller);
                 Kvi->Kvi.SpilNr = 0;

@@ -92,7 +92,7 @@ Tmainform::Tmainform() {
     oplaeser_ = new TOplaeser(centralWidget());
     perfekt_ = new TPerfektForberedelse(statusBar(), TPerfektForberedelse::StandardMappe(), this);
     Kvi->SetPerfektKilde([this](std::int32_t bonusKvi) {
-        return TKvint::TTabelSvar{perfekt_->Klar(bonusKvi), perfekt_->Beregnes(bonusKvi)};
+        return TTabelSvar{perfekt_->Klar(bonusKvi), perfekt_->Beregnes(bonusKvi)};
     });
     Kvi->SetChanceKilde([this](std::int32_t bonusKvi) { return perfekt_->Chancer(bonusKvi); });
     Kvi->SetSpredningKilde([this](std::int32_t bonusKvi) { return perfekt_->Spredning(bonusKvi); });
@@ -725,9 +725,7 @@ int Tmainform::ForslagTilMaerke() {
         holdt[static_cast<std::size_t>(i)] = Kvi->TernSelected(static_cast<std::uint8_t>(i));
     // Worked out as the guide does, without the guide's words on what is collected for: the
     // person asked for a mark, not for advice.
-    const auto efterKast = std::exchange(Kvi->OnEfterKast, nullptr);
-    int forslag = Kvi->VurderSelect();
-    Kvi->OnEfterKast = efterKast;
+    int forslag = Kvi->StilleForslag();
     for (int i = 1; i <= AntalTern; ++i) {
         const auto nr = static_cast<std::uint8_t>(i);
         Kvi->InitSelect(nr, holdt[nr]);

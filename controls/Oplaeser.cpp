@@ -17,6 +17,7 @@ void TOplaeser::Sig(const QString& tekst) {
 }
 
 void TOplaeser::Udsig() {
+    if (venter_.isEmpty()) return; // said already
     sagt_ = venter_.join(QLatin1Char(' '));
     venter_.clear();
     // Hidden and shown again: the reader hears each text, even the same one twice.

@@ -13,11 +13,12 @@ class TOplaeser : public QWidget {
 public:
     explicit TOplaeser(QWidget* parent);
     void Sig(const QString& tekst);
+    // Says what waits at once, before what comes next (a window that opens).
+    void Udsig();
     // What was said last: the notification's name.
     const QString& Sagt() const { return sagt_; }
 
 private:
-    void Udsig();
     QStringList venter_;
     QString sagt_;
 };

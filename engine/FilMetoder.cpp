@@ -49,6 +49,8 @@ bool TFilMetoder::HentSpil(const QString& fnavn) {
         !KvintRecGyldig(rec))
         return false;
     Kvi = std::move(rec);
+    // A stop asked of the game before is not this game's.
+    KillTheGame = false;
 
     spilHentes_ = true;
     if (OnHentStart) OnHentStart(Afsender());

@@ -54,11 +54,6 @@ public:
     // False only when an options file exists but cannot be read; the settings then stay.
     bool HentOptions(const QString& sti);
 
-    TMeldEvent OnMelding;
-    TSpilSlutEvent OnSpilSlut;
-    TNotifyEvent OnHentStart;
-    THentSlutEvent OnHentSlut;
-
     std::uint8_t GetSpillerType(std::uint8_t nr) const { return Kvi.SpillerType[nr]; }
     void SetSpilleType(std::uint8_t spillerNr, bool compSpiller) {
         Kvi.SpillerType[spillerNr] = compSpiller ? CompSpiller : Menneske;

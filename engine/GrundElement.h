@@ -4,13 +4,14 @@
 #include "KvintRec.h"
 #include "KvintTegning.h"
 #include "Random.h"
+#include "SpilLyttere.h"
 
 #include <string>
 
 class QObject;
 
 // Bottom of the game: the stop flag, the game record and the window that shows it, if any.
-class TGrundElement {
+class TGrundElement : public TSpilLyttere {
 public:
     TGrundElement() = default;
     virtual ~TGrundElement() = default;

@@ -123,8 +123,13 @@ void TKvintSpil::SpilEtAutoSpil() {
     if (samlFordeling_) fordeling_.TilfoejSpil(Kvi);
 }
 
+std::unique_ptr<TKvintSpil> TKvintSpil::Kopi() const {
+    // Listeners stay behind (TSpilLyttere); so does a run on workers (TEgenKoersel).
+    return std::unique_ptr<TKvintSpil>(new TKvintSpil(*this));
+}
+
 std::unique_ptr<TKvintSpil> TKvintSpil::AutoSpilKopi(const TPerfektTabel* tabel) const {
-    auto k = std::make_unique<TKvintSpil>(*this);
+    std::unique_ptr<TKvintSpil> k = Kopi();
     k->SetTraener(false);
     k->SetPerfektTabel(tabel);
     k->samlFordeling_ = samlFordeling_;

@@ -27,12 +27,12 @@ class TKvintSpil : public TSpilGang {
 public:
     TKvintSpil();
     ~TKvintSpil() override;
+    TKvintSpil& operator=(const TKvintSpil&) = delete;
+    // The one way to copy a game: the same state without listeners, window or sender.
+    std::unique_ptr<TKvintSpil> Kopi() const;
 
     // A number of auto-play workers: one per core.
     static constexpr int AlleKerner = 0;
-
-    TStatistikEvent OnStatistik;
-    TAutoSpilEvent OnAutoSpil;
 
     void SetKonSpil(std::uint8_t antal) { Kvi.Konspil = antal; }
     bool KonSpil(std::string& s) const;
@@ -69,6 +69,10 @@ public:
     // when collecting it is turned off (only to measure what it costs).
     const TFordeling& Fordeling() const { return fordeling_; }
     void SetSamlFordeling(bool saml) { samlFordeling_ = saml; }
+
+protected:
+    // Only through Kopi.
+    TKvintSpil(const TKvintSpil&) = default;
 
 private:
     // The bonuses and Kvints of participant p over the finished games.

@@ -110,18 +110,17 @@ private:
     std::uint32_t bits_ = 0;
 };
 
-// An event: optional, skipped when not assigned. Its listener belongs to the object it was
-// given to: a copy of a game starts without listeners, so a worker's copy never calls into the
-// window of the original.
+// An event: optional, skipped when not assigned. A listener cannot be copied, only moved: a
+// copy would be a second listener, or (given to a copy of a game) one that calls into a window
+// that is not its own.
 template <class F> class THaendelse : public std::function<F> {
 public:
     THaendelse() = default;
     template <class G>
     requires(!std::is_same_v<std::decay_t<G>, THaendelse>) THaendelse(G&& g)
         : std::function<F>(std::forward<G>(g)) {}
-    THaendelse(const THaendelse&) noexcept : std::function<F>() {}
-    THaendelse& operator=(const THaendelse&) noexcept { return *this; }
-    // Handing a listener on is no copy.
+    THaendelse(const THaendelse&) = delete;
+    THaendelse& operator=(const THaendelse&) = delete;
     THaendelse(THaendelse&&) noexcept = default;
     THaendelse& operator=(THaendelse&&) noexcept = default;
     template <class G>

@@ -16,8 +16,6 @@ constexpr std::uint8_t Flader(std::initializer_list<int> faces) {
 // Face counts and the points of every category for the participant whose turn it is.
 class TPointVurder : public TFilMetoder {
 public:
-    THentInfoEvent OnHentInfo;
-
     // Fires OnHentInfo with YM for every category; changes nothing.
     void HentMeldInfo();
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -245,6 +246,11 @@ bool TSpilGang::TrinKlar() {
 void TSpilGang::UdfoerTrin() {
     const TTrin t = trin_;
     trin_ = TTrin::Ingen;
+    struct TTages {
+        bool& tages;
+        const bool foer = std::exchange(tages, true);
+        ~TTages() { tages = foer; }
+    } tages{trinTages_};
     switch (t) {
     case TTrin::Ingen:
         return;

@@ -11,11 +11,6 @@
 // of a game, and computer participants playing on request or by themselves.
 class TSpilGang : public TVurdering {
 public:
-    TKastEvent OnKast;
-    THentInfoEvent OnBeforeMeld;
-    TTurEvent OnTurSkift;
-    TNytSpilEvent OnNytSpil;
-
     void NytSpil();
     void HeltNytSpil();
     bool Kast1() { return Kast(1); }
@@ -29,7 +24,6 @@ public:
     // evaluation of a throw the window made, the entry, the change of turn. A window plans each
     // step after the pause that goes before it, so its event loop turns in between; without one
     // (or during auto-play) the steps follow each other at once, in the same order.
-    using TTrinPlan = THaendelse<void(std::int32_t pause)>;
     void SetTrinPlan(TTrinPlan plan) { trinPlan_ = std::move(plan); }
     // A step is planned and not taken yet; meanwhile throws and entries from outside are refused.
     bool TrinVenter() const { return trin_ != TTrin::Ingen; }
@@ -37,6 +31,8 @@ public:
     bool TrinKlar();
     // Takes the planned step, which may plan the next.
     void UdfoerTrin();
+    // A step is being taken: UdfoerTrin is on the stack.
+    bool TrinTages() const { return trinTages_; }
     // Drops the planned step; the turn stays where it is.
     void AfbrydTrin() { trin_ = TTrin::Ingen; }
     void SpillerKast(std::uint8_t spillerNr, std::uint8_t& t1, std::uint8_t& t2, std::uint8_t& t3,
@@ -111,5 +107,5 @@ private:
 
     TTrin trin_ = TTrin::Ingen;
     bool trinKoerer_ = false; // the steps are being taken one after the other, without a window
-    TTrinPlan trinPlan_;
+    bool trinTages_ = false;
 };

@@ -178,7 +178,7 @@ bool TVurdering::VurderKast(std::uint8_t nr) {
         else if (nr == 3)
             svar = VurderKast3();
     }
-    if (!svar && !AutoSpil && OnEfterKast) OnEfterKast(Afsender(), Kvi.Tur, FunkNr);
+    if (!svar && !AutoSpil && !stille_ && OnEfterKast) OnEfterKast(Afsender(), Kvi.Tur, FunkNr);
     return svar;
 }
 
@@ -238,7 +238,7 @@ bool TVurdering::VurderPerfekt(std::uint8_t nr) {
     }
     for (int i = 1; i <= AntalTern; ++i) SetHeld(i, (r.bedst >> (i - 1)) & 1);
     // No category to collect for: the window names the dice held.
-    if (!AutoSpil && OnEfterKast) OnEfterKast(Afsender(), Kvi.Tur, 0);
+    if (!AutoSpil && !stille_ && OnEfterKast) OnEfterKast(Afsender(), Kvi.Tur, 0);
     return false;
 }
 
@@ -373,6 +373,13 @@ bool TVurdering::VurderSejr(const TSejrChance& chance, std::uint8_t nr) {
 std::uint8_t TVurdering::VurderSelect() {
     VurderKast(Kvi.KastNr);
     return Kvi.KviNr;
+}
+
+std::uint8_t TVurdering::StilleForslag() {
+    const bool foer = std::exchange(stille_, true);
+    const std::uint8_t forslag = VurderSelect();
+    stille_ = foer;
+    return forslag;
 }
 
 bool TVurdering::VurderKast1() {

@@ -16,7 +16,6 @@ class TVurdering : public TSlutVurdering {
 public:
     // The category the held dice aim at.
     std::int32_t FunkNr = 0;
-    TFunktionEvent OnEfterKast;
 
     // True: enter KviNr now; false: throw again with the dice now held.
     bool VurderKast(std::uint8_t nr);
@@ -28,18 +27,11 @@ public:
         perfektTur_ = {};
         sejrNoegle_ = {-1, -1, -1};
     }
-    // Where perfect players get the table of a Kvint value when the one set does not fit. It
-    // never waits: it gives the table when it is ready, else none, and says whether one is being
-    // worked out. Without a table perfect players play by their other flags.
-    struct TTabelSvar {
-        const TPerfektTabel* tabel = nullptr;
-        bool beregnes = false;
-    };
-    using TPerfektKilde = THaendelse<TTabelSvar(std::int32_t bonusKvi)>;
+    // Where perfect players get the table of a Kvint value when the one set does not fit.
+    // Without a table perfect players play by their other flags.
     void SetPerfektKilde(TPerfektKilde kilde) { kilde_ = std::move(kilde); }
     // Where the coach gets the chance table of a Kvint value, if it is ready; or the table
     // itself.
-    using TChanceKilde = THaendelse<const TAfledtTabel*(std::int32_t bonusKvi)>;
     void SetChanceKilde(TChanceKilde kilde) { chanceKilde_ = std::move(kilde); }
     void SetChanceTabel(const TAfledtTabel* tabel) { chancer_ = tabel; }
     // The same for the table of the mean and variance of the points to come, which the chance
@@ -58,6 +50,8 @@ public:
     bool TabelBeregnes() const;
     // Advice for a person: holds the dice it would hold; 0 means throw again.
     std::uint8_t VurderSelect();
+    // The same advice without OnEfterKast: a suggestion, not a plan to show.
+    std::uint8_t StilleForslag();
 
     // How a step of a sequence ends it.
     enum class TStop : std::uint8_t { D, DH, H, K };
@@ -95,6 +89,8 @@ protected:
     friend struct TSekvenser;
 
     bool SelectDone = false;
+    // OnEfterKast is not fired.
+    bool stille_ = false;
 
     bool VurderKast1();
     bool VurderKast2();
@@ -155,11 +151,8 @@ private:
     bool Accepteret(int chance) const;
 
     const TPerfektTabel* perfekt_ = nullptr;
-    TPerfektKilde kilde_;
     const TAfledtTabel* chancer_ = nullptr;
-    TChanceKilde chanceKilde_;
     const TAfledtTabel* spredning_ = nullptr;
-    TChanceKilde spredningKilde_;
     // The turn's keep values, worked out at its first throw and used at the others.
     TPerfektTabel::TTurVaerdier perfektTur_;
     // The turn of a win player: the others it plays against and its keep values, for the turn

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -19,14 +20,17 @@ bool BeregnLagvis(int traade, std::int64_t alt, const std::function<TSideArbejde
     std::atomic<bool> fejl{false};
     const auto slut = [&] { return fejl.load() || (stop && stop->load()); };
     std::atomic<std::int64_t> klar{0};
-    std::atomic<int> sider{0}, meldt{0};
+    std::atomic<int> sider{0};
+    std::mutex meldLaas;
+    int meldt = 0;
     const auto meld = [&](std::int64_t gjort) {
-        // Threads report out of order: only a larger share is told.
+        // Threads come out of order: a share is told under the lock, and only a larger one, so
+        // one thread's report never overtakes another's.
         const int nu = static_cast<int>(gjort * 1000 / std::max<std::int64_t>(1, alt));
-        int foer = meldt.load();
-        while (nu > foer && !meldt.compare_exchange_weak(foer, nu)) {
-        }
-        if (nu > foer) fremdrift(nu);
+        const std::lock_guard laas(meldLaas);
+        if (nu <= meldt) return;
+        meldt = nu;
+        fremdrift(nu);
     };
 
     for (int n = AntalMeld - 1; n >= 0; --n) {

@@ -126,8 +126,7 @@ int main(int argc, char** argv) {
     ProgramIkon().pixmap(48, 48).save(mappe + QStringLiteral("/ikon.png"));
 
     bool vist = false;
-    using TKast = std::function<void(QObject*, std::uint8_t)>;
-    const TKast kast = static_cast<const TKast&>(m.Kvi->OnKast);
+    const TKastEvent kast = std::move(m.Kvi->OnKast);
     m.Kvi->OnKast = [&](QObject* s, std::uint8_t nr) {
         kast(s, nr);
         if (!vist && m.Kvi->SpillerNr() == 3 && nr == 2 && m.Kvi->GetRundeNr() == 5) {

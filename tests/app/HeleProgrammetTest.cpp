@@ -151,14 +151,14 @@ TEST(HeleProgrammet, ANewUsersEvening) {
     ASSERT_TRUE(Autospil(w, 3));
     EXPECT_EQ(a.Celle(a.probe->SkemaStatus, 1), "1.000");
     int trin = 0;
-    using TFremdrift = std::function<void(QObject*, std::int32_t)>;
-    const TFremdrift trinvis = static_cast<const TFremdrift&>(w.Kvi->OnAutoSpil);
+    // The window's listener is moved aside and called from the chain by reference.
+    TAutoSpilEvent trinvis = std::move(w.Kvi->OnAutoSpil);
     w.Kvi->OnAutoSpil = [&](QObject* s, std::int32_t n) {
         trinvis(s, n);
         if (++trin == 3) a.probe->ABreak->trigger();
     };
     ASSERT_TRUE(Autospil(w, 6));
-    w.Kvi->OnAutoSpil = trinvis;
+    w.Kvi->OnAutoSpil = std::move(trinvis);
     EXPECT_LT(w.Kvi->Kvi.SpilNr, 100000);
     EXPECT_EQ(a.spoergsmaal.last(), "Der spilles autospil! Skal autospillene afbrydes?");
     EXPECT_TRUE(a.probe->ANytSpil->isEnabled());

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "Oplaeser.h"
@@ -225,6 +226,89 @@ TEST(Mainform, AWholeGameEndsWithThePlacements) {
         EXPECT_FALSE(probe->Kastknap[static_cast<std::size_t>(k)]->isEnabled());
     EXPECT_FALSE(p.Celle(probe->TopSkema, 2).isEmpty()) << "the top 5 has its first entry";
     EXPECT_EQ(m.statusBar()->currentMessage(), QString()) << "no throw count after the game";
+}
+
+// The message of a game's end comes after its last entry is on the sheet, in the last-entries
+// table and the entry label and has been said, and outside any step of the game.
+TEST(Mainform, TheEndsMessageFollowsTheLastEntryEverywhere) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    const TMainformProbe probe(m);
+    const TOplaeser* oplaeser = nullptr;
+    for (const QWidget* w : m.findChildren<QWidget*>())
+        if (const auto* o = dynamic_cast<const TOplaeser*>(w)) oplaeser = o;
+    ASSERT_NE(oplaeser, nullptr);
+    int sidsteTur = 0;
+    QString sidsteMelding;
+    TMeldEvent vindue = std::move(m.Kvi->OnMelding);
+    m.Kvi->OnMelding = [&](QObject* s, std::uint8_t tur, std::uint8_t nr, std::int32_t pt,
+                           std::int32_t s6, std::int32_t b, std::int32_t sum, bool tid) {
+        vindue(s, tur, nr, pt, s6, b, sum, tid);
+        sidsteTur = tur;
+        sidsteMelding = QString::fromStdString(TFilMetoder::MeldingS(nr));
+    };
+    struct TVed {
+        bool iTrin = true;
+        QString tabel, label, sagt;
+    };
+    std::vector<TVed> ved;
+    const std::function<int(TModalForm*)> svar = std::move(TModalForm::Svar);
+    TModalForm::Svar = [&](TModalForm* f) {
+        if (dynamic_cast<Tinfform*>(f))
+            ved.push_back({m.Kvi->TrinTages(), p.Celle(probe->MeldSkema, 3 * sidsteTur - 2),
+                           probe->meldLabel->text(), oplaeser->Sagt()});
+        return svar(f);
+    };
+    while (m.Kvi->Kvi.SpilOn) {
+        probe.KastKnap(1);
+        for (int k = 2; m.Kvi->VurderSelect() == 0; ++k) probe.KastKnap(k);
+        m.Kvi->Meld(m.Kvi->Kvi.KviNr);
+        ASSERT_TRUE(VentPaaComputere(m));
+    }
+    QCoreApplication::processEvents();
+    TModalForm::Svar = svar;
+    m.Kvi->OnMelding = std::move(vindue);
+    ASSERT_EQ(ved.size(), 1u);
+    EXPECT_EQ(sidsteTur, 4) << "the last in turn ends the game";
+    EXPECT_FALSE(ved[0].iTrin) << "the message ran inside a step of the game";
+    EXPECT_EQ(ved[0].tabel, sidsteMelding);
+    EXPECT_TRUE(ved[0].label.contains(sidsteMelding)) << ved[0].label.toStdString();
+    EXPECT_TRUE(ved[0].sagt.contains(ved[0].label)) << ved[0].sagt.toStdString();
+    EXPECT_EQ(p.beskeder, QStringList{"Spillet er forbi!\nSe infosiden."});
+}
+
+// The commands that start a game ask the running computer turn to stop. When no game begins, or
+// a game is loaded instead, the request must not stop the next computer's throw.
+TEST(Mainform, AStopRequestDoesNotOutliveItsGame) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    p.Panel({});
+    m.SpilGemt = true;
+    p.k()->ANytSpil->trigger();
+    EXPECT_FALSE(m.Kvi->Kvi.SpilOn);
+    EXPECT_FALSE(m.Kvi->KillTheGame) << "no participants, no game";
+
+    p.Panel({false, true});
+    m.HeltNytSpil(true);
+    const QString fil = p.data.filePath(QStringLiteral("stop.kvi"));
+    ASSERT_TRUE(m.Kvi->GemSpil(fil));
+    p.Panel({true, true});
+    m.SpilGemt = true;
+    p.svar = false;            // no game of computers only now
+    m.Kvi->KillTheGame = true; // as the command leaves it
+    m.HeltNytSpil(true);
+    EXPECT_FALSE(m.Kvi->KillTheGame) << "no game began";
+    m.Kvi->KillTheGame = true;
+    ASSERT_TRUE(m.LoadSpil(fil));
+    p.k().KastKnap(1);
+    m.Kvi->Meld(1);
+    ASSERT_TRUE(VentPaaComputere(m));
+    EXPECT_TRUE(m.Kvi->GameOn()) << "the computer's turn was stopped";
+    EXPECT_EQ(m.Kvi->SpillerNr(), 1);
+    const auto& brugt = m.Kvi->Kvi.YMBrugt[2];
+    EXPECT_EQ(std::count(brugt.begin() + 1, brugt.end(), true), 1) << "the computer entered one";
 }
 
 TEST(Mainform, OnlyComputerPlayersAskFirst) {

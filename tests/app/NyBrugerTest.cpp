@@ -140,7 +140,7 @@ TEST(Traener, AdviceThatWaitedForTheTableComesWhenItIsReady) {
     Bruger p;
     const TPerfektTabel* klar = nullptr;
     p.w.Kvi->SetPerfektTabel(nullptr);
-    p.w.Kvi->SetPerfektKilde([&klar](std::int32_t) { return TKvintSpil::TTabelSvar{klar, false}; });
+    p.w.Kvi->SetPerfektKilde([&klar](std::int32_t) { return TTabelSvar{klar, false}; });
     p.probe->AMeld->trigger();
     p.probe.KastKnap(1);
     p.guide.Vejledning();

@@ -31,6 +31,8 @@ inline bool VentPaaAutospil(Tmainform& m) {
 inline bool VentPaaComputere(Tmainform& m) {
     const QDeadlineTimer frist(600000);
     while (m.Kvi->TrinVenter() && !frist.hasExpired()) QTest::qWait(1);
+    // What the last step posted comes too: the message at the end of a game.
+    QCoreApplication::processEvents();
     return !m.Kvi->TrinVenter();
 }
 

@@ -140,6 +140,38 @@ TEST(Taster, TheMarkMovesOverOpenCategories) {
     EXPECT_EQ(p.probe.TastMaerke(), 2);
 }
 
+// Entering by keys leaves the computers' plans where they were: each is in the label and said,
+// in every round.
+TEST(Taster, TheComputersPlansStayAfterAnEntryByKeys) {
+    Taster p;
+    RandSeed(5);
+    QStringList planer;
+    TFunktionEvent vindue = std::move(p.w.Kvi->OnEfterKast);
+    p.w.Kvi->OnEfterKast = [&](QObject* s, std::int32_t tur, std::int32_t f) {
+        vindue(s, tur, f);
+        planer << p.probe->infoLabel->text();
+    };
+    struct THoerer : QObject {
+        QStringList sagt;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Show) sagt << static_cast<const TOplaeser*>(o)->Sagt();
+            return false;
+        }
+    } hoerer;
+    for (QWidget* w : p.w.findChildren<QWidget*>())
+        if (dynamic_cast<TOplaeser*>(w)) w->installEventFilter(&hoerer);
+    for (int runde = 1; runde <= 4; ++runde) {
+        planer.clear();
+        p.TurMedTaster();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(planer.isEmpty()) << "no computer's plan in round " << runde;
+        const QString alt = hoerer.sagt.join(QLatin1Char(' '));
+        for (const QString& plan : planer)
+            EXPECT_TRUE(alt.contains(plan)) << plan.toStdString() << " not said";
+    }
+    p.w.Kvi->OnEfterKast = std::move(vindue);
+}
+
 // The dice are never focused, so a hold made by a key is said: the held dice by their values,
 // or none; a throw that releases them says only the throw.
 TEST(Taster, HoldsMadeByKeysAreSaid) {

@@ -346,7 +346,7 @@ TEST(Flow, APerfectPlayersStepWaitsForItsTableAndPlaysWithoutOneThatFailed) {
     k.Kvi.SpilStil[1] = TKviEgenskaber{TKviStil::Perfekt};
     k.SetAutoKast(true);
     bool beregnes = true;
-    k.SetPerfektKilde([&](std::int32_t) { return TKvintSpil::TTabelSvar{nullptr, beregnes}; });
+    k.SetPerfektKilde([&](std::int32_t) { return TTabelSvar{nullptr, beregnes}; });
     k.SetTrinPlan([](std::int32_t) {});
     k.HeltNytSpil();
     ASSERT_TRUE(k.TrinVenter());

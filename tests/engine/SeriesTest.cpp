@@ -318,7 +318,8 @@ TEST(Series, ACopyOfTheGameKeepsNothingOfItsWindow) {
     std::array<int, 6> vist{};
     for (int i = 1; i <= 5; ++i) vist[static_cast<std::size_t>(i)] = k.VistOeje(i);
 
-    TKvintSpil kopi(k);
+    const std::unique_ptr<TKvintSpil> p = k.Kopi();
+    TKvintSpil& kopi = *p;
     EXPECT_FALSE(kopi.OnKast);
     EXPECT_FALSE(kopi.OnTurSkift);
     EXPECT_EQ(kopi.Kvi.SpilNr, 7);

@@ -148,13 +148,13 @@ TEST(PerfektTabel, APerfectPlayerFetchesItsTableFromTheSource) {
     const auto kilde = [&](TKvintSpil& k) {
         k.SetPerfektKilde([&](std::int32_t bonus) {
             spurgt.push_back(bonus);
-            return TKvintSpil::TTabelSvar{&Tabel100(), false};
+            return TTabelSvar{&Tabel100(), false};
         });
     };
     EXPECT_EQ(spil(kilde), spil([](TKvintSpil& k) { k.SetPerfektTabel(&Tabel100()); }));
     EXPECT_EQ(spurgt, std::vector<std::int32_t>{100});
     const auto tom = [](TKvintSpil& k) {
-        k.SetPerfektKilde([](std::int32_t) { return TKvintSpil::TTabelSvar{}; });
+        k.SetPerfektKilde([](std::int32_t) { return TTabelSvar{}; });
     };
     EXPECT_EQ(spil(tom), spil([](TKvintSpil&) {}));
 }

@@ -16,7 +16,6 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -53,7 +52,7 @@ TFordelingForm::TFordelingForm(QWidget* parent)
       Andele(NyTabel(QStringLiteral("Gennemsnit, bonus og Kvint"), this)),
       HistogramTabel(NyTabel(QStringLiteral("Fordeling af point i alt"), this)),
       KategoriTabel(NyTabel(QStringLiteral("Point pr. melding"), this)),
-      perfektTekst_(new QLabel(this)), ur_(new QTimer(this)) {
+      perfektTekst_(new QLabel(this)) {
     SaetHjaelpSide(QStringLiteral("Pointfordeling"));
     setWindowTitle(QStringLiteral("Pointfordeling"));
     setModal(false);
@@ -78,8 +77,6 @@ TFordelingForm::TFordelingForm(QWidget* parent)
     l->addLayout(bund);
     Stoerrelse(*this, {1000, 620});
 
-    ur_->setInterval(500);
-    connect(ur_, &QTimer::timeout, this, [this] { SaetPerfekt(); });
 }
 
 void TFordelingForm::Vis(const TFordeling& fordeling, const QStringList& navne) {
@@ -102,13 +99,11 @@ void TFordelingForm::Saet(const TFordeling& fordeling, const QStringList& navne)
 void TFordelingForm::SaetPerfekt() {
     perfekt_ = PerfektSnit ? PerfektSnit() : nullptr;
     if (perfekt_ || !PerfektSnit) {
-        ur_->stop();
         perfektTekst_->setText(perfekt_
                                    ? QStringLiteral("Perfekt spil: gennemsnit af %1 spil alene.")
                                          .arg(Antal(TPerfektSnit::Spil))
                                    : QString());
     } else {
-        if (!ur_->isActive()) ur_->start();
         perfektTekst_->setText(
             QString::fromUtf8("Perfekt spils gennemsnit regnes ud (kun første gang) ..."));
     }

@@ -11,7 +11,6 @@ class QChartView;
 class QLabel;
 class QTabWidget;
 class QTableWidget;
-class QTimer;
 
 // "Pointfordeling": what an auto-play gave per participant: how the totals spread, the shares
 // of bonus and Kvint, and per category the average points beside a perfect player's, so the
@@ -30,6 +29,8 @@ public:
 
     // The perfect player's averages are shown.
     bool HarPerfekt() const { return perfekt_ != nullptr; }
+    // Told that the averages may have come: shown when PerfektSnit gives them.
+    void SaetPerfekt();
 
     // Totals are counted in steps of this many points.
     static constexpr int Trin = 10;
@@ -42,11 +43,9 @@ public:
 private:
     void VisHistogram();
     void VisKategorier();
-    void SaetPerfekt();
 
     TFordeling fordeling_;
     QStringList navne_;
     const TPerfektSnit* perfekt_ = nullptr;
     QLabel* perfektTekst_;
-    QTimer* ur_;
 };

@@ -10,22 +10,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QTimer>
+#include <utility>
 
-TMainAutospil::TMainAutospil(Tmainform& m) : QObject(&m), m_(m), ur_(new QTimer(this)) {
-    ur_->setInterval(30);
-    connect(ur_, &QTimer::timeout, this, [this] { Trin(); });
+TMainAutospil::TMainAutospil(Tmainform& m) : QObject(&m), m_(m) {
+    // Queued: a run is not ended inside the question's own closing, before its answer is used.
+    connect(&TModalVagt::Instans(), &TModalVagt::Lukket, this, [this] { Nyt(); },
+            Qt::QueuedConnection);
 }
 
 void TMainAutospil::Start(int antal) {
-    if (koerer_) return;
+    if (Koerer()) return;
     if (!m_.SpilGemt &&
         !m_.Spoerg(QStringLiteral("Det er midt i et spil! Hvis spillet ikke er gemt, vil det gå "
                                   "tabt!\rSkal der spilles autospil alligevel?")))
         return;
     m_.SpilGemt = true;
     m_.TagVentendePanel();
-    koerer_ = true;
+    fase_ = TFase::Koerer; // the command has begun: nothing else may start a game meanwhile
     antal_ = antal;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_.OpdaterHandlinger();
@@ -54,46 +55,68 @@ void TMainAutospil::Start(int antal) {
         const TKviEgenskaber stil = m_.Kvi->GetSpilStil(static_cast<std::uint8_t>(p));
         perfekt = perfekt || stil.Har(TKviStil::Perfekt) || stil.Har(TKviStil::Sejr);
     }
-    venterPaaTabel_ = perfekt && m_.Kvi->TabelBeregnes();
-    if (venterPaaTabel_)
+    if (perfekt && m_.Kvi->TabelBeregnes()) {
+        fase_ = TFase::VenterPaaTabel;
         m_.Info(QString::fromUtf8("Autospillet venter på tabellen for perfekt spil"));
-    else
-        m_.Kvi->BegyndAutoSpil(antal, antal / 100);
-    ur_->start();
+        return;
+    }
+    BegyndKoersel();
+}
+
+void TMainAutospil::BegyndKoersel() {
+    fase_ = TFase::Koerer;
+    // The workers tell from their threads; the run is followed on this one.
+    m_.Kvi->BegyndAutoSpil(antal_, antal_ / 100, TKvintSpil::AlleKerner, [this] {
+        QMetaObject::invokeMethod(this, [this] { Nyt(); }, Qt::QueuedConnection);
+    });
+}
+
+void TMainAutospil::TabelKlar() {
+    if (fase_ != TFase::VenterPaaTabel || m_.Kvi->TabelBeregnes()) return;
+    m_.Info(QString());
+    BegyndKoersel();
 }
 
 void TMainAutospil::Afbryd() {
     // The workers go on while the question is open; the run is not followed meanwhile.
     const bool ja = m_.Spoerg(QStringLiteral("Der spilles autospil! Skal autospillene afbrydes?"));
-    if (!ja || !koerer_) return;
+    if (!ja || !Koerer()) return;
     m_.Kvi->KillTheGame = true;
     m_.AfbrydAutoSpil = true;
-    if (venterPaaTabel_) {
-        // Nothing has started: the run ends here.
-        ur_->stop();
-        Slut();
+    if (fase_ == TFase::VenterPaaTabel) {
+        Slut(); // nothing has started: the run ends here
+        return;
     }
+    // The workers may have finished meanwhile and tell nothing more: the end is taken now.
+    fase_ = TFase::Stopper;
+    Nyt();
 }
 
 void TMainAutospil::Stop() {
-    if (!koerer_) return;
-    ur_->stop();
+    if (!Koerer()) return;
     m_.Kvi->StopAutoSpil();
     m_.AfbrydAutoSpil = true;
     Slut();
 }
 
-void TMainAutospil::Trin() {
-    // A question or message is open: its answer comes first.
+void TMainAutospil::Nyt() {
+    if (fase_ != TFase::Koerer && fase_ != TFase::Stopper) return;
+    // A question or message is open: its answer comes first, and its closing tells again.
     if (TModalForm::AabenModal()) return;
-    if (venterPaaTabel_) {
-        if (m_.Kvi->TabelBeregnes()) return;
-        venterPaaTabel_ = false;
-        m_.Info(QString());
-        m_.Kvi->BegyndAutoSpil(antal_, antal_ / 100);
+    if (ser_) {
+        igen_ = true;
+        return;
     }
-    if (m_.Kvi->FortsaetAutoSpil()) return;
-    ur_->stop();
+    ser_ = true;
+    const bool igang = m_.Kvi->FortsaetAutoSpil();
+    ser_ = false;
+    if (igang) {
+        // News that came during the look may have been the last: looked at once more.
+        if (std::exchange(igen_, false))
+            QMetaObject::invokeMethod(this, [this] { Nyt(); }, Qt::QueuedConnection);
+        return;
+    }
+    igen_ = false;
     const bool fejl = m_.Kvi->AutoSpilFejlede();
     if (fejl) m_.AfbrydAutoSpil = true;
     Slut();
@@ -115,7 +138,7 @@ void TMainAutospil::Slut() {
     m_.Kvi->Kvi.KastNr = 0;
     m_.Kvi->AutoSpil = false;
     m_.Kvi->KillTheGame = false;
-    koerer_ = false;
+    fase_ = TFase::Ingen;
 }
 
 void TMainAutospil::Fremdrift(std::int32_t antal) {

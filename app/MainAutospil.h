@@ -4,19 +4,25 @@
 #include <QObject>
 #include <cstdint>
 
-class QTimer;
 class Tmainform;
 
-// The main window's auto-play: the command that starts a run on the workers, the timer that
-// follows it while the window's event loop goes on, the break question and the end of a run.
-// A run does not start before a perfect player's table is ready, and its end waits while a
-// question or message is open.
+// The main window's auto-play: the command that starts a run on the workers, the break question
+// and the end of a run. The run tells its progress from the workers, queued to this thread; a
+// run does not start before a perfect player's table is ready, and its end waits while a
+// question or message is open. Nothing here looks again by a timer: each step is told.
 class TMainAutospil : public QObject {
 public:
     explicit TMainAutospil(Tmainform& m);
 
+    enum class TFase : std::uint8_t {
+        Ingen,          // no run
+        VenterPaaTabel, // the command was given; a perfect player's table is being worked out
+        Koerer,         // the workers play
+        Stopper,        // the break was answered yes: the run ends at its next news
+    };
+    TFase Fase() const { return fase_; }
     // True from the start of the command until the run has ended.
-    bool Koerer() const { return koerer_; }
+    bool Koerer() const { return fase_ != TFase::Ingen; }
     // The command: `antal` games after the question for an unsaved game.
     void Start(int antal);
     // The break command: asks, and ends the run at its next step when the answer is yes.
@@ -25,16 +31,19 @@ public:
     void Stop();
     // Progress of the run: `antal` games played.
     void Fremdrift(std::int32_t antal);
+    // The table a waiting run needs may be ready.
+    void TabelKlar();
 
 private:
-    // One look at the run; the last one ends it.
-    void Trin();
+    void BegyndKoersel();
+    // News of the run: progress is shown, and the last news ends it.
+    void Nyt();
     void Slut();
 
     Tmainform& m_;
-    QTimer* ur_;
-    bool koerer_ = false;
-    // The run waits for the table a perfect player needs.
-    bool venterPaaTabel_ = false;
+    TFase fase_ = TFase::Ingen;
+    // A look at the run is under way (a handler of its progress may let events through), and
+    // news came meanwhile.
+    bool ser_ = false, igen_ = false;
     int antal_ = 0;
 };

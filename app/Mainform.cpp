@@ -2,6 +2,8 @@
 #include "Mainform.h"
 
 #include "AnalyseForm.h"
+#include "FordelingForm.h"
+#include "MainAutospil.h"
 #include "MeldForm.h"
 #include "PerfektForberedelse.h"
 #include "TraenerTekst.h"
@@ -97,11 +99,16 @@ Tmainform::Tmainform() {
     Kvi->SetChanceKilde([this](std::int32_t bonusKvi) { return perfekt_->Chancer(bonusKvi); });
     Kvi->SetSpredningKilde([this](std::int32_t bonusKvi) { return perfekt_->Spredning(bonusKvi); });
     perfekt_->NaarKlar = [this] { PerfektKlar(); };
+    perfekt_->NaarSnit = [this] {
+        if (fordelingForm_) fordelingForm_->SaetPerfekt();
+    };
     tavle_ = std::make_unique<TPointTavle>(Skema1, Skema2, Skema3, Skema4, TopSkema);
     ByggHandlinger();
     ByggMenu();
     SaetHojde();
     ForbindKvi();
+    // Settings of the game that this window does not use.
+    Kvi->InfoF = Kvi->InfoS = Kvi->TimerOn = false;
     ByggMapper();
     SetEgenskaber();
     SpilGemt = true;
@@ -167,6 +174,8 @@ void Tmainform::GlemRaad() {
 }
 
 void Tmainform::PerfektKlar() {
+    Kvi->TabelKlar();
+    if (autospil_) autospil_->TabelKlar();
     VisSejrChancer();
     if (dialoger_.MeldForm) dialoger_.MeldForm->TabelKlar();
     if (raadVenter_) RaadOmTerninger();

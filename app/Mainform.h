@@ -139,6 +139,8 @@ public:
     bool visIkoner = true;
     bool StartStraks = false;
     bool AfbrydAutoSpil = false;
+    // Set at an entry, read after a throw; a computer's entry is a step of its own, so it is
+    // never set there any more. Kept for what it says.
     bool TurSkift = false;
     std::int32_t sidstePoint = 0;
     TPladser spilSum{};

@@ -6,18 +6,19 @@
 #include <QProgressBar>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QTimer>
 #include <thread>
 #include <utility>
 
 TPerfektForberedelse::TPerfektForberedelse(QStatusBar* bar, const QString& mappe, QObject* parent)
-    : QObject(parent), bar_(bar), tekst_(new QLabel(bar)), maaler_(new QProgressBar(bar)),
-      ur_(new QTimer(this)) {
+    : QObject(parent), bar_(bar), tekst_(new QLabel(bar)), maaler_(new QProgressBar(bar)) {
     // Both cores work: the window only paints meanwhile.
     const int traade = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     const std::vector<const TAfledtRegel*> regler{&ChanceRegel(), &SpredningRegel()};
     lagre_[0] = std::make_unique<TPerfektLager>(mappe, 100, traade, regler);
     lagre_[1] = std::make_unique<TPerfektLager>(mappe, 50, traade, regler);
+    // The stores tell from their threads; the window looks on its own.
+    for (const auto& l : lagre_)
+        l->SaetNyt([this] { QMetaObject::invokeMethod(this, [this] { Vis(); }, Qt::QueuedConnection); });
     maaler_->setRange(0, 1000);
     maaler_->setTextVisible(false);
     maaler_->setFixedWidth(120);
@@ -25,11 +26,11 @@ TPerfektForberedelse::TPerfektForberedelse(QStatusBar* bar, const QString& mappe
     bar_->addPermanentWidget(maaler_);
     tekst_->hide();
     maaler_->hide();
-    ur_->setInterval(100);
-    connect(ur_, &QTimer::timeout, this, [this] { Vis(); });
 }
 
-TPerfektForberedelse::~TPerfektForberedelse() = default;
+TPerfektForberedelse::~TPerfektForberedelse() {
+    Stop();
+}
 
 bool TPerfektForberedelse::Gemt(std::int32_t bonusKvi) {
     const TPerfektLager* l = Lager(bonusKvi);
@@ -52,7 +53,6 @@ void TPerfektForberedelse::Forbered(std::int32_t bonusKvi) {
     if (!l) return;
     l->Bestil();
     Vis();
-    if (l->Beregner()) ur_->start();
 }
 
 const TPerfektTabel* TPerfektForberedelse::Klar(std::int32_t bonusKvi) {
@@ -79,7 +79,6 @@ bool TPerfektForberedelse::Beregnes(std::int32_t bonusKvi) {
 }
 
 void TPerfektForberedelse::Stop() {
-    ur_->stop();
     for (const auto& l : lagre_) l->Stop();
 }
 
@@ -101,7 +100,9 @@ const TPerfektSnit* TPerfektForberedelse::Snit(std::int32_t bonusKvi) {
     TPerfektLager* l = Lager(bonusKvi);
     if (!l) return nullptr;
     Forbered(bonusKvi);
-    return l->Snit();
+    const TPerfektSnit* s = l->Snit();
+    snitVenter_[static_cast<std::size_t>(l == lagre_[1].get())] = !s;
+    return s;
 }
 
 void TPerfektForberedelse::Vis() {
@@ -110,6 +111,11 @@ void TPerfektForberedelse::Vis() {
         if (lagre_[i]->Beregner() && lagre_[i]->Tabel() && !std::exchange(tabelMeldt_[i], true) &&
             NaarKlar)
             NaarKlar();
+    // An average asked for is moved on: once its table is there it starts, then it is ready.
+    for (std::size_t i = 0; i < lagre_.size(); ++i)
+        if (snitVenter_[i] && lagre_[i]->Snit() && !std::exchange(snitVenter_[i], false) &&
+            NaarSnit)
+            NaarSnit();
     for (const auto& l : lagre_) {
         if (!l->Beregner()) continue;
         const QString hvorfor = l->Beskadiget()
@@ -123,7 +129,6 @@ void TPerfektForberedelse::Vis() {
         maaler_->show();
         return;
     }
-    ur_->stop();
     if (maaler_->isVisible()) {
         maaler_->hide();
         tekst_->hide();

@@ -11,7 +11,6 @@
 class QLabel;
 class QProgressBar;
 class QStatusBar;
-class QTimer;
 
 // Gets the optimal-play tables to the perfect players: read from the user's cache folder, or
 // worked out there the first time while a progress bar and a text in the status bar say so.
@@ -48,6 +47,8 @@ public:
 
     // Told once a table that was being worked out has become ready.
     std::function<void()> NaarKlar;
+    // Told once an average asked for (Snit gave null) has become ready.
+    std::function<void()> NaarSnit;
 
 private:
     TPerfektLager* Lager(std::int32_t bonusKvi);
@@ -55,8 +56,8 @@ private:
 
     std::array<std::unique_ptr<TPerfektLager>, 2> lagre_; // Kvint 100 and 50
     std::array<bool, 2> tabelMeldt_{};                    // its optimal-play table was told
+    std::array<bool, 2> snitVenter_{};                    // its average was asked for
     QStatusBar* bar_;
     QLabel* tekst_;
     QProgressBar* maaler_;
-    QTimer* ur_;
 };

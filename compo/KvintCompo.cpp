@@ -17,7 +17,14 @@ TKvint::TKvint(QWidget* parent)
       trinUr_(new QTimer(this)) {
     trinUr_->setSingleShot(true);
     connect(trinUr_, &QTimer::timeout, this, [this] { TagTrin(); });
-    SetTrinPlan([this](std::int32_t pause) { trinUr_->start(pause); });
+    SetTrinPlan([this](std::int32_t pause) {
+        if (TModalForm::AabenModal())
+            restTid_ = pause; // the timer starts when the window closes
+        else
+            trinUr_->start(pause);
+    });
+    connect(&TModalVagt::Instans(), &TModalVagt::Aabnet, this, [this] { ModalAabnet(); });
+    connect(&TModalVagt::Instans(), &TModalVagt::Lukket, this, [this] { ModalLukket(); });
     SetColor(Colors::clBlack);
     ramme_->SetBredde(2);
     ramme_->SetArt(TRammeType::rtInd);
@@ -91,13 +98,32 @@ void TKvint::VisPanel(bool nyeBilleder) {
 }
 
 void TKvint::TagTrin() {
-    if (!TrinVenter()) return;
-    if (TModalForm::AabenModal() || !TrinKlar()) {
-        constexpr int kIgen = 50; // ms
-        trinUr_->start(kIgen);
+    if (!TrinVenter() || !TrinKlar()) return;
+    if (TModalForm::AabenModal()) {
+        restTid_ = 0; // a window not counted as it opened: taken when one closes
         return;
     }
     UdfoerTrin();
+}
+
+bool TKvint::TrinUrKoerer() const {
+    return trinUr_->isActive();
+}
+
+void TKvint::ModalAabnet() {
+    if (!trinUr_->isActive()) return;
+    restTid_ = std::max(0, trinUr_->remainingTime());
+    trinUr_->stop();
+}
+
+void TKvint::ModalLukket() {
+    if (restTid_ < 0) return;
+    const int rest = std::exchange(restTid_, -1);
+    if (TrinVenter()) trinUr_->start(rest);
+}
+
+void TKvint::TabelKlar() {
+    if (TrinVenter() && !trinUr_->isActive() && restTid_ < 0 && TrinKlar()) trinUr_->start(0);
 }
 
 void TKvint::NulstilBilleder() {

@@ -29,6 +29,11 @@ public:
     TNotifyEvent OnPaint;
     TOverMus OnMusOver;
 
+    // A step that waited for a perfect player's table is taken now, if the table is there.
+    void TabelKlar();
+    // The step timer runs: the planned step is taken when it fires.
+    bool TrinUrKoerer() const;
+
     TRamme& Ramme() { return *ramme_; }
     const TRamme& Ramme() const { return *ramme_; }
     TRamme& RammeTern() { return *rammeTern_; }
@@ -85,9 +90,12 @@ private:
     void VisTerning(int nr, int eye) override;
     void VisHoldt(int nr, bool held) override;
     void VisPanel(bool nyeBilleder) override;
-    // Takes the game's planned step when its time has come, unless a modal window is open or
-    // a perfect player's table is still being worked out: then it looks again a little later.
+    // Takes the game's planned step when its time has come. While a modal window is open the
+    // step timer stands still; a step that needs a table being worked out waits for TabelKlar.
     void TagTrin();
+    void ModalAabnet();
+    void ModalLukket();
+    int restTid_ = -1; // the step's time left when a modal window stopped its timer
 
     // Tells a screen reader that die nr shows another face, or was held or released.
     void MeldTerning(int nr, bool holdt);

@@ -215,11 +215,12 @@ std::vector<TArbejdsHold::TArbejde> TKvintSpil::ForberedAutoSpil(std::int32_t an
     return arbejder;
 }
 
-void TKvintSpil::BegyndAutoSpil(std::int32_t antal, std::int32_t eventFrekvens, int jobs) {
+void TKvintSpil::BegyndAutoSpil(std::int32_t antal, std::int32_t eventFrekvens, int jobs,
+                                std::function<void()> nyt) {
     std::vector<TArbejdsHold::TArbejde> arbejder =
         ForberedAutoSpil(antal, eventFrekvens, AutoSpilJobs(jobs), true);
-    koersel_.p->hold =
-        std::make_unique<TArbejdsHold>(std::move(arbejder), koersel_.p->eventFrekvens);
+    koersel_.p->hold = std::make_unique<TArbejdsHold>(std::move(arbejder),
+                                                      koersel_.p->eventFrekvens, std::move(nyt));
 }
 
 bool TKvintSpil::FortsaetAutoSpil(std::chrono::milliseconds vent) {

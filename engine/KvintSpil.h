@@ -18,6 +18,7 @@
 #include "ArbejdsHold.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,9 +45,11 @@ public:
     // `eventFrekvens` games. `jobs` workers play them side by side; with 1 they are played here,
     // one after the other.
     void SpilAutoSpil(std::int32_t antal, std::int32_t eventFrekvens, int jobs = AlleKerner);
-    // The same without waiting for the games: the workers start, and FortsaetAutoSpil, called
-    // again and again on this thread, reports their progress and ends the run.
-    void BegyndAutoSpil(std::int32_t antal, std::int32_t eventFrekvens, int jobs = AlleKerner);
+    // The same without waiting for the games: the workers start, and FortsaetAutoSpil, called on
+    // this thread, reports their progress and ends the run. `nyt` is told, on a worker's thread,
+    // whenever progress is due or a worker has ended: the time to call FortsaetAutoSpil.
+    void BegyndAutoSpil(std::int32_t antal, std::int32_t eventFrekvens, int jobs = AlleKerner,
+                        std::function<void()> nyt = {});
     // Waits at most `vent` for progress, fires the progress events that are due, in order, and
     // ends the run when every game is played (totals reported), KillTheGame is set or a worker
     // failed (none). False once the run has ended.

@@ -14,7 +14,7 @@ using N = TVurdering::TNaar;
 
 struct TSekvenser {
 
-    static constexpr T::TTrin kNormal[] = {
+    static constexpr T::TSekvensTrin kNormal[] = {
         {&T::MeldFuldtHus, S::D},  {&T::MeldRoyal, S::D},   {&T::MeldEnTilSeks, S::D},
         {&T::MeldToPar, S::DH},    {&T::MeldStor, S::DH},   {&T::MeldLille, S::DH},
         {&T::MeldFireEns, S::DH},  {&T::MeldTreEns, S::DH}, {&T::MeldEtPar, S::DH},
@@ -23,7 +23,7 @@ struct TSekvenser {
         {&T::MeldIntet, S::H},     {&T::MeldChance, S::D},
     };
 
-    static constexpr T::TTrin kKvint[] = {
+    static constexpr T::TSekvensTrin kKvint[] = {
         {&T::MeldFuldtHus, S::D},
         {&T::MeldRoyal, S::D},
         {&T::MeldEnTilSeks, S::D},
@@ -46,7 +46,7 @@ struct TSekvenser {
         {&T::MeldChance, S::D},
     };
 
-    static constexpr T::TTrin kEns[] = {
+    static constexpr T::TSekvensTrin kEns[] = {
         {&T::MeldFuldtHus, S::D}, {&T::MeldRoyal, S::D},     {&T::MeldEnTilSeks, S::D},
         {&T::MeldToPar, S::DH},   {&T::MeldStor, S::DH},     {&T::MeldLille, S::DH},
         {&T::MeldFireEns, S::DH}, {&T::MeldTreEns, S::DH},   {&T::Saml1_6, S::H, N::IkkeTidlig},
@@ -55,7 +55,7 @@ struct TSekvenser {
         {&T::SamlLille, S::H},    {&T::MeldIntet, S::H},     {&T::MeldChance, S::D},
     };
 
-    static constexpr T::TTrin kPar[] = {
+    static constexpr T::TSekvensTrin kPar[] = {
         {&T::MeldFuldtHus, S::D},  {&T::MeldRoyal, S::D},    {&T::MeldToPar, S::DH},
         {&T::MeldEnTilSeks, S::D}, {&T::MeldFireEns, S::DH}, {&T::MeldTreEns, S::DH},
         {&T::MeldStor, S::DH},     {&T::MeldLille, S::DH},   {&T::MeldEtPar, S::DH},
@@ -64,7 +64,7 @@ struct TSekvenser {
         {&T::MeldIntet, S::H},     {&T::MeldChance, S::D},
     };
 
-    static constexpr T::TTrin kIrrationel[] = {
+    static constexpr T::TSekvensTrin kIrrationel[] = {
         {&T::MeldChance, S::DH}, {&T::MeldFuldtHus, S::D},  {&T::MeldFireEns, S::DH},
         {&T::MeldTreEns, S::DH}, {&T::MeldEnTilSeks, S::D}, {&T::Saml1_6, S::H},
         {&T::SamlKvint, S::K},   {&T::MeldToPar, S::DH},    {&T::MeldEtPar, S::DH},
@@ -73,7 +73,7 @@ struct TSekvenser {
         {&T::SamlLille, S::H},   {&T::MeldIntet, S::H},
     };
 
-    static constexpr T::TTrin kStraight[] = {
+    static constexpr T::TSekvensTrin kStraight[] = {
         {&T::MeldRoyal, S::DH},       {&T::MeldStor, S::DH},     {&T::MeldLille, S::DH},
         {&T::SamlStraightDele, S::H}, {&T::MeldFuldtHus, S::D},  {&T::MeldEnTilSeks, S::D},
         {&T::MeldToPar, S::DH},       {&T::MeldFireEns, S::DH},  {&T::MeldTreEns, S::DH},
@@ -97,7 +97,7 @@ std::uint8_t B(int v) {
 } // namespace
 
 // Inlined, so that a step of a constant table becomes a direct call.
-[[gnu::always_inline]] inline bool TVurdering::Trin(const TTrin& t, bool& svar) {
+[[gnu::always_inline]] inline bool TVurdering::Trin(const TSekvensTrin& t, bool& svar) {
     if (t.naar == TNaar::Tidlig && !Tidlig()) return false;
     if (t.naar == TNaar::IkkeTidlig && Tidlig()) return false;
     const bool a = (this->*t.funk)();

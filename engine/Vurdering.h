@@ -57,7 +57,7 @@ public:
     enum class TStop : std::uint8_t { D, DH, H, K };
     enum class TNaar : std::uint8_t { Altid, Tidlig, IkkeTidlig };
     using TTrinFunk = bool (TVurdering::*)();
-    struct TTrin {
+    struct TSekvensTrin {
         TTrinFunk funk;
         TStop stop;
         TNaar naar = TNaar::Altid;
@@ -77,7 +77,7 @@ protected:
     // The spread table that fits the game's Kvint value, if it is at hand.
     const TAfledtTabel* SpredningTabel();
     // The chance to win from the three tables it needs, when all fit the game's Kvint value;
-    // `spoerg` asks the sources (and may wait for the optimal-play table), else only the tables
+    // `spoerg` asks the sources (a table not ready is none; nothing waits), else only the tables
     // set are used.
     std::optional<TSejrChance> SejrChanceNu(bool spoerg);
     // The choices of the player whose turn it is, after throw `nr`, priced by the chance to win.
@@ -140,7 +140,7 @@ private:
     template <const auto& Sekvens> bool Koer();
     template <const auto& Sekvens, std::size_t... I> bool KoerTrin(std::index_sequence<I...>);
     // One step; true when the sequence stops, with its answer in `svar`.
-    bool Trin(const TTrin& t, bool& svar);
+    bool Trin(const TSekvensTrin& t, bool& svar);
     bool Holdt(std::int32_t funk);
     bool StraightVagt() const;
     int HoejesteSingle() const;

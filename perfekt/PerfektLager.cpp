@@ -76,6 +76,7 @@ void TPerfektLager::Bestil() {
             // Nothing may leave the thread: what was not made is missing below.
         }
         faerdig_ = true;
+        Nyt();
     });
 }
 
@@ -89,6 +90,7 @@ void TPerfektLager::Beregn(const std::vector<TAfledtTabel*>& mangler, int alt) {
             int foer = fremdrift_.load();
             while (nu > foer && !fremdrift_.compare_exchange_weak(foer, nu)) {
             }
+            if (nu > foer) Nyt();
         };
     };
     bool gemt = true;
@@ -99,6 +101,7 @@ void TPerfektLager::Beregn(const std::vector<TAfledtTabel*>& mangler, int alt) {
         tabel_ = std::move(ny);
         tabelKlar_ = true;
         gjort += 1;
+        Nyt();
     }
     for (TAfledtTabel* a : mangler) {
         if (!a->Beregn(*tabel_, traade_, del(kAfledtVaegt), &stop_)) return;
@@ -108,6 +111,14 @@ void TPerfektLager::Beregn(const std::vector<TAfledtTabel*>& mangler, int alt) {
     fremdrift_ = 1000;
     gemt_ = gemt;
     klar_ = true;
+}
+
+void TPerfektLager::Nyt() const {
+    try {
+        if (nyt_) nyt_();
+    } catch (...) {
+        // Nothing may leave a thread; what is new is still there at the next look.
+    }
 }
 
 const TPerfektTabel* TPerfektLager::Tabel() {
@@ -142,12 +153,17 @@ const TPerfektSnit* TPerfektLager::Snit() {
         return snit_.get();
     }
     snitTraad_ = std::thread([this, tabel] {
-        std::optional<TPerfektSnit> s = SpilPerfektSnit(*tabel, stop_);
-        if (!s) return;
-        // Kept when it can be; used all the same.
-        if (QDir().mkpath(mappe_)) s->Gem(SnitFil());
-        snit_ = std::make_unique<TPerfektSnit>(*s);
-        snitKlar_ = true;
+        try {
+            std::optional<TPerfektSnit> s = SpilPerfektSnit(*tabel, stop_);
+            if (!s) return;
+            // Kept when it can be; used all the same.
+            if (QDir().mkpath(mappe_)) s->Gem(SnitFil());
+            snit_ = std::make_unique<TPerfektSnit>(*s);
+            snitKlar_ = true;
+            Nyt();
+        } catch (...) {
+            // Nothing may leave the thread: without an average the window says none.
+        }
     });
     return nullptr;
 }

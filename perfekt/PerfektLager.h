@@ -51,6 +51,9 @@ public:
     bool Fejlet() const { return faerdig_.load() && !tabelKlar_.load(); }
     // Stops the computing and waits for its threads: nothing of it runs after this.
     void Stop();
+    // Told, on a computing thread, when the progress has moved, a table has become ready, the
+    // computing has ended or the average is there: the time to look. Set before Bestil.
+    void SaetNyt(std::function<void()> nyt) { nyt_ = std::move(nyt); }
     // How far the computing has come, 0..1000; it never goes back.
     int Fremdrift() const { return fremdrift_.load(); }
     // False when a worked-out table could not be kept (it is used all the same).
@@ -82,6 +85,8 @@ private:
     std::unique_ptr<TPerfektSnit> snit_;
     std::thread snitTraad_;
     std::atomic<bool> snitKlar_{false};
+    std::function<void()> nyt_;
+    void Nyt() const;
 };
 
 // Plays TPerfektSnit::Spil games of a perfect player alone with a fixed seed, on a fixed number

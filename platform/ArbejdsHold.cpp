@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
-TArbejdsHold::TArbejdsHold(std::vector<TArbejde> arbejder, std::int32_t vaekFrekvens)
-    : arbejder_(std::move(arbejder)), vaekFrekvens_(std::max<std::int32_t>(1, vaekFrekvens)) {
+TArbejdsHold::TArbejdsHold(std::vector<TArbejde> arbejder, std::int32_t vaekFrekvens,
+                           std::function<void()> nyt)
+    : arbejder_(std::move(arbejder)), vaekFrekvens_(std::max<std::int32_t>(1, vaekFrekvens)),
+      nyt_(std::move(nyt)) {
     aktive_.store(static_cast<int>(arbejder_.size()));
     traade_.reserve(arbejder_.size());
     for (const TArbejde& a : arbejder_) traade_.emplace_back([this, &a] { Arbejd(a); });
@@ -34,6 +36,11 @@ void TArbejdsHold::Vaek() {
     // Passing through the lock orders the news before a waiter's check: no wake-up is lost.
     { const std::lock_guard l(laas_); }
     vaekning_.notify_all();
+    try {
+        if (nyt_) nyt_();
+    } catch (...) {
+        // Nothing may leave a thread; the counts stay for the owner's next look.
+    }
 }
 
 void TArbejdsHold::Vent(std::int32_t maal, std::chrono::milliseconds vent) {

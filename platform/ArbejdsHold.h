@@ -19,8 +19,10 @@ public:
         std::int32_t antal = 0;
     };
 
-    // Starts a thread per task; `vaekFrekvens`: a waiter is woken every that many repetitions.
-    TArbejdsHold(std::vector<TArbejde> arbejder, std::int32_t vaekFrekvens);
+    // Starts a thread per task; `vaekFrekvens`: a waiter is woken every that many repetitions,
+    // and when a worker ends. `nyt` is told then too, on the worker's thread.
+    TArbejdsHold(std::vector<TArbejde> arbejder, std::int32_t vaekFrekvens,
+                 std::function<void()> nyt = {});
     // Stops and joins.
     ~TArbejdsHold();
     TArbejdsHold(const TArbejdsHold&) = delete;
@@ -47,6 +49,7 @@ private:
     std::atomic<bool> stop_{false};
     std::atomic<bool> fejlet_{false};
     std::int32_t vaekFrekvens_ = 1;
+    std::function<void()> nyt_;
     std::mutex laas_;
     std::condition_variable vaekning_;
 };

@@ -34,13 +34,22 @@ namespace {
 int aabne = 0; // modal showings under way, nested ones counted
 
 struct TAaben {
-    TAaben() { ++aabne; }
-    ~TAaben() { --aabne; }
+    TAaben() {
+        if (aabne++ == 0) emit TModalVagt::Instans().Aabnet();
+    }
+    ~TAaben() {
+        if (--aabne == 0) emit TModalVagt::Instans().Lukket();
+    }
     TAaben(const TAaben&) = delete;
     TAaben& operator=(const TAaben&) = delete;
 };
 
 } // namespace
+
+TModalVagt& TModalVagt::Instans() {
+    static TModalVagt vagt;
+    return vagt;
+}
 
 bool TModalForm::AabenModal() {
     return aabne > 0 || QApplication::activeModalWidget() != nullptr;

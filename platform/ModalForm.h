@@ -50,6 +50,18 @@ private:
     bool visteHint_ = false; // the last hint shown through HintVisning was this window's
 };
 
+// Says when the first modal window opens and when the last one has closed: the game takes no
+// step and an auto-play is not ended meanwhile, and both go on when told.
+class TModalVagt : public QObject {
+    Q_OBJECT
+public:
+    static TModalVagt& Instans();
+
+signals:
+    void Aabnet();
+    void Lukket();
+};
+
 // Runs a modal dialog above the window that opened it, even when that one stays on top: for
 // the time it is shown the dialog belongs to the window in front, so that a window manager
 // stacks it above, and takes its stays-on-top flag.

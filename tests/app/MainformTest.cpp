@@ -61,6 +61,8 @@ TEST(Mainform, FirstStartBuildsTheFoldersAndOpensAt200) {
     EXPECT_EQ(p.m().statusBar()->currentMessage(), "Kast 1");
     EXPECT_EQ(p.Celle(p.k()->SkemaStatus, 1), "1");
     EXPECT_EQ(p.Celle(p.k()->SkemaStatus, 3), "1");
+    // the game's settings this window leaves unused
+    EXPECT_FALSE(p.m().Kvi->InfoF || p.m().Kvi->InfoS || p.m().Kvi->TimerOn);
 }
 
 TEST(Mainform, SettingsFileRestoresPagePositionAndIcons) {

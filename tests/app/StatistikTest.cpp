@@ -257,8 +257,8 @@ TEST(Pointfordeling, TheChartsShowTheFiguresOfARun) {
     };
     ASSERT_EQ(barer().size(), 3) << "no perfect player before its figures are ready";
     klar = &perfekt;
-    // The window asks again on its timer.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return barer().size() == 4; }, 10000));
+    w.SaetPerfekt(); // as the table store tells once the averages are there
+    ASSERT_EQ(barer().size(), 4);
     const QList<QBarSet*> saet = barer();
     EXPECT_EQ(saet[3]->label(), "Perfekt spil");
     for (int c = 1; c <= AntalMeld; ++c) {

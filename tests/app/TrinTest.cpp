@@ -89,8 +89,8 @@ TEST(Trin, NoStepRunsWhileAQuestionIsOpen) {
     bool uroert = false;
     TModalForm::Svar = [&](TModalForm*) {
         const Stilling foer(k);
-        QTest::qWait(200); // the loop turns while the question is open
-        uroert = Stilling(k) == foer;
+        QCoreApplication::processEvents(); // the loop turns while the question is open
+        uroert = Stilling(k) == foer && !k.TrinUrKoerer();
         return int(QDialog::Accepted);
     };
     Vinduer().spform->Spoerg(QStringLiteral("Er der nogen?"));

@@ -76,7 +76,6 @@ TFordelingForm::TFordelingForm(QWidget* parent)
     l->addWidget(Sider, 1);
     l->addLayout(bund);
     Stoerrelse(*this, {1000, 620});
-
 }
 
 void TFordelingForm::Vis(const TFordeling& fordeling, const QStringList& navne) {

@@ -14,8 +14,8 @@
 
 TMainAutospil::TMainAutospil(Tmainform& m) : QObject(&m), m_(m) {
     // Queued: a run is not ended inside the question's own closing, before its answer is used.
-    connect(&TModalVagt::Instans(), &TModalVagt::Lukket, this, [this] { Nyt(); },
-            Qt::QueuedConnection);
+    connect(
+        &TModalVagt::Instans(), &TModalVagt::Lukket, this, [this] { Nyt(); }, Qt::QueuedConnection);
 }
 
 void TMainAutospil::Start(int antal) {
@@ -67,7 +67,8 @@ void TMainAutospil::BegyndKoersel() {
     fase_ = TFase::Koerer;
     // The workers tell from their threads; the run is followed on this one.
     m_.Kvi->BegyndAutoSpil(antal_, antal_ / 100, TKvintSpil::AlleKerner, [this] {
-        QMetaObject::invokeMethod(this, [this] { Nyt(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Nyt(); }, Qt::QueuedConnection);
     });
 }
 
@@ -113,7 +114,8 @@ void TMainAutospil::Nyt() {
     if (igang) {
         // News that came during the look may have been the last: looked at once more.
         if (std::exchange(igen_, false))
-            QMetaObject::invokeMethod(this, [this] { Nyt(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { Nyt(); }, Qt::QueuedConnection);
         return;
     }
     igen_ = false;

@@ -152,7 +152,7 @@ void Tmainform::GemEgenskaber() const {
 
 void Tmainform::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
-    SaetHojde(); // the style's menu and status bar are known now
+    SaetHojde(*this); // the style's menu and status bar are known now
     if (!Opstart) return;
     Opstart = false;
     SetStandardPanel();

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Bitmap.h"
-#include "CompoTekst.h"
 #include "DelParty.h"
-#include "Knabber.h"
-#include "KvintCompo.h"
+#include "MainBygger.h"
 #include "PointTavle.h"
 #include "Random.h"
 #include "Skema.h"
@@ -57,66 +54,13 @@ struct TDialoger {
     Tspform* spform = nullptr;
 };
 
-// The main window's controls, image lists and text styles. Its own code reaches them as members;
-// tests and tools reach them through TMainformProbe.
-struct TMainKontroller {
-    TSpilPic* Bil = nullptr;
-    TKnabber* SelKnap = nullptr;
-    std::array<QPushButton*, 4> Kastknap{}; // 1..3
-    TSkema *Skema1 = nullptr, *Skema2 = nullptr, *Skema3 = nullptr, *Skema4 = nullptr;
-    TSkema *SkemaStatus = nullptr, *PointSkema = nullptr, *Skema = nullptr, *TopSkema = nullptr,
-           *MeldSkema = nullptr;
-    TSkema *infoSpilSkema1 = nullptr, *infoKlokkenSkema1 = nullptr, *infoSpilSkema2 = nullptr,
-           *infoKlokkenSkema2 = nullptr, *konSkema = nullptr;
-    // Every participant's chance to win, on a page of its own.
-    TSkema* SejrSkema = nullptr;
-    QLabel* sejrLabel = nullptr;
-    QLabel *meldLabel = nullptr, *spillerLabel = nullptr, *infoLabel = nullptr, *sdLabel = nullptr;
-    std::array<QLabel*, 5> sdLabels{}; // sdLabel1..sdLabel4
-    QLabel *spilInfoLabel = nullptr, *spilStatistikLabel = nullptr, *ResLabel = nullptr;
-    QLineEdit* SpilnavnEdit = nullptr;
-    QTabWidget *dataBog = nullptr, *spilBog = nullptr;
-    QProgressBar* StepBar = nullptr;
-    QPushButton* VisSkjulButton = nullptr;
-    QCheckBox* ikonCheck = nullptr;
-    QCheckBox* CheckBoxAutoGem = nullptr;
-
-    // Settings pages "1" and "2".
-    QSlider* pausetidBar = nullptr;
-    QCheckBox* CheckBoxAutokast = nullptr;
-    QButtonGroup* RadioGroupBonus = nullptr;
-    QButtonGroup* AntalKonSpil = nullptr;
-    QButtonGroup* selectBox = nullptr;
-    QSlider* ternBar = nullptr;
-    QComboBox* designBox = nullptr;
-    QLabel* topFemKnap2 = nullptr;
-
-    // The commands, bound to menu items and buttons.
-    QAction *ANytSpil = nullptr, *AKonSpil = nullptr, *ASpilVid = nullptr, *AGemSpil = nullptr,
-            *AGemSpilSom = nullptr, *AHentSpil = nullptr, *ABreak = nullptr, *AGaleri = nullptr,
-            *ALogin = nullptr, *ANavn = nullptr, *AHelp = nullptr, *AMeld = nullptr,
-            *AVer = nullptr, *aGemOpt = nullptr, *ARaad = nullptr, *AAnalyse = nullptr;
-    // The statistics to look at: an auto-play's spread and a person's history.
-    QAction *AFordeling = nullptr, *AUdvikling = nullptr;
-    QPushButton* fordelingKnap = nullptr;
-    std::array<QAction*, 8> AAuto{}; // 1..7
-    // The coach: its setting and the review of the last game.
-    QCheckBox* traenerCheck = nullptr;
-    QPushButton* analyseKnap = nullptr;
-
-    TImageList BilListe{70, 100};
-    TImageList Toolliste;
-    TImageList TernListe;
-    TCompoTekst SkemaTekst, PointTekst, NytTekst;
-};
-
 // The main window: dice, score sheet, throw buttons and everything around a game.
-class Tmainform : public QMainWindow, private TMainKontroller {
+class Tmainform : public QMainWindow, private TMainBygger {
 public:
-    // Client widths: everything, and the left and middle panels without the right page control.
-    static constexpr int VenstreBredde = 313, MidtBredde = 265;
-    static constexpr int KlientBredde = 822;
-    static constexpr int SmalBredde = VenstreBredde + MidtBredde;
+    using TMainBygger::KlientBredde;
+    using TMainBygger::MidtBredde;
+    using TMainBygger::SmalBredde;
+    using TMainBygger::VenstreBredde;
     // The same two widths with the original window frame, as the picture chooser's settings
     // file keeps them.
     static constexpr int YdreBredde = 838;
@@ -229,11 +173,8 @@ private:
     friend class TMainAutospil;
 
     void ByggMapper();
-    void ByggVindue();
-    // Names and reading rules for a screen reader, where the drawn controls say too little.
-    void NavngivKontroller();
-    void ByggMenu();
-    void SaetHojde();
+    // What the built controls do.
+    void ForbindKontroller();
     void ByggHandlinger();
     void ByggIndstillinger(QWidget* side1, QWidget* side2);
     void InitialiserNavne();
@@ -351,7 +292,5 @@ private:
     // Cosmetic choices draw from their own generator, so a seeded game's dice do not depend on
     // them.
     TRandom ikonValg_;
-    std::array<QToolButton*, 3> kommandoKnap_{}; // "Spil videre", "Gem", "Nyt spil"
-    std::array<QToolButton*, 3> dataKnap_{};     // "Vælg deltagere...", "Box...", "Hent spil..."
     std::array<QPushButton*, 2> gemKnap_{}, hentKnap_{}; // the settings pages' "Gem" and "Hent"
 };

@@ -18,7 +18,10 @@ TPerfektForberedelse::TPerfektForberedelse(QStatusBar* bar, const QString& mappe
     lagre_[1] = std::make_unique<TPerfektLager>(mappe, 50, traade, regler);
     // The stores tell from their threads; the window looks on its own.
     for (const auto& l : lagre_)
-        l->SaetNyt([this] { QMetaObject::invokeMethod(this, [this] { Vis(); }, Qt::QueuedConnection); });
+        l->SaetNyt([this] {
+            QMetaObject::invokeMethod(
+                this, [this] { Vis(); }, Qt::QueuedConnection);
+        });
     maaler_->setRange(0, 1000);
     maaler_->setTextVisible(false);
     maaler_->setFixedWidth(120);

@@ -137,7 +137,7 @@ void TMainAutospil::Slut() {
     m_.setWindowTitle(QStringLiteral("Kvint"));
     m_.StepBar->setValue(0);
     m_.Kvi->SetSpillerTyp(Menneske);
-    m_.Kvi->Kvi.KastNr = 0;
+    m_.Kvi->NulstilKast();
     m_.Kvi->AutoSpil = false;
     m_.Kvi->KillTheGame = false;
     fase_ = TFase::Ingen;

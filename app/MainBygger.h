@@ -72,8 +72,10 @@ struct TMainKontroller {
 
     std::array<QToolButton*, 3> kommandoKnap_{}; // "Spil videre", "Gem", "Nyt spil"
     std::array<QToolButton*, 3> dataKnap_{};     // "Vælg deltagere...", "Box...", "Hent spil..."
-    // The settings pages "1" and "2", filled by the window.
+    // The settings pages "1" and "2", their buttons "Gem" and "Hent" and the standard dice.
     std::array<QWidget*, 2> IndstillingsSider{};
+    std::array<QPushButton*, 2> gemKnap_{}, hentKnap_{};
+    QPushButton* standardTernButton = nullptr;
 
     TImageList BilListe{70, 100};
     TImageList Toolliste;
@@ -96,6 +98,8 @@ protected:
     TKvint* BygVindue(QMainWindow& w);
     // The menu of the commands, once they are made.
     void BygMenu(QMainWindow& w);
+    // The settings pages' controls.
+    void BygIndstillinger();
     // The height is fixed, the width may narrow down to the score sheet.
     void SaetHojde(QMainWindow& w);
 

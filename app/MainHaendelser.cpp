@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game component's events as the main window shows them, and a person's input during a turn.
 #include "Mainform.h"
+#include "Vinduer.h"
 
 #include "Ansi.h"
 #include "Infform.h"
@@ -150,7 +151,7 @@ void Tmainform::KastKnap(int k) {
     }
     TurSkift = false;
     if (visIkoner) SaetKastIkon(k, SkiftendeKastIkon());
-    dialoger_.MeldForm->VejledningKnap->setEnabled(true);
+    Vinduer().MeldForm->VejledningKnap->setEnabled(true);
     VisSejrChancer(); // a person's throw: the computers' come through KviKast
     OpdaterHandlinger();
 }
@@ -161,14 +162,14 @@ void Tmainform::MeldSkemaMus(int celle) {
     std::uint8_t t[5];
     Kvi->SpillerKast(static_cast<std::uint8_t>(p), t[0], t[1], t[2], t[3], t[4]);
     if (t[0] == 0) std::fill(std::begin(t), std::end(t), BlankTern);
-    TKastForm& k = *dialoger_.KastForm;
+    TKastForm& k = *Vinduer().KastForm;
     k.setWindowTitle(Ejefald(Navn(p)) + QStringLiteral(" sidste kast"));
     k.VisKast(*Kvi, Navn(p), t[0], t[1], t[2], t[3], t[4]);
     k.Vis();
 }
 
 void Tmainform::KviHentInfo(std::uint8_t meldNr, std::int32_t point) {
-    TMeldForm& g = *dialoger_.MeldForm;
+    TMeldForm& g = *Vinduer().MeldForm;
     if (!g.isVisible()) return;
     g.Skema->TekstFelt(2 * meldNr + 1, point == -1 ? QStringLiteral("Meldt") : Tal(point));
 }
@@ -179,7 +180,7 @@ void Tmainform::SkemaKlik(int celle, int forskydning) {
 
 void Tmainform::MeldKategori(int kategori) {
     if (AutospilKoerer()) return;
-    TMeldForm& guide = *dialoger_.MeldForm;
+    TMeldForm& guide = *Vinduer().MeldForm;
     if (guide.isVisible() && Kvi->SpillerTyp() == Menneske) guide.Skema->FjernAktiv();
     if (kategori < 1 || kategori > AntalMeld) return;
     Kvi->Meld(static_cast<std::uint8_t>(kategori));
@@ -281,9 +282,9 @@ void Tmainform::KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint8_t
     for (TSkema* s : {Skema1, Skema3})
         s->Laesning.TurKolonne = Kvi->GetSpillerType(tur) == Menneske ? tur : 0;
     SelKnap->EnabledAll(false);
-    if (dialoger_.MeldForm->isVisible()) {
-        dialoger_.MeldForm->VejledningKnap->setEnabled(false);
-        dialoger_.MeldForm->RydTraener(); // its figures were for the last player's dice
+    if (Vinduer().MeldForm->isVisible()) {
+        Vinduer().MeldForm->VejledningKnap->setEnabled(false);
+        Vinduer().MeldForm->RydTraener(); // its figures were for the last player's dice
     }
     if (sidsteTur != 0) {
         const QString m = FromAnsi(melding);
@@ -417,7 +418,7 @@ void Tmainform::KviSpilSlut(std::uint8_t spillerNr, std::int32_t pointIalt, doub
     }
     OpdaterHandlinger();
     const auto vis = [this, tekst, t] {
-        dialoger_.infform->Vis(tekst);
+        Vinduer().infform->Vis(tekst);
         spilBog->setCurrentIndex(1);
         SigResultat(t);
     };

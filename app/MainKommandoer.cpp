@@ -2,6 +2,7 @@
 // The commands of the main window: actions with their captions, shortcuts, hints and enabling
 // rules, and what they do.
 #include "Mainform.h"
+#include "Vinduer.h"
 
 #include "Ansi.h"
 #include "Boxform.h"
@@ -48,11 +49,11 @@ void SkiftHint(QPushButton& knap, QStatusBar& bar, const QString& hint) {
 } // namespace
 
 bool Tmainform::Spoerg(const QString& tekst, Tspform::TForvalg forvalg) const {
-    return dialoger_.spform->Spoerg(tekst, forvalg);
+    return Vinduer().spform->Spoerg(tekst, forvalg);
 }
 
 void Tmainform::Besked(const QString& tekst) const {
-    dialoger_.infform->Vis(tekst);
+    Vinduer().infform->Vis(tekst);
 }
 
 bool Tmainform::AutospilKoerer() const {
@@ -119,12 +120,12 @@ void Tmainform::ByggHandlinger() {
                    [this] { VaelgDeltagere(); });
     ALogin = spil("Box...", "Ctrl+B", "Opstartsboks: Ctrl+B", [this] { ShowLogin(); });
     ANavn = spil("Skift navn...", "", "Skift til andet navn", [this] { SkiftNavn(); });
-    AHelp = ny("Kvint information...", "F1", "", [this] { VisForrest(*dialoger_.infoform); });
+    AHelp = ny("Kvint information...", "F1", "", [this] { VisForrest(*Vinduer().infoform); });
     AMeld = ny("Meldings vejledning...", "Ctrl+M", "", [this] {
-        dialoger_.MeldForm->show();
-        dialoger_.MeldForm->Centrer();
+        Vinduer().MeldForm->show();
+        Vinduer().MeldForm->Centrer();
     });
-    AVer = ny("Version...", "", "", [this] { dialoger_.versionform->Vis(); });
+    AVer = ny("Version...", "", "", [this] { Vinduer().versionform->Vis(); });
     ARaad = ny("Råd om terninger", "Ctrl+R", "Marker de terninger perfekt spil ville holde",
                [this] { RaadOmTerninger(); });
     AAnalyse = ny("Spilanalyse...", "", "Hvad dine valg i sidste spil kostede mod perfekt spil",
@@ -175,7 +176,7 @@ void Tmainform::OpdaterHandlinger() {
     ABreak->setEnabled(autospil);
     AGaleri->setEnabled(person);
     ALogin->setEnabled(person);
-    AMeld->setEnabled(!dialoger_.MeldForm || !dialoger_.MeldForm->isVisible());
+    AMeld->setEnabled(!Vinduer().MeldForm || !Vinduer().MeldForm->isVisible());
     aGemOpt->setEnabled(!optGemt);
     for (QPushButton* b : gemKnap_) b->setEnabled(!optGemt);
     const bool tur = !autospil && Kvi->GameOn() && Kvi->SpillerTyp() == Menneske &&
@@ -183,7 +184,7 @@ void Tmainform::OpdaterHandlinger() {
     ARaad->setVisible(visTraener_);
     ARaad->setEnabled(visTraener_ && tur);
     // The guide's button is the same command.
-    if (dialoger_.MeldForm) dialoger_.MeldForm->RaadKnap->setEnabled(ARaad->isEnabled());
+    if (Vinduer().MeldForm) Vinduer().MeldForm->RaadKnap->setEnabled(ARaad->isEnabled());
     const bool analyse = visTraener_ && !autospil && !Kvi->SidsteAnalyse().beslutninger.empty();
     AAnalyse->setVisible(visTraener_);
     AAnalyse->setEnabled(analyse);
@@ -205,7 +206,7 @@ bool Tmainform::GyldigtFilnavn(const QString& navn) {
 }
 
 void Tmainform::VaelgDeltagere() {
-    TSpillerForm& g = *dialoger_.SpillerForm;
+    TSpillerForm& g = *Vinduer().SpillerForm;
     g.Del = KviDel;
     if (g.Vis() != QDialog::Accepted) {
         g.Genkald(KviDel, BilListe);
@@ -233,7 +234,7 @@ void Tmainform::VaelgDeltagere() {
 
 void Tmainform::TagVentendePanel() {
     if (!ventendePanel_) return;
-    TSpillerForm& g = *dialoger_.SpillerForm;
+    TSpillerForm& g = *Vinduer().SpillerForm;
     g.Del = *ventendePanel_;
     DelToSpil();
     NavnForandret = true;
@@ -253,7 +254,7 @@ void Tmainform::GemSpil() {
     SpilGemt = true;
     if (NavnForandret) {
         NavnForandret = false;
-        TSpillerForm& g = *dialoger_.SpillerForm;
+        TSpillerForm& g = *Vinduer().SpillerForm;
         g.Del = KviDel;
         // The name comes from a game file that may have been made elsewhere: only its file part
         // counts.
@@ -264,7 +265,7 @@ void Tmainform::GemSpil() {
 }
 
 void Tmainform::GemSpilSom() {
-    Tfilform& f = *dialoger_.filform;
+    Tfilform& f = *Vinduer().filform;
     f.setWindowTitle(QStringLiteral("Gem spil"));
     f.makeStruktur(spilDir, Ikon(Toolliste, 3), 0);
     if (f.Vis() != QDialog::Accepted) return;
@@ -289,7 +290,7 @@ void Tmainform::GemSpilSom() {
             return;
     }
     Kvi->SetFilnavn(ToAnsi(panel));
-    TSpillerForm& g = *dialoger_.SpillerForm;
+    TSpillerForm& g = *Vinduer().SpillerForm;
     g.Del = KviDel;
     if (!g.GemParty(panel)) Besked(QStringLiteral("Panelet kunne ikke gemmes."));
     SpilnavnEdit->setText(n);
@@ -306,7 +307,7 @@ void Tmainform::HentSpil() {
         !Spoerg(QStringLiteral("Det er midt i et spil!\rHvis spillet ikke er gemt, vil det gå "
                                "tabt!\rSkal der hentes et andet spil alligevel?")))
         return;
-    Tfilform& f = *dialoger_.filform;
+    Tfilform& f = *Vinduer().filform;
     f.setWindowTitle(QStringLiteral("Hent spil"));
     f.makeStruktur(spilDir, Ikon(Toolliste, 3), 1);
     if (f.Vis() == QDialog::Accepted) {
@@ -324,7 +325,7 @@ void Tmainform::HentSpil() {
 
 bool Tmainform::LoadSpil(const QString& sti) {
     if (AutospilKoerer()) return false;
-    TSpillerForm& g = *dialoger_.SpillerForm;
+    TSpillerForm& g = *Vinduer().SpillerForm;
     if (g.HentParty(QFileInfo(sti).completeBaseName() + QStringLiteral(".par"))) DelToSpil();
     if (!Kvi->HentSpil(sti)) {
         Besked(QString::fromUtf8(
@@ -385,8 +386,8 @@ void Tmainform::KviAutoSpil(std::int32_t antal) {
 }
 
 void Tmainform::ShowLogin() {
-    Tboxform& b = *dialoger_.boxform;
-    TSpillerForm& g = *dialoger_.SpillerForm;
+    Tboxform& b = *Vinduer().boxform;
+    TSpillerForm& g = *Vinduer().SpillerForm;
     b.makeStruktur(partyDir, 2);
     if (b.Vis() != QDialog::Accepted) {
         if (b.SpilPanel == 2) {
@@ -411,7 +412,7 @@ void Tmainform::ShowLogin() {
 }
 
 void Tmainform::SkiftNavn() {
-    TNavnForm& n = *dialoger_.NavnForm;
+    TNavnForm& n = *Vinduer().NavnForm;
     const int nr = Kvi->SpillerNr();
     if (nr < 1 || nr > MaxSA) return;
     n.NavnEdit->setText(Navn(nr));
@@ -425,7 +426,7 @@ void Tmainform::SkiftNavn() {
 
 void Tmainform::Information(const QString& s) {
     // Above the window that asks, and usable while a modal one is open.
-    Tinfoform& i = *dialoger_.infoform;
+    Tinfoform& i = *Vinduer().infoform;
     VisForrest(i);
     i.goToInfo(s);
 }

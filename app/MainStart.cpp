@@ -2,6 +2,7 @@
 // Start and end of the main window: the data folders, the settings file, the standard panel, a
 // whole new game, the reset operations and closing.
 #include "Mainform.h"
+#include "Vinduer.h"
 
 #include "MainAutospil.h"
 #include "PerfektForberedelse.h"
@@ -161,7 +162,7 @@ void Tmainform::showEvent(QShowEvent* e) {
 }
 
 void Tmainform::SetStandardPanel() {
-    TSpillerForm& g = *dialoger_.SpillerForm;
+    TSpillerForm& g = *Vinduer().SpillerForm;
     TDelParty& d = g.Del;
     d = TDelParty{};
     d.DelAntal = 4;
@@ -182,7 +183,7 @@ void Tmainform::SetStandardPanel() {
 
 void Tmainform::DelToSpil() {
     ventendePanel_.reset(); // whatever panel comes in now replaces one that waited
-    TSpillerForm& g = *dialoger_.SpillerForm;
+    TSpillerForm& g = *Vinduer().SpillerForm;
     const int n = g.Del.DelAntal;
     for (int i = 1; i <= n; ++i) g.SetDelBillede(i);
     BilListe = g.DelListe;
@@ -255,15 +256,10 @@ void Tmainform::HeltNytSpil(bool plain) {
     NavnForandret = nytPanel;
     const int n = KviDel.DelAntal;
     if (n == 0) {
-        // No game begins, so a stop asked of the old one has nothing left to stop.
-        Kvi->KillTheGame = false;
         ClearAlt();
         InaktiverAlt();
-        Kvi->Kvi.SpilOn = false;
-        Kvi->SetGameOn(false);
+        Kvi->IntetSpil();
         Kvi->SetAntalSpillere(0);
-        Kvi->Kvi.SpilNr = 0;
-        Kvi->SetAntalSpil(0);
         return;
     }
     ClearAlt();
@@ -283,14 +279,9 @@ void Tmainform::HeltNytSpil(bool plain) {
             const QString spoergsmaal =
                 AlleComputere(navne) +
                 QStringLiteral("\rSkal der startes på et helt nyt spil straks?");
-            if (!dialoger_.spform->Spoerg(spoergsmaal)) {
-                Kvi->KillTheGame = false;
-                Kvi->AfbrydTrin();
+            if (!Vinduer().spform->Spoerg(spoergsmaal)) {
+                Kvi->IntetSpil();
                 Kvi->SetSpillerTyp(CompSpiller);
-                Kvi->Kvi.SpilNr = 0;
-                Kvi->SetAntalSpil(0);
-                Kvi->Kvi.SpilOn = false;
-                Kvi->SetGameOn(false);
                 InaktiverKK();
                 return;
             }
@@ -427,7 +418,7 @@ void Tmainform::closeEvent(QCloseEvent* e) {
     if (AutospilKoerer()) {
         autospil_->Stop();
     } else if (!(alleComputere && Kvi->GameOn()) && !SpilGemt) {
-        if (dialoger_.spform->Spoerg(QStringLiteral("Der er et spil i gang! Skal det gemmes?"))) {
+        if (Vinduer().spform->Spoerg(QStringLiteral("Der er et spil i gang! Skal det gemmes?"))) {
             GemSpil();
             // Asked to keep the game, and it was not kept (no name given, an overwrite declined,
             // a failed write): the window stays open with the game.
@@ -440,7 +431,7 @@ void Tmainform::closeEvent(QCloseEvent* e) {
     }
     Kvi->AfbrydTrin();
     perfekt_->Stop();
-    if (TBilForm* bil = dialoger_.BilForm) {
+    if (TBilForm* bil = Vinduer().BilForm) {
         const bool hel = width() == KlientBredde;
         bil->hoejreBredde = hel ? YdreBredde : YdreSmalBredde;
         bil->hoejreIkon = hel ? 14 : 15;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Mainform.h"
+#include "Vinduer.h"
 
 #include "AnalyseForm.h"
 #include "FordelingForm.h"
@@ -53,7 +54,8 @@ Tmainform::Tmainform() {
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Kvi = BygVindue(*this);
-    ByggIndstillinger(IndstillingsSider[0], IndstillingsSider[1]);
+    BygIndstillinger();
+    ForbindIndstillinger();
     ForbindKontroller();
     oplaeser_ = new TOplaeser(centralWidget());
     perfekt_ = new TPerfektForberedelse(statusBar(), TPerfektForberedelse::StandardMappe(), this);
@@ -100,11 +102,10 @@ void Tmainform::ForbindKontroller() {
     topFemKnap2->installEventFilter(this);
 }
 
-void Tmainform::SaetDialoger(const TDialoger& d) {
-    dialoger_ = d;
-    if (!dialoger_.MeldForm) return;
-    dialoger_.MeldForm->Raad = [this] { RaadOmTerninger(); };
-    dialoger_.MeldForm->VisTraener(visTraener_);
+void Tmainform::SaetDialoger() {
+    if (!Vinduer().MeldForm) return;
+    Vinduer().MeldForm->Raad = [this] { RaadOmTerninger(); };
+    Vinduer().MeldForm->VisTraener(visTraener_);
     OpdaterHandlinger(); // the guide's button follows its command from the start
 }
 
@@ -112,7 +113,7 @@ void Tmainform::SaetTraener(bool vis) {
     visTraener_ = vis;
     Kvi->SetTraener(vis);
     if (!vis) Kvi->MarkerRaad(0);
-    if (dialoger_.MeldForm) dialoger_.MeldForm->VisTraener(vis);
+    if (Vinduer().MeldForm) Vinduer().MeldForm->VisTraener(vis);
     analyseKnap->setVisible(vis);
     const QSignalBlocker stille(traenerCheck);
     traenerCheck->setChecked(vis);
@@ -150,14 +151,14 @@ void Tmainform::GlemRaad() {
         Info(QString());
         statusBar()->setToolTip(QString());
     }
-    if (dialoger_.MeldForm) dialoger_.MeldForm->RydTraener();
+    if (Vinduer().MeldForm) Vinduer().MeldForm->RydTraener();
 }
 
 void Tmainform::PerfektKlar() {
     Kvi->TabelKlar();
     if (autospil_) autospil_->TabelKlar();
     VisSejrChancer();
-    if (dialoger_.MeldForm) dialoger_.MeldForm->TabelKlar();
+    if (Vinduer().MeldForm) Vinduer().MeldForm->TabelKlar();
     if (raadVenter_) RaadOmTerninger();
 }
 

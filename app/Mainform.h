@@ -39,21 +39,6 @@ class Tinfoform;
 class Tinfform;
 class Tspform;
 
-// The other windows the main window opens, handed to it once they are made.
-struct TDialoger {
-    TKastForm* KastForm = nullptr;
-    TSpillerForm* SpillerForm = nullptr;
-    TMeldForm* MeldForm = nullptr;
-    TNavnForm* NavnForm = nullptr;
-    Tfilform* filform = nullptr;
-    Tboxform* boxform = nullptr;
-    Tversionform* versionform = nullptr;
-    TBilForm* BilForm = nullptr;
-    Tinfoform* infoform = nullptr;
-    Tinfform* infform = nullptr;
-    Tspform* spform = nullptr;
-};
-
 // The main window: dice, score sheet, throw buttons and everything around a game.
 class Tmainform : public QMainWindow, private TMainBygger {
 public:
@@ -69,8 +54,8 @@ public:
     Tmainform();
     ~Tmainform() override;
 
-    // The other windows, once they are made.
-    void SaetDialoger(const TDialoger& d);
+    // Wires the other windows (the registry Vinduer()) once they are made.
+    void SaetDialoger();
 
     // The game component.
     TKvint* Kvi;
@@ -176,7 +161,8 @@ private:
     // What the built controls do.
     void ForbindKontroller();
     void ByggHandlinger();
-    void ByggIndstillinger(QWidget* side1, QWidget* side2);
+    // What the settings pages' controls change.
+    void ForbindIndstillinger();
     void InitialiserNavne();
     void ForbindKvi();
 
@@ -249,7 +235,6 @@ private:
     // The whole name in a name cell of a data grid at p, for the cell's hint.
     QString NavneHint(const QObject* o, QPoint p) const;
 
-    TDialoger dialoger_;
     std::unique_ptr<TPointTavle> tavle_;
     class TPerfektForberedelse* perfekt_ = nullptr;
     // What a screen reader says of the game as it goes: throws, plans, entries, turns.
@@ -292,5 +277,4 @@ private:
     // Cosmetic choices draw from their own generator, so a seeded game's dice do not depend on
     // them.
     TRandom ikonValg_;
-    std::array<QPushButton*, 2> gemKnap_{}, hentKnap_{}; // the settings pages' "Gem" and "Hent"
 };

@@ -116,9 +116,10 @@ void TPerfektForberedelse::Vis() {
             NaarKlar();
     // An average asked for is moved on: once its table is there it starts, then it is ready.
     for (std::size_t i = 0; i < lagre_.size(); ++i)
-        if (snitVenter_[i] && lagre_[i]->Snit() && !std::exchange(snitVenter_[i], false) &&
-            NaarSnit)
-            NaarSnit();
+        if (snitVenter_[i] && lagre_[i]->Snit()) {
+            snitVenter_[i] = false;
+            if (NaarSnit) NaarSnit();
+        }
     for (const auto& l : lagre_) {
         if (!l->Beregner()) continue;
         const QString hvorfor = l->Beskadiget()

@@ -56,8 +56,7 @@ void ForbindGalleri(TVinduer& v) {
 // back through what is wired here.
 void ForbindDialoger(TVinduer& v) {
     Tmainform& m = *v.mainform;
-    m.SaetDialoger({v.KastForm, v.SpillerForm, v.MeldForm, v.NavnForm, v.filform, v.boxform,
-                    v.versionform, v.BilForm, v.infoform, v.infform, v.spform});
+    m.SaetDialoger();
 
     Tboxform& b = *v.boxform;
     b.SpilDir = [&m] { return m.spilDir; };

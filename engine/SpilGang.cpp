@@ -63,6 +63,15 @@ void TSpilGang::HeltNytSpil() {
     NytSpil();
 }
 
+void TSpilGang::IntetSpil() {
+    KillTheGame = false;
+    AfbrydTrin();
+    Kvi.SpilOn = false;
+    SetGameOn(false);
+    Kvi.SpilNr = 0;
+    SetAntalSpil(0);
+}
+
 void TSpilGang::NySpiller() {
     DeselectAlle();
     if (!Kvi.SpilOn) {

@@ -13,6 +13,11 @@ class TSpilGang : public TVurdering {
 public:
     void NytSpil();
     void HeltNytSpil();
+    // No game is going on and none is counted, and a stop asked of the last one is forgotten:
+    // the panel has no participants, or a game of computers only was not wanted.
+    void IntetSpil();
+    // The turn starts again before its first throw (after an auto-play).
+    void NulstilKast() { Kvi.KastNr = 0; }
     bool Kast1() { return Kast(1); }
     bool Kast2() { return Kast(2); }
     bool Kast3() { return Kast(3); }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PerfektForberedelse.h"
 
+#include "KvintSpil.h"
+
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -14,8 +16,10 @@ TPerfektForberedelse::TPerfektForberedelse(QStatusBar* bar, const QString& mappe
     // Both cores work: the window only paints meanwhile.
     const int traade = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     const std::vector<const TAfledtRegel*> regler{&ChanceRegel(), &SpredningRegel()};
-    lagre_[0] = std::make_unique<TPerfektLager>(mappe, 100, traade, regler);
-    lagre_[1] = std::make_unique<TPerfektLager>(mappe, 50, traade, regler);
+    lagre_[0] = std::make_unique<TPerfektLager>(mappe, 100, traade, regler,
+                                                TPerfektLager::TBeregning{}, SpilPerfektSnit);
+    lagre_[1] = std::make_unique<TPerfektLager>(mappe, 50, traade, regler,
+                                                TPerfektLager::TBeregning{}, SpilPerfektSnit);
     // The stores tell from their threads; the window looks on its own.
     for (const auto& l : lagre_)
         l->SaetNyt([this] {

@@ -3,11 +3,10 @@
 
 #include "KvintRec.h"
 #include "KvintTyper.h"
+#include "PerfektSnit.h"
 
-#include <QString>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 // What a run of games gave beyond its totals: per seat how often each final total came, the
@@ -16,7 +15,7 @@
 class TFordeling {
 public:
     // Above any total a sheet can reach; a higher one would be counted here.
-    static constexpr int MaxTotal = 1000;
+    static constexpr int MaxTotal = MaxSkemaTotal;
 
     explicit TFordeling(int spillere = 0);
 
@@ -55,21 +54,4 @@ private:
     int spillere_ = 0;
     std::int64_t spil_ = 0;
     std::array<TSaede, MaxSA + 1> saeder_{}; // 1..MaxSA
-};
-
-// What a perfect player averages alone: per category, and the shares of bonus and Kvint, from
-// one seeded run of PerfektSnitSpil games. Kept as a small text file beside the table.
-struct TPerfektSnit {
-    static constexpr std::int32_t Spil = 100000;
-    static constexpr std::uint64_t Froe = 20240531;
-
-    std::int32_t bonusKvi = 100;
-    std::array<double, AntalMeld + 1> kategori{}; // 1..16
-    double gennemsnit = 0, bonus = 0, kvint = 0;
-
-    static TPerfektSnit Fra(const TFordeling& f, std::int32_t bonusKvi);
-    // False when the file could not be written; an old file is then left as it was.
-    bool Gem(const QString& fil) const;
-    // Nothing when the file is missing, damaged or made for another Kvint value.
-    static std::optional<TPerfektSnit> Hent(const QString& fil, std::int32_t bonusKvi);
 };

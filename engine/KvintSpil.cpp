@@ -328,3 +328,33 @@ void TKvintSpil::GetStatus(std::uint8_t spillerNr, std::string& spilAntal, std::
     bonusP = Decimal(FaerdigeBonus(p, igang) / a * 100);
     kvintP = Decimal(FaerdigeKvint(p, igang) / a * 100);
 }
+
+std::optional<TPerfektSnit> SpilPerfektSnit(const TPerfektTabel& tabel,
+                                            const std::atomic<bool>& stop) {
+    constexpr int kArbejdere = 4;
+    TRandom generator;
+    generator.Seed(TPerfektSnit::Froe);
+    TKvintSpil spil;
+    spil.SetGenerator(generator);
+    spil.SetBonusKvi(tabel.BonusKvi());
+    spil.SetAntalSpillere(1);
+    spil.SetSpilleType(1, true);
+    spil.SetSpilleStil(1, TKviEgenskaber{TKviStil::Perfekt});
+    spil.SetPerfektTabel(&tabel);
+    bool faerdig = false;
+    spil.OnAutoSpil = [&spil, &stop](QObject*, std::int32_t) {
+        if (stop.load()) spil.KillTheGame = true;
+    };
+    spil.OnSpilSlut = [&faerdig](QObject*, std::uint8_t, std::int32_t, double) { faerdig = true; };
+    spil.SpilAutoSpil(TPerfektSnit::Spil, TPerfektSnit::Spil / 100, kArbejdere);
+    if (!faerdig) return std::nullopt;
+    const TFordeling& f = spil.Fordeling();
+    TPerfektSnit s;
+    s.bonusKvi = tabel.BonusKvi();
+    for (int c = 1; c <= AntalMeld; ++c)
+        s.kategori[static_cast<std::size_t>(c)] = f.KategoriGennemsnit(1, c);
+    s.gennemsnit = f.Gennemsnit(1);
+    s.bonus = f.BonusAndel(1);
+    s.kvint = f.KvintAndel(1);
+    return s;
+}

@@ -8,6 +8,7 @@
 #include "KastFunk.h"
 #include "KvintRec.h"
 #include "KvintTyper.h"
+#include "PerfektSnit.h"
 #include "PointVurder.h"
 #include "SelectElement.h"
 #include "SlutVurdering.h"
@@ -116,3 +117,9 @@ private:
     TEgenKoersel koersel_;
     bool autoSpilFejlede_ = false;
 };
+
+// Plays TPerfektSnit::Spil games of a perfect player alone with a fixed seed, on a fixed number
+// of workers so that every machine gets the same figures. Nothing when `stop` was set. What the
+// table store plays for TPerfektLager::Snit.
+std::optional<TPerfektSnit> SpilPerfektSnit(const TPerfektTabel& tabel,
+                                            const std::atomic<bool>& stop);

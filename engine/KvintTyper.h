@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "KvintRegler.h"
+
 #include <QObject>
 #include <array>
 #include <cstdint>
@@ -10,44 +12,12 @@
 #include <type_traits>
 #include <utility>
 
-inline constexpr int MaxSA = 4;
-inline constexpr int Bonus6 = 50;
 inline constexpr int KritiskR = 14;
 inline constexpr const char* KviOptFilnavn = "KviOptions.opt";
-
-inline constexpr int AntalTern = 5;
-inline constexpr int AntalMeld = 16;
-inline constexpr int AntalRunder = 16;
-inline constexpr std::uint8_t BlankTern = 7;
 
 // Participant type byte.
 inline constexpr std::uint8_t CompSpiller = 0;
 inline constexpr std::uint8_t Menneske = 1;
-
-// Category numbers.
-enum TMelding : std::uint8_t {
-    mEnere = 1,
-    mToere,
-    mTreere,
-    mFirere,
-    mFemmere,
-    mSeksere,
-    mPar1,
-    mPar2,
-    mEns3,
-    mEns4,
-    mLille,
-    mStor,
-    mRoyal,
-    mFuldtHus,
-    mChance,
-    mKvint
-};
-
-// Names in code page 1252, as they are stored and compared.
-inline constexpr std::array<std::string_view, AntalMeld + 1> MeldingNavne = {
-    "",      "Enere", "Toere", "Treere", "Firere", "Femmere",   "Seksere", "1 Par", "2 Par",
-    "3 Ens", "4 Ens", "Lille", "Stor",   "Royal",  "Fuldt Hus", "Chance",  "Kvint"};
 
 enum class TKviStil : std::uint8_t {
     ResOpm2,

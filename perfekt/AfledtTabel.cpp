@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AfledtTabel.h"
 
+#include "KvintRegler.h"
 #include "LagvisBeregning.h"
 #include "PerfektTerninger.h"
-#include "PointVurder.h"
 #include "TabelFil.h"
 
 #include <algorithm>
@@ -67,12 +67,12 @@ TAfledtTabel::TAfledtTabel(const TAfledtRegel& regel, std::int32_t bonusKvi)
         for (int f = 1; f <= 6; ++f)
             for (int n = 0; n < t.antal[i][static_cast<std::size_t>(f)]; ++n)
                 tern[static_cast<std::size_t>(d++)] = static_cast<std::uint8_t>(f);
-        TPointVurder::TProfil profil;
-        TPointVurder::TAntal antal{};
-        TPointVurder::Tael(tern, profil, antal);
+        Regler::TProfil profil;
+        Regler::TAntal antal{};
+        Regler::Tael(tern, profil, antal);
         for (int c = 1; c <= AntalMeld; ++c)
             point_[i][static_cast<std::size_t>(c)] =
-                static_cast<std::int16_t>(TPointVurder::Point(c, profil, antal, bonusKvi));
+                static_cast<std::int16_t>(Regler::Point(c, profil, antal, bonusKvi));
     }
 }
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PerfektLager.h"
 
-#include "KvintSpil.h"
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,9 +13,10 @@ constexpr int kAfledtVaegt = 6;
 } // namespace
 
 TPerfektLager::TPerfektLager(QString mappe, std::int32_t bonusKvi, int traade,
-                             std::vector<const TAfledtRegel*> regler, TBeregning beregning)
+                             std::vector<const TAfledtRegel*> regler, TBeregning beregning,
+                             TSnitSpil snitSpil)
     : mappe_(std::move(mappe)), bonusKvi_(bonusKvi), traade_(std::max(1, traade)),
-      beregning_(std::move(beregning)) {
+      beregning_(std::move(beregning)), snitSpil_(std::move(snitSpil)) {
     for (const TAfledtRegel* r : regler)
         afledte_.push_back(std::make_unique<TAfledtTabel>(*r, bonusKvi));
     if (!beregning_)
@@ -152,9 +151,10 @@ const TPerfektSnit* TPerfektLager::Snit() {
         snitKlar_ = true;
         return snit_.get();
     }
+    if (!snitSpil_) return nullptr;
     snitTraad_ = std::thread([this, tabel] {
         try {
-            std::optional<TPerfektSnit> s = SpilPerfektSnit(*tabel, stop_);
+            std::optional<TPerfektSnit> s = snitSpil_(*tabel, stop_);
             if (!s) return;
             // Kept when it can be; used all the same.
             if (QDir().mkpath(mappe_)) s->Gem(SnitFil());
@@ -166,26 +166,4 @@ const TPerfektSnit* TPerfektLager::Snit() {
         }
     });
     return nullptr;
-}
-
-std::optional<TPerfektSnit> SpilPerfektSnit(const TPerfektTabel& tabel,
-                                            const std::atomic<bool>& stop) {
-    constexpr int kArbejdere = 4;
-    TRandom generator;
-    generator.Seed(TPerfektSnit::Froe);
-    TKvintSpil spil;
-    spil.SetGenerator(generator);
-    spil.SetBonusKvi(tabel.BonusKvi());
-    spil.SetAntalSpillere(1);
-    spil.SetSpilleType(1, true);
-    spil.SetSpilleStil(1, TKviEgenskaber{TKviStil::Perfekt});
-    spil.SetPerfektTabel(&tabel);
-    bool faerdig = false;
-    spil.OnAutoSpil = [&spil, &stop](QObject*, std::int32_t) {
-        if (stop.load()) spil.KillTheGame = true;
-    };
-    spil.OnSpilSlut = [&faerdig](QObject*, std::uint8_t, std::int32_t, double) { faerdig = true; };
-    spil.SpilAutoSpil(TPerfektSnit::Spil, TPerfektSnit::Spil / 100, kArbejdere);
-    if (!faerdig) return std::nullopt;
-    return TPerfektSnit::Fra(spil.Fordeling(), tabel.BonusKvi());
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "AfledtTabel.h"
-#include "Fordeling.h"
+#include "PerfektSnit.h"
 #include "PerfektTabel.h"
 
 #include <QString>
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -25,10 +26,15 @@ public:
                                           const std::function<void(int)>& fremdrift,
                                           const std::atomic<bool>* stop)>;
 
+    // How a perfect player's averages are played: the game's SpilPerfektSnit, handed in by whoever
+    // drives the store, as the solver knows nothing of the game.
+    using TSnitSpil = std::function<std::optional<TPerfektSnit>(const TPerfektTabel& tabel,
+                                                                const std::atomic<bool>& stop)>;
+
     // The derived tables are those of `regler` (by default the chance table).
     TPerfektLager(QString mappe, std::int32_t bonusKvi, int traade = 1,
                   std::vector<const TAfledtRegel*> regler = {&ChanceRegel()},
-                  TBeregning beregning = {});
+                  TBeregning beregning = {}, TSnitSpil snitSpil = {});
     ~TPerfektLager();
     TPerfektLager(const TPerfektLager&) = delete;
     TPerfektLager& operator=(const TPerfektLager&) = delete;
@@ -62,8 +68,9 @@ public:
     bool Beskadiget() const { return beskadiget_; }
 
     // What a perfect player averages alone, kept beside the table: read back, or played in the
-    // background (one seeded run) once the table is ready. Null until then; each call moves it
-    // on, ordering the table first.
+    // background (one seeded run, by `snitSpil`) once the table is ready. Null until then, and
+    // for good without a file and without `snitSpil`; each call moves it on, ordering the table
+    // first.
     const TPerfektSnit* Snit();
     QString SnitFil() const;
 
@@ -79,6 +86,7 @@ private:
     std::vector<std::unique_ptr<TAfledtTabel>> afledte_;
     std::thread traad_;
     TBeregning beregning_;
+    TSnitSpil snitSpil_;
     std::atomic<bool> tabelKlar_{false}, klar_{false}, faerdig_{false}, stop_{false}, gemt_{false};
     std::atomic<int> fremdrift_{0};
     bool beskadiget_ = false;
@@ -88,8 +96,3 @@ private:
     std::function<void()> nyt_;
     void Nyt() const;
 };
-
-// Plays TPerfektSnit::Spil games of a perfect player alone with a fixed seed, on a fixed number
-// of workers so that every machine gets the same figures. Nothing when `stop` was set.
-std::optional<TPerfektSnit> SpilPerfektSnit(const TPerfektTabel& tabel,
-                                            const std::atomic<bool>& stop);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PerfektTabel.h"
 
+#include "KvintRegler.h"
 #include "LagvisBeregning.h"
 #include "PerfektTerninger.h"
-#include "PointVurder.h"
 #include "TabelFil.h"
 
 #include <algorithm>
@@ -111,12 +111,12 @@ TPerfektTabel::TGivendeTabel TPerfektTabel::GivendeTabel(std::int32_t bonusKvi) 
         for (int f = 1; f <= 6; ++f)
             for (int n = 0; n < a[static_cast<std::size_t>(f)]; ++n)
                 tern[static_cast<std::size_t>(i++)] = static_cast<std::uint8_t>(f);
-        TPointVurder::TProfil profil;
-        TPointVurder::TAntal antal{};
-        TPointVurder::Tael(tern, profil, antal);
+        Regler::TProfil profil;
+        Regler::TAntal antal{};
+        Regler::Tael(tern, profil, antal);
         auto& ud = g[static_cast<std::size_t>(u)];
         for (int c = 1; c <= AntalMeld; ++c) {
-            const int s = TPointVurder::Point(c, profil, antal, bonusKvi);
+            const int s = Regler::Point(c, profil, antal, bonusKvi);
             if (s == 0) continue;
             const bool oevre = c <= 6;
             ud.plads[ud.antal] =
@@ -200,11 +200,11 @@ TPerfektTabel::TValg TPerfektTabel::Vurder(std::uint16_t brugt, int oevre,
     TValg valg;
     std::array<std::uint8_t, 7> alle{};
     for (const std::uint8_t d : tern) ++alle[d];
-    TPointVurder::TProfil profil;
-    TPointVurder::TAntal antal{};
+    Regler::TProfil profil;
+    Regler::TAntal antal{};
     std::array<std::uint8_t, AntalTern + 1> fra1{};
     std::copy(tern.begin(), tern.end(), fra1.begin() + 1);
-    TPointVurder::Tael(fra1, profil, antal);
+    Regler::Tael(fra1, profil, antal);
     for (int c = 1; c <= AntalMeld; ++c) {
         const int bit = 1 << (c - 1);
         auto& v = valg.kategori[static_cast<std::size_t>(c)];
@@ -212,7 +212,7 @@ TPerfektTabel::TValg TPerfektTabel::Vurder(std::uint16_t brugt, int oevre,
             v = -1;
             continue;
         }
-        const int s = TPointVurder::Point(c, profil, antal, bonusKvi_);
+        const int s = Regler::Point(c, profil, antal, bonusKvi_);
         const auto naeste = static_cast<std::uint16_t>(brugt | bit);
         if (c <= 6) {
             const int ny = std::min(63, oevre + s);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "KvintTyper.h"
+#include "KvintRegler.h"
 
 #include <QString>
 #include <array>

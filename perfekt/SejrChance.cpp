@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SejrChance.h"
 
+#include "KvintRegler.h"
 #include "PerfektParTur.h"
 #include "PerfektTerninger.h"
-#include "PointVurder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -285,9 +285,9 @@ TSejrChance::TValg TSejrChance::Vurder(const TArk& egen, const TModstand& andre,
         ud.holdMiddel[static_cast<std::size_t>(h)] =
             anden ? tur.andenMiddel[i] : tur.tredjeMiddel[i];
     }
-    TPointVurder::TProfil profil;
-    TPointVurder::TAntal antal{};
-    TPointVurder::Tael({0, tern[0], tern[1], tern[2], tern[3], tern[4]}, profil, antal);
+    Regler::TProfil profil;
+    Regler::TAntal antal{};
+    Regler::Tael({0, tern[0], tern[1], tern[2], tern[3], tern[4]}, profil, antal);
     for (int c = 1; c <= AntalMeld; ++c) {
         const auto ci = static_cast<std::size_t>(c);
         if (egen.brugt & (1 << (c - 1))) {
@@ -295,7 +295,7 @@ TSejrChance::TValg TSejrChance::Vurder(const TArk& egen, const TModstand& andre,
             ud.kategoriMiddel[ci] = -1;
             continue;
         }
-        const auto [p, m] = ind(c, TPointVurder::Point(c, profil, antal, tabel_.BonusKvi()));
+        const auto [p, m] = ind(c, Regler::Point(c, profil, antal, tabel_.BonusKvi()));
         ud.kategori[ci] = p;
         ud.kategoriMiddel[ci] = m;
     }

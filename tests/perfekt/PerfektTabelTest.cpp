@@ -172,8 +172,7 @@ TEST(PerfektLager, ComputesOnceKeepsAndReadsBack) {
         EXPECT_EQ(foerste.Tabel(), nullptr);
         foerste.Bestil();
         EXPECT_TRUE(foerste.Beregner());
-        while (!foerste.Afledt(ChanceRegel()))
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(VentTil([&] { return foerste.Afledt(ChanceRegel()) != nullptr; }));
         EXPECT_EQ(foerste.Fremdrift(), 1000);
         EXPECT_TRUE(foerste.Gemt());
         ASSERT_NE(foerste.Tabel(), nullptr);
@@ -298,11 +297,14 @@ TEST(PerfektLager, ThePerfectAveragesArePlayedOnceAndKept) {
     QTemporaryDir dir;
     const QString mappe = dir.filePath("cache");
     ASSERT_TRUE(QDir().mkpath(mappe));
-    TPerfektLager lager(mappe, 100);
+    // No derived tables: only the averages are asked for.
+    TPerfektLager lager(mappe, 100, 1, {}, {}, SpilPerfektSnit);
     ASSERT_TRUE(Tabel100().Gem(lager.Fil()));
+    TPerfektLager uden(mappe, 100, 1, {});
+    EXPECT_EQ(uden.Snit(), nullptr) << "no way to play them and nothing kept";
     EXPECT_EQ(lager.Snit(), nullptr) << "played in the background";
     const TPerfektSnit* snit = nullptr;
-    while (!(snit = lager.Snit())) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(VentTil([&] { return (snit = lager.Snit()) != nullptr; }));
     double kategorier = 0;
     for (int c = 1; c <= AntalMeld; ++c) kategorier += snit->kategori[static_cast<std::size_t>(c)];
     EXPECT_NEAR(kategorier + Bonus6 * snit->bonus, snit->gennemsnit, 1e-9);
@@ -310,7 +312,7 @@ TEST(PerfektLager, ThePerfectAveragesArePlayedOnceAndKept) {
     EXPECT_NEAR(snit->gennemsnit, Tabel100().Vaerdi(0, 0), 1.0);
     EXPECT_GT(snit->kvint, 0.3);
 
-    TPerfektLager senere(mappe, 100);
+    TPerfektLager senere(mappe, 100, 1, {});
     const TPerfektSnit* laest = senere.Snit();
     ASSERT_NE(laest, nullptr) << "read back at once";
     for (int c = 1; c <= AntalMeld; ++c)

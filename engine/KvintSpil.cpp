@@ -223,6 +223,10 @@ void TKvintSpil::BegyndAutoSpil(std::int32_t antal, std::int32_t eventFrekvens, 
                                                       koersel_.p->eventFrekvens, std::move(nyt));
 }
 
+bool TKvintSpil::AutoSpilSpillet() const {
+    return koersel_.p && koersel_.p->hold && koersel_.p->hold->Faerdig();
+}
+
 bool TKvintSpil::FortsaetAutoSpil(std::chrono::milliseconds vent) {
     if (!koersel_.p || !koersel_.p->hold) return false;
     TKoersel& k = *koersel_.p;

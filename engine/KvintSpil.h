@@ -61,6 +61,8 @@ public:
     void StopAutoSpil() {
         if (koersel_.p) AfslutAutoSpil(false);
     }
+    // Every worker of the running run has ended; its end is taken at the next FortsaetAutoSpil.
+    bool AutoSpilSpillet() const;
     // The last run ended because a worker failed.
     bool AutoSpilFejlede() const { return autoSpilFejlede_; }
     // Workers a run with `jobs` gets.

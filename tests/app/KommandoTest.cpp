@@ -343,7 +343,7 @@ TEST(Kommando, TheResultMessageOfAutoPlayIsShownOnce) {
     TModalForm::Svar = [&](TModalForm* f) {
         if (auto* inf = dynamic_cast<Tinfform*>(f)) {
             beskeder << inf->Tekst();
-            QTest::qWait(200); // the user reads it
+            QCoreApplication::processEvents(); // the user reads it
             koererUnder = probe.AutospilKoerer();
         }
         return int(QDialog::Accepted);
@@ -367,7 +367,8 @@ TEST(Kommando, TheBreakQuestionHoldsTheEndOfTheRun) {
         auto* sp = dynamic_cast<Tspform*>(f);
         if (sp && sp->Tekst().startsWith("Der spilles autospil!")) {
             forloeb << "spørgsmål";
-            QTest::qWait(600); // the user thinks, the workers play on
+            // the user thinks, the workers play on to the end
+            EXPECT_TRUE(QTest::qWaitFor([&] { return m.Kvi->AutoSpilSpillet(); }, 60000));
             forloeb << (m.Kvi->AutoSpil ? "svar under kørslen" : "svar efter kørslen");
             return int(QDialog::Accepted);
         }

@@ -119,7 +119,8 @@ TEST(Trin, AMessageThatComesWhileOneIsOpenFollowsIt) {
             inf.Vis(QStringLiteral("Anden"));
             // An auto-play that ends meanwhile is not ended before this message is closed.
             TMainformProbe(p.m())->AAuto[1]->trigger();
-            QTest::qWait(300);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return p.m().Kvi->AutoSpilSpillet(); }, 60000));
+            QCoreApplication::processEvents(); // the workers' news comes in
             koerteUnder = TMainformProbe(p.m()).AutospilKoerer();
             EXPECT_EQ(inf.Tekst(), "Første");
         }
@@ -143,8 +144,9 @@ TEST(Luk, DuringTheComputersTurnsNothingIsLeftScheduled) {
     EXPECT_FALSE(p.m().isVisible());
     EXPECT_FALSE(k.TrinVenter());
     const Stilling efter(k);
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(Stilling(k) == efter) << "no step ran after closing";
+    EXPECT_FALSE(k.TrinUrKoerer());
     EXPECT_TRUE(QFile::exists(p.m().optFilnavn)) << "the settings are saved on closing";
     EXPECT_FALSE(p.spoergsmaal.contains("Der er et spil i gang! Skal det gemmes?"))
         << "a game of computers only is not offered for saving";
@@ -215,7 +217,7 @@ TEST(Luk, DuringAnAutoPlayOnEveryCoreEndsTheRunFirst) {
     TMainformProbe probe(p.m());
     probe->AAuto[7]->trigger();
     ASSERT_TRUE(probe.AutospilKoerer());
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     p.m().close();
     EXPECT_FALSE(probe.AutospilKoerer());
     EXPECT_FALSE(p.m().Kvi->AutoSpilKoerer()) << "its workers are joined";
@@ -236,8 +238,9 @@ TEST(Luk, WhileATableIsWorkedOut) {
     TKvint& k = *p.m().Kvi;
     TPerfektForberedelse& perfekt = *TMainformProbe(p.m()).Perfekt();
     if (!perfekt.Beregnes(k.BonusKvi())) GTEST_SKIP() << "the table was ready at once";
-    QTest::qWait(200);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(k.TrinVenter());
+    EXPECT_FALSE(k.TrinUrKoerer()) << "the step waits to be told that the table is ready";
     EXPECT_EQ(k.Kvi.KastNr, 0) << "the perfect player waits for its table";
     p.m().close();
     EXPECT_FALSE(perfekt.Beregnes(k.BonusKvi())) << "its threads are stopped and joined";

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game component's events as the main window shows them, and a person's input during a turn.
 #include "Mainform.h"
-#include "Vinduer.h"
+#include "VinduesListe.h"
 
 #include "Ansi.h"
 #include "Infform.h"

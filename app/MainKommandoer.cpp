@@ -2,7 +2,7 @@
 // The commands of the main window: actions with their captions, shortcuts, hints and enabling
 // rules, and what they do.
 #include "Mainform.h"
-#include "Vinduer.h"
+#include "VinduesListe.h"
 
 #include "Ansi.h"
 #include "Boxform.h"

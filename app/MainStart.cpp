@@ -2,7 +2,7 @@
 // Start and end of the main window: the data folders, the settings file, the standard panel, a
 // whole new game, the reset operations and closing.
 #include "Mainform.h"
-#include "Vinduer.h"
+#include "VinduesListe.h"
 
 #include "MainAutospil.h"
 #include "PerfektForberedelse.h"

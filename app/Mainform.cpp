@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Mainform.h"
-#include "Vinduer.h"
+#include "VinduesListe.h"
 
 #include "AnalyseForm.h"
 #include "FordelingForm.h"

@@ -16,11 +16,6 @@
 #include "Urlform.h"
 #include "Versionform.h"
 
-TVinduer& Vinduer() {
-    static TVinduer vinduer;
-    return vinduer;
-}
-
 namespace {
 
 // The gallery and the picture chooser ask and tell through the program's own dialogues.

@@ -38,8 +38,8 @@ void TMainAutospil::Start(int antal) {
     m_.setWindowTitle(QStringLiteral("Kvint: Autospil"));
     // An auto-play is a series of its own, never a competition: it always ends with its result.
     m_.Kvi->SetKonSpil(0);
-    m_.ClearAlt();
-    m_.InaktiverAlt();
+    m_.Visning().ClearAlt();
+    m_.Visning().InaktiverAlt();
     for (QLabel* l : {m_.meldLabel, m_.spillerLabel, m_.infoLabel, m_.sdLabel}) l->clear();
     for (int i = 1; i <= 4; ++i) m_.sdLabels[static_cast<std::size_t>(i)]->clear();
     m_.StepBar->setMaximum(antal);
@@ -133,7 +133,7 @@ void TMainAutospil::Slut() {
     if (m_.AfbrydAutoSpil)
         m_.AfbrydAutoSpil = false;
     else
-        m_.SkemaStatus->TekstFelt(1, Tmainform::getFormatedS(m_.StepBar->maximum()));
+        m_.SkemaStatus->TekstFelt(1, TSpilVisning::getFormatedS(m_.StepBar->maximum()));
     m_.setWindowTitle(QStringLiteral("Kvint"));
     m_.StepBar->setValue(0);
     m_.Kvi->SetSpillerTyp(Menneske);

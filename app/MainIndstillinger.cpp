@@ -70,8 +70,8 @@ void Tmainform::ForbindIndstillinger() {
         aendret();
     });
     connect(ikonCheck, &QCheckBox::toggled, this, [this](bool v) {
-        visIkoner = v;
-        for (int k = 1; k <= 3; ++k) SaetKastIkon(k, v ? 2 : 19);
+        visning_->visIkoner = v;
+        for (int k = 1; k <= 3; ++k) visning_->SaetKastIkon(k, v ? 2 : 19);
     });
     connect(traenerCheck, &QCheckBox::toggled, this, [this](bool v) { SaetTraener(v); });
 }

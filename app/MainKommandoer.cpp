@@ -127,7 +127,7 @@ void Tmainform::ByggHandlinger() {
     });
     AVer = ny("Version...", "", "", [this] { Vinduer().versionform->Vis(); });
     ARaad = ny("Råd om terninger", "Ctrl+R", "Marker de terninger perfekt spil ville holde",
-               [this] { RaadOmTerninger(); });
+               [this] { visning_->RaadOmTerninger(); });
     AAnalyse = ny("Spilanalyse...", "", "Hvad dine valg i sidste spil kostede mod perfekt spil",
                   [this] { VisAnalyse(); });
     AFordeling =
@@ -181,12 +181,13 @@ void Tmainform::OpdaterHandlinger() {
     for (QPushButton* b : gemKnap_) b->setEnabled(!optGemt);
     const bool tur = !autospil && Kvi->GameOn() && Kvi->SpillerTyp() == Menneske &&
                      Kvi->KastNummer() >= 1 && Kvi->KastNummer() <= 3;
-    ARaad->setVisible(visTraener_);
-    ARaad->setEnabled(visTraener_ && tur);
+    ARaad->setVisible(visning_->visTraener);
+    ARaad->setEnabled(visning_->visTraener && tur);
     // The guide's button is the same command.
     if (Vinduer().MeldForm) Vinduer().MeldForm->RaadKnap->setEnabled(ARaad->isEnabled());
-    const bool analyse = visTraener_ && !autospil && !Kvi->SidsteAnalyse().beslutninger.empty();
-    AAnalyse->setVisible(visTraener_);
+    const bool analyse =
+        visning_->visTraener && !autospil && !Kvi->SidsteAnalyse().beslutninger.empty();
+    AAnalyse->setVisible(visning_->visTraener);
     AAnalyse->setEnabled(analyse);
     analyseKnap->setEnabled(analyse);
     const bool fordeling = !autospil && Kvi->Fordeling().Spil() > 0;
@@ -332,7 +333,7 @@ bool Tmainform::LoadSpil(const QString& sti) {
             "Filen kunne ikke findes eller læses, så spillet kan ikke hentes ind."));
         return false;
     }
-    SpilOpstart();
+    visning_->SpilOpstart();
     SpilGemt = true;
     Kvi->HentStatistik();
     std::string laengde;
@@ -369,7 +370,7 @@ void Tmainform::NytKonSpil() {
 }
 
 void Tmainform::SpilVidere() {
-    ClearVidere();
+    visning_->ClearVidere();
     Meddel(QStringLiteral("Spil nummer %1 kan begyndes").arg(Kvi->AntalSpil() + 1));
     SpilGemt = false;
     Kvi->NytSpil();
@@ -419,7 +420,7 @@ void Tmainform::SkiftNavn() {
     if (n.Vis() != QDialog::Accepted) return;
     KviDel.Navn[static_cast<std::size_t>(nr)] =
         CutShort(ToAnsi(n.NavnEdit->text()), TDelParty::NavnKapacitet);
-    InitialiserNavne();
+    visning_->InitialiserNavne();
     NavnForandret = true;
     SpilGemt = false;
 }

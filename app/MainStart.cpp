@@ -112,8 +112,8 @@ void Tmainform::LaesEgenskaber() {
     }
     dataBog->setCurrentIndex(side);
     PlacerKlient(venstre, top, !sted);
-    visIkoner = ikoner;
-    ikonCheck->setChecked(visIkoner);
+    visning_->visIkoner = ikoner;
+    ikonCheck->setChecked(visning_->visIkoner);
     // The coach's setting has a file of its own, so the settings file keeps its lines; without
     // it the coach is on.
     const TIndstillinger traener = TIndstillinger::Laes(TraenerFil());
@@ -142,12 +142,12 @@ void Tmainform::PlacerKlient(int venstre, int top, bool helt) {
 void Tmainform::GemEgenskaber() const {
     TIndstillinger fil;
     const QPoint klient = geometry().topLeft();
-    fil << dataBog->currentIndex() << klient.y() << klient.x() << (visIkoner ? 1 : 0)
+    fil << dataBog->currentIndex() << klient.y() << klient.x() << (visning_->visIkoner ? 1 : 0)
         << (CheckBoxAutoGem->isChecked() ? 1 : 0);
     // Written as the window closes: there is nobody left to tell of a failure.
     (void)fil.Gem(optFilnavn, TIndstillinger::TLinjeslut::Lf);
     TIndstillinger traener;
-    traener << (visTraener_ ? 1 : 0);
+    traener << (visning_->visTraener ? 1 : 0);
     (void)traener.Gem(TraenerFil(), TIndstillinger::TLinjeslut::Lf);
 }
 
@@ -158,7 +158,7 @@ void Tmainform::showEvent(QShowEvent* e) {
     Opstart = false;
     SetStandardPanel();
     LaesEgenskaber();
-    for (int k = 1; k <= 3; ++k) SaetKastIkon(k, visIkoner ? 2 : 19);
+    for (int k = 1; k <= 3; ++k) visning_->SaetKastIkon(k, visning_->visIkoner ? 2 : 19);
 }
 
 void Tmainform::SetStandardPanel() {
@@ -196,33 +196,7 @@ void Tmainform::DelToSpil() {
     Bil->FeltBitmap().SetBitmapListe(&BilListe);
     Bil->Repaint();
     Bil->AktivtFelt(0);
-    InitialiserNavne();
-}
-
-void Tmainform::InitialiserNavne() {
-    // Once the series has placed the participants, the statistics rows stand in that order and a
-    // name goes in its own participant's row.
-    const int n = KviDel.DelAntal;
-    bool placeret = n > 0;
-    for (int i = 1; i <= n; ++i) {
-        const int r = delPos[static_cast<std::size_t>(i)];
-        placeret = placeret && r >= 1 && r <= n;
-    }
-    const QString flest = QStringLiteral("Flest point ialt: ");
-    QStringList deltagere{QString()};
-    for (int i = 1; i <= 4; ++i) {
-        const QString navn = i <= n ? Navn(i) : QString();
-        PointSkema->TekstFelt(3 * (i - 1), navn);
-        MeldSkema->TekstFelt(3 * (i - 1), navn);
-        const int raekke = placeret && i <= n ? delPos[static_cast<std::size_t>(i)] : i;
-        Skema->TekstFelt(3 * raekke, navn);
-        if (placeret && raekke == 1 && infoLabel->text().startsWith(flest))
-            infoLabel->setText(flest + navn);
-        deltagere << navn;
-    }
-    // The sheet's columns are read by the participants' names, not by their numbers.
-    for (TSkema* s : {Skema1, Skema2, Skema3, Skema4}) s->Laesning.Kolonner = deltagere;
-    Bil->SetTilgNavne(deltagere.mid(1));
+    visning_->InitialiserNavne();
 }
 
 void Tmainform::KviDelToKvi() {
@@ -256,14 +230,14 @@ void Tmainform::HeltNytSpil(bool plain) {
     NavnForandret = nytPanel;
     const int n = KviDel.DelAntal;
     if (n == 0) {
-        ClearAlt();
-        InaktiverAlt();
+        visning_->ClearAlt();
+        visning_->InaktiverAlt();
         Kvi->IntetSpil();
         Kvi->SetAntalSpillere(0);
         return;
     }
-    ClearAlt();
-    SpilOpstart();
+    visning_->ClearAlt();
+    visning_->SpilOpstart();
     Meddel(QStringLiteral("Der kan begyndes et helt nyt spil"));
     KviDelToKvi();
     if (StartStraks) {
@@ -282,7 +256,7 @@ void Tmainform::HeltNytSpil(bool plain) {
             if (!Vinduer().spform->Spoerg(spoergsmaal)) {
                 Kvi->IntetSpil();
                 Kvi->SetSpillerTyp(CompSpiller);
-                InaktiverKK();
+                visning_->InaktiverKK();
                 return;
             }
         }
@@ -302,111 +276,6 @@ void Tmainform::HeltNytSpil(bool plain) {
     infoKlokkenSkema2->TekstFelt(0, QString());
     infoKlokkenSkema2->TekstFelt(1, QString());
     for (int c = 2; c <= 9; ++c) konSkema->TekstFelt(c, QString());
-}
-
-void Tmainform::SaetKastIkon(int k, int ikon) {
-    const QIcon i = Ikon(Toolliste, ikon);
-    Kastknap[static_cast<std::size_t>(k)]->setIcon(i);
-}
-
-int Tmainform::SkiftendeKastIkon() {
-    return 16 + static_cast<int>(ikonValg_.Below(3));
-}
-
-void Tmainform::InaktiverKK() {
-    for (int k = 1; k <= 3; ++k) {
-        QPushButton* b = Kastknap[static_cast<std::size_t>(k)];
-        b->setEnabled(false);
-        b->unsetCursor();
-    }
-}
-
-void Tmainform::AktiverKK(int k) {
-    InaktiverKK();
-    QPushButton* b = Kastknap[static_cast<std::size_t>(k)];
-    b->setEnabled(true);
-    b->setCursor(Qt::PointingHandCursor);
-    // The keys go to the window, where Enter throws; the button takes no focus.
-    centralWidget()->setFocus();
-    Info(QStringLiteral("Kast %1").arg(k));
-}
-
-void Tmainform::SpilOpstart() {
-    InaktiverAlt();
-    AktiverKK(1);
-}
-
-void Tmainform::InaktiverAlt() {
-    InaktiverKK();
-    MeldSkema->setEnabled(false);
-    SelKnap->EnabledAll(false);
-    Skema1->setEnabled(false);
-    Skema3->setEnabled(false);
-    Skema1->FjernOver();
-    Skema3->FjernOver();
-}
-
-void Tmainform::ClearData() {
-    // The names too: a smaller panel leaves no name of the last one in its lower rows.
-    for (int c = 3; c <= 14; ++c) Skema->TekstFelt(c, QString());
-}
-
-void Tmainform::ClearPoint() {
-    for (int c : {1, 2, 4, 5, 7, 8, 10, 11}) PointSkema->TekstFelt(c, QString());
-}
-
-void Tmainform::ClearSpilRunde() {
-    SkemaStatus->TekstFelt(1, QString());
-    SkemaStatus->TekstFelt(3, QString());
-}
-
-void Tmainform::ClearMeld() {
-    for (int c : {1, 2, 4, 5, 7, 8, 10, 11}) MeldSkema->TekstFelt(c, QString());
-    for (int i = 1; i <= 4; ++i) {
-        if (i > KviDel.DelAntal)
-            MeldSkema->InitInAktiv(3 * (i - 1));
-        else
-            MeldSkema->InitNormal(3 * (i - 1));
-    }
-    MeldSkema->Invalidate();
-}
-
-void Tmainform::ClearSkema() {
-    const auto toem = [](TSkema* s, int fra, int til) {
-        for (int c = fra; c <= til; ++c)
-            if (c % 5 != 0) s->TekstFelt(c, QString());
-    };
-    toem(Skema1, 6, 34);
-    toem(Skema2, 1, 9);
-    toem(Skema3, 1, 49);
-    toem(Skema4, 1, 4);
-}
-
-void Tmainform::ClearInfoLinie() {
-    Info(QString());
-}
-
-void Tmainform::ClearVidere() {
-    InaktiverKK();
-    ClearMeld();
-    ClearInfoLinie();
-    ClearSkema();
-    infoLabel->clear();
-    meldLabel->clear();
-}
-
-void Tmainform::ClearAlt() {
-    ClearData();
-    InaktiverKK();
-    Bil->FjernAktiv();
-    ClearPoint();
-    ClearSpilRunde();
-    ClearMeld();
-    ClearInfoLinie();
-    ClearSkema();
-    for (QLabel* l : {meldLabel, spillerLabel, infoLabel, sdLabel}) l->clear();
-    for (int i = 1; i <= 4; ++i) sdLabels[static_cast<std::size_t>(i)]->clear();
-    for (int i = 1; i <= KviDel.DelAntal; ++i) delPos[static_cast<std::size_t>(i)] = 0;
 }
 
 void Tmainform::closeEvent(QCloseEvent* e) {

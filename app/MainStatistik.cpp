@@ -44,7 +44,7 @@ void Tmainform::GemHistorik() {
             if (Kvi->Kvi.SUM[static_cast<std::size_t>(q)] > s.total) ++s.placering;
         // Only a whole game followed by the coach gives a loss for the game.
         const auto spiller = static_cast<std::uint8_t>(p);
-        if (visTraener_ && !analyse.fraHentet && analyse.Har(spiller)) {
+        if (visning_->visTraener && !analyse.fraHentet && analyse.Har(spiller)) {
             s.tab = analyse.SamletTab(spiller);
             if (const TRegnskab r = analyse.Regnskab(spiller); r.helt) s.held = r.terninger;
         }

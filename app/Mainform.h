@@ -4,10 +4,10 @@
 #include "DelParty.h"
 #include "MainBygger.h"
 #include "PointTavle.h"
-#include "Random.h"
 #include "Skema.h"
 #include "Spform.h"
 #include "SpilPic.h"
+#include "SpilVisning.h"
 
 #include <QMainWindow>
 #include <array>
@@ -27,20 +27,8 @@ class QSlider;
 class QTimer;
 class QToolButton;
 
-class TKastForm;
-class TSpillerForm;
-class TMeldForm;
-class TNavnForm;
-class Tfilform;
-class Tboxform;
-class Tversionform;
-class TBilForm;
-class Tinfoform;
-class Tinfform;
-class Tspform;
-
 // The main window: dice, score sheet, throw buttons and everything around a game.
-class Tmainform : public QMainWindow, private TMainBygger {
+class Tmainform : public QMainWindow, private TMainBygger, private TSpilVindue {
 public:
     using TMainBygger::KlientBredde;
     using TMainBygger::MidtBredde;
@@ -65,23 +53,17 @@ public:
 
     TTopFem Topt{}; // 1..5
     bool Opstart = true;
-    bool visIkoner = true;
     bool StartStraks = false;
     bool AfbrydAutoSpil = false;
-    // Set at an entry, read after a throw; a computer's entry is a step of its own, so it is
-    // never set there any more. Kept for what it says.
-    bool TurSkift = false;
-    std::int32_t sidstePoint = 0;
-    TPladser spilSum{};
-    TPladser delPos{};
-    TPladser sumPos{};
     bool optGemt = false;
     TDelParty KviDel;
     bool SpilGemt = true;
     bool NavnForandret = false;
 
-    // Shows a text in the status bar; an empty text clears it.
-    void Info(const QString& s);
+    // The game as the window shows it, and a person's input during a turn.
+    TSpilVisning& Visning() { return *visning_; }
+    const TSpilVisning& Visning() const { return *visning_; }
+    void Info(const QString& s) { visning_->Info(s); }
     // Takes the gallery's panel into the window.
     void DelToSpil();
     // The standard panel, and a whole new game at once.
@@ -90,24 +72,6 @@ public:
     void KviDelToKvi();
     // Starts a whole new game; `plain` is false when a competition is being started.
     void HeltNytSpil(bool plain);
-
-    // Numbers with "." after every third digit from the right.
-    static QString getFormatedS(long long tal);
-    static QString getAntalSpilS(const QString& antal);
-
-    // Reset operations.
-    void InaktiverKK();
-    void AktiverKK(int k);
-    void SpilOpstart();
-    void InaktiverAlt();
-    void ClearData();
-    void ClearPoint();
-    void ClearSpilRunde();
-    void ClearMeld();
-    void ClearSkema();
-    void ClearInfoLinie();
-    void ClearVidere();
-    void ClearAlt();
 
     // Command steps.
     void GemSpil();
@@ -136,7 +100,7 @@ public:
     // The right panel shown or hidden, as the picture chooser's settings file keeps it.
     void SaetHoejrePanel(int ikon, int bredde, const QString& hint);
     // Runs the enabling rules of every command.
-    void OpdaterHandlinger();
+    void OpdaterHandlinger() override;
     // With the coach on and no table for perfect play kept, starts working one out in the
     // background, so that the coach's first use rarely waits.
     void ForberedTraener();
@@ -163,11 +127,6 @@ private:
     void ByggHandlinger();
     // What the settings pages' controls change.
     void ForbindIndstillinger();
-    void InitialiserNavne();
-    void ForbindKvi();
-
-    // A click on a throw button, as the user gives it.
-    void KastKnap(int k);
     void SpilVidere();
     // The gallery; during a game the new panel starts a new game now or waits for the next.
     void VaelgDeltagere();
@@ -178,28 +137,10 @@ private:
     void VisSkjul();
     void TopFem();
     // True from the start of an auto-play command until it has ended.
-    bool AutospilKoerer() const;
+    bool AutospilKoerer() const override;
+    void SpilAendret() override { SpilGemt = false; }
     void SaetTernDesign(int position);
-    // The last entries: participant p's last throw in the small window.
-    void MeldSkemaMus(int celle);
-
-    // Event handlers of the game component.
     void KviAutoSpil(std::int32_t antal);
-    void KviHentInfo(std::uint8_t meldNr, std::int32_t point);
-    void KviKast(std::uint8_t kastNr);
-    void KviEfterKast(std::int32_t tur, std::int32_t funktionsNr);
-    void KviBeforeMeld(std::uint8_t nr, std::int32_t point);
-    void KviMelding(std::uint8_t tur, std::uint8_t melding, std::int32_t point, std::int32_t sum6,
-                    std::int32_t bonus, std::int32_t sum, bool bonusTid);
-    void KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint8_t sidsteTur,
-                     const std::string& melding);
-    void KviNytSpil(std::int32_t spilNr);
-    void KviHentStart();
-    void KviHentSlut(std::int32_t spilAntal, std::int32_t rundeNr, std::uint8_t tur);
-    void KviMusOver(std::int32_t ternNr);
-    void KviSpilSlut(std::uint8_t spillerNr, std::int32_t pointIalt, double gennemsnit);
-    void KviStatistik(std::uint8_t spillerNr, const std::string& spilAntal,
-                      const std::string& gBonus, const std::string& gKvint);
 
     // Reads and writes mainegenskaber.txt.
     void LaesEgenskaber();
@@ -212,42 +153,12 @@ private:
     // Asks or tells through the program's own dialogs.
     bool Spoerg(const QString& tekst, Tspform::TForvalg forvalg = Tspform::TForvalg::Ja) const;
     void Besked(const QString& tekst) const;
-    void SaetKastIkon(int k, int ikon);
-    // One of the three changing throw-button icons.
-    int SkiftendeKastIkon();
-    void SkemaKlik(int celle, int forskydning);
-    // Enters the throw in a category, as a click on it does.
-    void MeldKategori(int kategori);
-    // Play by keys: Enter throws, Up and Down mark an open category, Space enters it, Escape
-    // removes the mark, Ctrl+1..Ctrl+5 hold or release one die. True when the key was the game's.
-    bool SpilTast(const QWidget* w, const QKeyEvent& k);
-    // The die (1..5) that Ctrl and a digit holds or releases, 0 for another key.
-    static int TernTast(const QKeyEvent& k);
-    int ForslagTilMaerke();
-    void FlytMaerke(int retning);
-    void VisMaerke(int kategori);
-    int tastMaerke_ = 0; // the category marked by keys, 0 for none
-    void SkemaOver(const TSkema* skema, int celle, int forskydning);
-    void Slutsummer(std::uint8_t tur, std::int32_t sum);
-    QString Navn(int i) const;
-    // Shows every participant's chance to win now, after a throw or an entry.
-    void VisSejrChancer();
+    QString Navn(int i) const { return visning_->Navn(i); }
     // The whole name in a name cell of a data grid at p, for the cell's hint.
     QString NavneHint(const QObject* o, QPoint p) const;
 
-    std::unique_ptr<TPointTavle> tavle_;
     class TPerfektForberedelse* perfekt_ = nullptr;
-    // What a screen reader says of the game as it goes: throws, plans, entries, turns.
-    class TOplaeser* oplaeser_ = nullptr;
-    void SigKast(std::uint8_t kastNr);
-    // A message in the status line that a reader hears too: a command's result, an advice.
-    // Hints of the mouse and the keys stay silent.
-    void Meddel(const QString& s);
-    // The placings at the end of a game, said aloud.
-    void SigResultat(const std::array<std::int32_t, MaxSA + 1>& point);
-    // The held dice as a bit set (bit i - 1 for die i), and said aloud by their values.
-    int HoldteTerninger() const;
-    void SigHold();
+    void Meddel(const QString& s) { visning_->Meddel(s); }
     class TAnalyseForm* analyseForm_ = nullptr;
     class TFordelingForm* fordelingForm_ = nullptr;
     class TUdviklingForm* udviklingForm_ = nullptr;
@@ -255,26 +166,15 @@ private:
     QStringList fordelingNavne_;
     std::int32_t fordelingBonus_ = 100;
     // Adds the game that has just ended to the history of every person who played it.
-    void GemHistorik();
-    bool visTraener_ = true;
+    void GemHistorik() override;
 
-    // The coach: marks the dice perfect play would hold and prices the hold in the status bar;
-    // after the last throw it names the entry perfect play would make.
-    void RaadOmTerninger();
-    void VisRaad(const QString& tekst);
-    // The dice changed or the turn ended: the coach's words and marks were for the old dice.
-    void GlemRaad();
-    // The table for perfect play has become ready: advice that waited for it is given now.
+    // The table for perfect play has become ready.
     void PerfektKlar();
-    bool raadVist_ = false;   // the status bar shows the coach's words
-    bool raadVenter_ = false; // the hold advice waits for the table
     // Opens the review of the last finished game.
     void VisAnalyse();
     void SaetTraener(bool vis);
     QString TraenerFil() const { return optDir + QStringLiteral("traener.txt"); }
     bool opdateringVenter_ = false;
     class TMainAutospil* autospil_ = nullptr;
-    // Cosmetic choices draw from their own generator, so a seeded game's dice do not depend on
-    // them.
-    TRandom ikonValg_;
+    std::unique_ptr<TSpilVisning> visning_;
 };

@@ -726,7 +726,7 @@ TEST(Kommando, ThrowButtonIconsLeaveTheDiceAlone) {
     for (const bool ikoner : {true, false}) {
         Program p;
         p.Vis();
-        p.m().visIkoner = ikoner;
+        p.m().Visning().visIkoner = ikoner;
         RandSeed(4242);
         for (int i = 0; i < 3; ++i) Tur(p.m());
         std::vector<int> v;

@@ -50,7 +50,7 @@ TEST(Mainform, FirstStartBuildsTheFoldersAndOpensAt200) {
     EXPECT_TRUE(QFile::exists(p.m().optDir + "KviOptions.opt"));
     EXPECT_EQ(p.m().geometry().topLeft(), StandardHjoerne(p.m())) << "the client area's corner";
     EXPECT_EQ(p.k()->dataBog->currentIndex(), 1);
-    EXPECT_TRUE(p.m().visIkoner);
+    EXPECT_TRUE(p.m().Visning().visIkoner);
     EXPECT_EQ(p.m().windowTitle(), "Kvint");
     // the standard panel and a new game, the person to throw
     EXPECT_EQ(p.m().KviDel.DelAntal, 4);
@@ -94,7 +94,7 @@ TEST(Mainform, SettingsFileRestoresPagePositionAndIcons) {
         EXPECT_EQ(p.k()->dataBog->currentIndex(), c.side) << c.indhold;
         EXPECT_EQ(p.m().geometry().topLeft(), c.pos.isNull() ? StandardHjoerne(p.m()) : c.pos)
             << "the client's corner: " << c.indhold;
-        EXPECT_EQ(p.m().visIkoner, c.ikoner) << c.indhold;
+        EXPECT_EQ(p.m().Visning().visIkoner, c.ikoner) << c.indhold;
         EXPECT_EQ(p.k()->ikonCheck->isChecked(), c.ikoner);
         EXPECT_EQ(p.k()->CheckBoxAutoGem->isChecked(), c.autoGem) << c.indhold;
     }
@@ -342,11 +342,11 @@ TEST(Mainform, OnlyComputerPlayersAskFirst) {
 }
 
 TEST(Mainform, NumberFormats) {
-    EXPECT_EQ(Tmainform::getFormatedS(1000000), "1.000.000");
-    EXPECT_EQ(Tmainform::getFormatedS(12345), "12.345");
-    EXPECT_EQ(Tmainform::getFormatedS(100), "100");
-    EXPECT_EQ(Tmainform::getFormatedS(0), "0");
-    EXPECT_EQ(Tmainform::getAntalSpilS("2500"), "2.500");
+    EXPECT_EQ(TSpilVisning::getFormatedS(1000000), "1.000.000");
+    EXPECT_EQ(TSpilVisning::getFormatedS(12345), "12.345");
+    EXPECT_EQ(TSpilVisning::getFormatedS(100), "100");
+    EXPECT_EQ(TSpilVisning::getFormatedS(0), "0");
+    EXPECT_EQ(TSpilVisning::getAntalSpilS("2500"), "2.500");
 }
 
 TEST(Mainform, PicturePanelSpacingByParticipants) {

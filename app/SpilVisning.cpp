@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game component's events as the main window shows them, and a person's input during a turn.
-#include "Mainform.h"
+#include "SpilVisning.h"
 #include "VinduesListe.h"
 
 #include "Ansi.h"
@@ -9,14 +9,15 @@
 #include "MeldForm.h"
 #include "Oplaeser.h"
 #include "PerfektForberedelse.h"
-#include "Random.h"
 #include "Skema.h"
-#include "Tegninger.h"
 #include "TraenerTekst.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QLocale>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 
 namespace {
@@ -76,7 +77,18 @@ QString DanskAndel(const std::string& andel) {
 
 } // namespace
 
-void Tmainform::ForbindKvi() {
+TSpilVisning::TSpilVisning(QMainWindow& w, TMainKontroller& k, TKvint& kvi, const TDelParty& del,
+                           TTopFem& top, TPerfektForberedelse& perfekt, TSpilVindue& vindue)
+    : w_(w), k_(k), Kvi(&kvi), KviDel(del), Topt(top), perfekt_(perfekt), vindue_(vindue),
+      status_(*w.statusBar()),
+      tavle_(std::make_unique<TPointTavle>(k.Skema1, k.Skema2, k.Skema3, k.Skema4, k.TopSkema)),
+      oplaeser_(new TOplaeser(w.centralWidget())) {
+    ikonValg_.Seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+TSpilVisning::~TSpilVisning() = default;
+
+void TSpilVisning::ForbindKvi() {
     Kvi->OnKast = [this](QObject*, std::uint8_t n) { KviKast(n); };
     Kvi->OnEfterKast = [this](QObject*, std::int32_t tur, std::int32_t f) { KviEfterKast(tur, f); };
     Kvi->OnBeforeMeld = [this](QObject*, std::uint8_t nr, std::int32_t p) { KviBeforeMeld(nr, p); };
@@ -98,9 +110,8 @@ void Tmainform::ForbindKvi() {
                               const std::string&, const std::string&, const std::string&,
                               const std::string&, const std::string& bonus,
                               const std::string& kvint) { KviStatistik(nr, spil, bonus, kvint); };
-    Kvi->OnAutoSpil = [this](QObject*, std::int32_t n) { KviAutoSpil(n); };
     Kvi->OnHentInfo = [this](QObject*, std::uint8_t nr, std::int32_t p) { KviHentInfo(nr, p); };
-    SelKnap->OnMusOver = [this](QObject*, int nr) {
+    k_.SelKnap->OnMusOver = [this](QObject*, int nr) {
         static constexpr std::array<const char*, 4> kMoenstre = {
             "Saml til stor", "Saml til lille", "Saml til par", "Fjern markeringen af terninger"};
         if (nr >= 0 && nr <= 5)
@@ -108,19 +119,23 @@ void Tmainform::ForbindKvi() {
         else if (nr >= 6 && nr <= 9)
             Info(QString::fromUtf8(kMoenstre[static_cast<std::size_t>(nr - 6)]));
     };
-    MeldSkema->OnMus = [this](QObject*, TMouseButton, int c) { MeldSkemaMus(c); };
-    MeldSkema->OnMusOver = [this](QObject*, int c) {
+    k_.Skema1->OnMus = [this](QObject*, TMouseButton, int c) { SkemaKlik(c, 0); };
+    k_.Skema3->OnMus = [this](QObject*, TMouseButton, int c) { SkemaKlik(c, 7); };
+    k_.Skema1->OnMusOver = [this](QObject*, int c) { SkemaOver(k_.Skema1, c, 0); };
+    k_.Skema3->OnMusOver = [this](QObject*, int c) { SkemaOver(k_.Skema3, c, 7); };
+    k_.MeldSkema->OnMus = [this](QObject*, TMouseButton, int c) { MeldSkemaMus(c); };
+    k_.MeldSkema->OnMusOver = [this](QObject*, int c) {
         Info(QStringLiteral("Se ") + Ejefald(Navn(c / 3 + 1)) + QStringLiteral(" sidste kast"));
     };
-    SelKnap->OnMus = [this](QObject*, TMouseButton, int nr) {
+    k_.SelKnap->OnMus = [this](QObject*, TMouseButton, int nr) {
         static constexpr std::array<char, 10> kTaster = {'1', '2', '3', '4', '5',
                                                          '6', 's', 'l', 'p', 'd'};
         if (nr >= 0 && nr < 10) Kvi->KeyTrykket(kTaster[static_cast<std::size_t>(nr)]);
     };
 }
 
-void Tmainform::KastKnap(int k) {
-    if (AutospilKoerer()) return;
+void TSpilVisning::KastKnap(int k) {
+    if (vindue_.AutospilKoerer()) return;
     if (tastMaerke_ != 0) VisMaerke(0); // the mark was for the old dice
     GlemRaad();
     TurSkift = false;
@@ -128,12 +143,12 @@ void Tmainform::KastKnap(int k) {
         if (Kvi->Kast1()) {
             SigKast(1);
             if (Kvi->SpillerNr() == 1)
-                for (int c : {1, 2, 4, 5, 7, 8, 10, 11}) MeldSkema->TekstFelt(c, QString());
+                for (int c : {1, 2, 4, 5, 7, 8, 10, 11}) k_.MeldSkema->TekstFelt(c, QString());
             if (Kvi->SpillerTyp() == Menneske) {
-                Skema1->setEnabled(true);
-                Skema3->setEnabled(true);
-                SelKnap->EnabledAll(true);
-                SpilGemt = false;
+                k_.Skema1->setEnabled(true);
+                k_.Skema3->setEnabled(true);
+                k_.SelKnap->EnabledAll(true);
+                vindue_.SpilAendret();
             }
             if (!TurSkift) AktiverKK(2);
         }
@@ -145,7 +160,7 @@ void Tmainform::KastKnap(int k) {
     } else if (k == 3) {
         if (Kvi->Kast3()) {
             SigKast(3);
-            SelKnap->EnabledAll(false);
+            k_.SelKnap->EnabledAll(false);
             if (!TurSkift) InaktiverKK();
         }
     }
@@ -153,10 +168,10 @@ void Tmainform::KastKnap(int k) {
     if (visIkoner) SaetKastIkon(k, SkiftendeKastIkon());
     Vinduer().MeldForm->VejledningKnap->setEnabled(true);
     VisSejrChancer(); // a person's throw: the computers' come through KviKast
-    OpdaterHandlinger();
+    vindue_.OpdaterHandlinger();
 }
 
-void Tmainform::MeldSkemaMus(int celle) {
+void TSpilVisning::MeldSkemaMus(int celle) {
     const int p = celle / 3 + 1;
     if (p < 1 || p > MaxSA) return;
     std::uint8_t t[5];
@@ -168,25 +183,25 @@ void Tmainform::MeldSkemaMus(int celle) {
     k.Vis();
 }
 
-void Tmainform::KviHentInfo(std::uint8_t meldNr, std::int32_t point) {
+void TSpilVisning::KviHentInfo(std::uint8_t meldNr, std::int32_t point) {
     TMeldForm& g = *Vinduer().MeldForm;
     if (!g.isVisible()) return;
     g.Skema->TekstFelt(2 * meldNr + 1, point == -1 ? QStringLiteral("Meldt") : Tal(point));
 }
 
-void Tmainform::SkemaKlik(int celle, int forskydning) {
+void TSpilVisning::SkemaKlik(int celle, int forskydning) {
     MeldKategori(celle / 5 + forskydning);
 }
 
-void Tmainform::MeldKategori(int kategori) {
-    if (AutospilKoerer()) return;
+void TSpilVisning::MeldKategori(int kategori) {
+    if (vindue_.AutospilKoerer()) return;
     TMeldForm& guide = *Vinduer().MeldForm;
     if (guide.isVisible() && Kvi->SpillerTyp() == Menneske) guide.Skema->FjernAktiv();
     if (kategori < 1 || kategori > AntalMeld) return;
     Kvi->Meld(static_cast<std::uint8_t>(kategori));
 }
 
-void Tmainform::SkemaOver(const TSkema* skema, int celle, int forskydning) {
+void TSpilVisning::SkemaOver(const TSkema* skema, int celle, int forskydning) {
     const int raekke = celle / 5;
     const int kategori = raekke + forskydning;
     if (kategori >= 1 && kategori <= AntalMeld &&
@@ -195,13 +210,13 @@ void Tmainform::SkemaOver(const TSkema* skema, int celle, int forskydning) {
         return;
     }
     if (celle % 5 != 0) return;
-    if (skema == Skema1 && raekke >= 1 && raekke <= 6)
+    if (skema == k_.Skema1 && raekke >= 1 && raekke <= 6)
         Info(QString::fromUtf8(kOevreHint[static_cast<std::size_t>(raekke - 1)]));
-    else if (skema == Skema3 && raekke >= 0 && raekke <= 9)
+    else if (skema == k_.Skema3 && raekke >= 0 && raekke <= 9)
         Info(QString::fromUtf8(kNedreHint[static_cast<std::size_t>(raekke)]));
 }
 
-void Tmainform::KviMusOver(std::int32_t ternNr) {
+void TSpilVisning::KviMusOver(std::int32_t ternNr) {
     if (ternNr == 0) {
         Info(QString());
         return;
@@ -212,52 +227,53 @@ void Tmainform::KviMusOver(std::int32_t ternNr) {
         Info(QStringLiteral("Vælg terning %1 (eller fravælg)").arg(ternNr));
 }
 
-void Tmainform::KviKast(std::uint8_t kastNr) {
+void TSpilVisning::KviKast(std::uint8_t kastNr) {
     if (Kvi->SpillerNr() == 1 && kastNr == 1)
-        for (int c : {1, 2, 4, 5, 7, 8, 10, 11}) MeldSkema->TekstFelt(c, QString());
+        for (int c : {1, 2, 4, 5, 7, 8, 10, 11}) k_.MeldSkema->TekstFelt(c, QString());
     Info(QStringLiteral("Kast: %1").arg(kastNr));
     SigKast(kastNr);
     if (visIkoner && kastNr >= 1 && kastNr <= 3) SaetKastIkon(kastNr, SkiftendeKastIkon());
     VisSejrChancer();
 }
 
-void Tmainform::KviEfterKast(std::int32_t tur, std::int32_t funktionsNr) {
+void TSpilVisning::KviEfterKast(std::int32_t tur, std::int32_t funktionsNr) {
     if (funktionsNr == 0 && tur >= 1 && tur <= MaxSA) {
         // A perfect player aims at no category: it names the dice it keeps.
         QStringList holdt;
         for (int i = 1; i <= AntalTern; ++i)
             if (Kvi->TernSelected(static_cast<std::uint8_t>(i)))
                 holdt << QString::number(Kvi->Kvi.Tern[static_cast<std::size_t>(i)]);
-        infoLabel->setText(holdt.isEmpty()
-                               ? Navn(tur) + QStringLiteral(" kaster alle terninger igen")
-                               : Navn(tur) + QStringLiteral(" holder ") + holdt.join(' '));
-        oplaeser_->Sig(infoLabel->text() + QLatin1Char('.'));
+        k_.infoLabel->setText(holdt.isEmpty()
+                                  ? Navn(tur) + QStringLiteral(" kaster alle terninger igen")
+                                  : Navn(tur) + QStringLiteral(" holder ") + holdt.join(' '));
+        oplaeser_->Sig(k_.infoLabel->text() + QLatin1Char('.'));
     } else if (funktionsNr >= 1 && funktionsNr <= 16) {
         QString tekst = QString::fromUtf8(kSamler[static_cast<std::size_t>(funktionsNr)]);
         if (funktionsNr == 15 && tur >= 1 && tur <= MaxSA &&
             KviDel.Egenskaber[static_cast<std::size_t>(tur)].Har(TKviStil::Irratio))
             tekst = QStringLiteral("Der samles store");
-        infoLabel->setText(tekst);
+        k_.infoLabel->setText(tekst);
         oplaeser_->Sig(tekst);
     }
 }
 
-void Tmainform::KviBeforeMeld(std::uint8_t, std::int32_t point) {
+void TSpilVisning::KviBeforeMeld(std::uint8_t, std::int32_t point) {
     GlemRaad();
     VisMaerke(0);
     sidstePoint = point;
-    infoLabel->clear();
+    k_.infoLabel->clear();
     TurSkift = true;
-    MeldSkema->TekstFelt(3 * Kvi->SpillerNr() - 1, Tal(point) + QStringLiteral(" point"));
+    k_.MeldSkema->TekstFelt(3 * Kvi->SpillerNr() - 1, Tal(point) + QStringLiteral(" point"));
 }
 
-void Tmainform::KviMelding(std::uint8_t tur, std::uint8_t melding, std::int32_t point,
-                           std::int32_t sum6, std::int32_t bonus, std::int32_t sum, bool bonusTid) {
+void TSpilVisning::KviMelding(std::uint8_t tur, std::uint8_t melding, std::int32_t point,
+                              std::int32_t sum6, std::int32_t bonus, std::int32_t sum,
+                              bool bonusTid) {
     tavle_->Meldt(tur, melding, point, sum6, bonus, sum, bonusTid);
     if (Kvi->GetRundeNr() == AntalRunder && !Kvi->SpilHentes()) Slutsummer(tur, sum);
 }
 
-void Tmainform::Slutsummer(std::uint8_t tur, std::int32_t sum) {
+void TSpilVisning::Slutsummer(std::uint8_t tur, std::int32_t sum) {
     tavle_->NyTop(Topt, Navn(tur), sum);
     spilSum[tur] = sum;
     if (tur != KviDel.DelAntal) return;
@@ -265,41 +281,41 @@ void Tmainform::Slutsummer(std::uint8_t tur, std::int32_t sum) {
     for (int i = 1; i <= KviDel.DelAntal; ++i) {
         const int r = sumPos[static_cast<std::size_t>(i)];
         if (r >= 1 && r <= 4)
-            sdLabels[static_cast<std::size_t>(r)]->setText(
+            k_.sdLabels[static_cast<std::size_t>(r)]->setText(
                 Navn(i) + QStringLiteral(": ") + Tal(spilSum[static_cast<std::size_t>(i)]));
     }
 }
 
-void Tmainform::KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint8_t sidsteTur,
-                            const std::string& melding) {
+void TSpilVisning::KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint8_t sidsteTur,
+                               const std::string& melding) {
     if (visIkoner)
         for (int k = 1; k <= 3; ++k) SaetKastIkon(k, 2);
-    Skema1->setEnabled(false);
-    Skema3->setEnabled(false);
-    Skema1->FjernOver();
-    Skema3->FjernOver();
+    k_.Skema1->setEnabled(false);
+    k_.Skema3->setEnabled(false);
+    k_.Skema1->FjernOver();
+    k_.Skema3->FjernOver();
     // A screen reader enters through the cells of the column of the person whose turn it is.
-    for (TSkema* s : {Skema1, Skema3})
+    for (TSkema* s : {k_.Skema1, k_.Skema3})
         s->Laesning.TurKolonne = Kvi->GetSpillerType(tur) == Menneske ? tur : 0;
-    SelKnap->EnabledAll(false);
+    k_.SelKnap->EnabledAll(false);
     if (Vinduer().MeldForm->isVisible()) {
         Vinduer().MeldForm->VejledningKnap->setEnabled(false);
         Vinduer().MeldForm->RydTraener(); // its figures were for the last player's dice
     }
     if (sidsteTur != 0) {
         const QString m = FromAnsi(melding);
-        MeldSkema->TekstFelt(3 * sidsteTur - 2, m);
-        meldLabel->setText(Navn(sidsteTur) + QStringLiteral(": ") + m + QLatin1Char(' ') +
-                           Tal(sidstePoint) + QStringLiteral(" point"));
-        oplaeser_->Sig(meldLabel->text() + QLatin1Char('.'));
+        k_.MeldSkema->TekstFelt(3 * sidsteTur - 2, m);
+        k_.meldLabel->setText(Navn(sidsteTur) + QStringLiteral(": ") + m + QLatin1Char(' ') +
+                              Tal(sidstePoint) + QStringLiteral(" point"));
+        oplaeser_->Sig(k_.meldLabel->text() + QLatin1Char('.'));
     }
     if (rundeNr != 0) oplaeser_->Sig(Navn(tur) + QStringLiteral(" har tur."));
-    if (tur == 1) SkemaStatus->TekstFelt(3, Tal(rundeNr));
-    Bil->AktivtFelt(tur - 1);
-    spillerLabel->setText(Navn(tur));
+    if (tur == 1) k_.SkemaStatus->TekstFelt(3, Tal(rundeNr));
+    k_.Bil->AktivtFelt(tur - 1);
+    k_.spillerLabel->setText(Navn(tur));
     VisSejrChancer();
     if (Kvi->GetSpillerType(tur) == Menneske) {
-        MeldSkema->setEnabled(true);
+        k_.MeldSkema->setEnabled(true);
         if (rundeNr != 0) {
             AktiverKK(1);
         } else {
@@ -308,129 +324,129 @@ void Tmainform::KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint8_t
         }
     } else {
         Info(QString());
-        MeldSkema->setEnabled(false);
+        k_.MeldSkema->setEnabled(false);
         if (!Kvi->AutoKast() && rundeNr != 0)
             AktiverKK(1);
         else
             InaktiverKK();
     }
-    OpdaterHandlinger();
+    vindue_.OpdaterHandlinger();
 }
 
-void Tmainform::KviNytSpil(std::int32_t spilNr) {
+void TSpilVisning::KviNytSpil(std::int32_t spilNr) {
     const QString nr = getFormatedS(spilNr);
-    SkemaStatus->TekstFelt(1, nr);
-    infoSpilSkema2->TekstFelt(1, nr);
-    sdLabel->setText(QStringLiteral("Spil nummer: ") + nr);
-    for (int i = 1; i <= 4; ++i) sdLabels[static_cast<std::size_t>(i)]->clear();
+    k_.SkemaStatus->TekstFelt(1, nr);
+    k_.infoSpilSkema2->TekstFelt(1, nr);
+    k_.sdLabel->setText(QStringLiteral("Spil nummer: ") + nr);
+    for (int i = 1; i <= 4; ++i) k_.sdLabels[static_cast<std::size_t>(i)]->clear();
     // A perfect or win player's table is started now, so the first turn rarely has to wait
     // for it.
     for (int i = 1; i <= Kvi->Kvi.SpillerAntal; ++i) {
         const TKviEgenskaber stil = Kvi->GetSpilStil(static_cast<std::uint8_t>(i));
         if (stil.Har(TKviStil::Perfekt) || stil.Har(TKviStil::Sejr))
-            perfekt_->Forbered(Kvi->BonusKvi());
+            perfekt_.Forbered(Kvi->BonusKvi());
     }
     VisSejrChancer();
 }
 
-void Tmainform::VisSejrChancer() {
+void TSpilVisning::VisSejrChancer() {
     // The page shows what is ready. Looked at, it reads the kept tables; working them out is left
     // to the coach and the perfect players.
     const std::int32_t bonusKvi = Kvi->BonusKvi();
-    if (SejrSkema->isVisible() && perfekt_->Gemt(bonusKvi)) perfekt_->Forbered(bonusKvi);
-    if (const TPerfektTabel* t = perfekt_->Faerdig(bonusKvi)) Kvi->SetPerfektTabel(t);
-    if (const TAfledtTabel* t = perfekt_->Faerdig(bonusKvi, ChanceRegel())) Kvi->SetChanceTabel(t);
-    if (const TAfledtTabel* t = perfekt_->Faerdig(bonusKvi, SpredningRegel()))
+    if (k_.SejrSkema->isVisible() && perfekt_.Gemt(bonusKvi)) perfekt_.Forbered(bonusKvi);
+    if (const TPerfektTabel* t = perfekt_.Faerdig(bonusKvi)) Kvi->SetPerfektTabel(t);
+    if (const TAfledtTabel* t = perfekt_.Faerdig(bonusKvi, ChanceRegel())) Kvi->SetChanceTabel(t);
+    if (const TAfledtTabel* t = perfekt_.Faerdig(bonusKvi, SpredningRegel()))
         Kvi->SetSpredningTabel(t);
     const int n = Kvi->AntalSpillere();
     const std::vector<double> chancer = Kvi->SejrChancer();
     for (int i = 1; i <= MaxSA; ++i) {
         const bool med = i <= n;
-        SejrSkema->TekstFelt(2 * i, med ? Navn(i) : QString());
-        SejrSkema->TekstFelt(2 * i + 1,
-                             med && static_cast<int>(chancer.size()) >= i
-                                 ? TraenerTekst::Procent(chancer[static_cast<std::size_t>(i - 1)])
-                                 : QString());
+        k_.SejrSkema->TekstFelt(2 * i, med ? Navn(i) : QString());
+        k_.SejrSkema->TekstFelt(
+            2 * i + 1, med && static_cast<int>(chancer.size()) >= i
+                           ? TraenerTekst::Procent(chancer[static_cast<std::size_t>(i - 1)])
+                           : QString());
     }
-    sejrLabel->setText(chancer.empty()
-                           ? QString::fromUtf8("Chancerne vises, når perfekt spil er forberedt.")
-                           : QString::fromUtf8("Chancen for at vinde, hvis alle spiller perfekt "
-                                               "herfra:"));
+    k_.sejrLabel->setText(chancer.empty()
+                              ? QString::fromUtf8("Chancerne vises, når perfekt spil er forberedt.")
+                              : QString::fromUtf8("Chancen for at vinde, hvis alle spiller perfekt "
+                                                  "herfra:"));
 }
 
-void Tmainform::KviHentStart() {
+void TSpilVisning::KviHentStart() {
     ClearAlt();
 }
 
-void Tmainform::KviHentSlut(std::int32_t spilAntal, std::int32_t rundeNr, std::uint8_t tur) {
+void TSpilVisning::KviHentSlut(std::int32_t spilAntal, std::int32_t rundeNr, std::uint8_t tur) {
     Kvi->NyAnalyse(true);
     const int n = Kvi->AntalSpillere();
-    Bil->SetAntalFelter(n);
-    Bil->Repaint();
-    Bil->AktivtFelt(tur - 1);
+    k_.Bil->SetAntalFelter(n);
+    k_.Bil->Repaint();
+    k_.Bil->AktivtFelt(tur - 1);
     const QString nr = getFormatedS(spilAntal);
-    sdLabel->setText(QStringLiteral("Spil nummer: ") + nr);
-    spillerLabel->setText(Navn(tur));
-    SkemaStatus->TekstFelt(1, nr);
-    infoSpilSkema1->TekstFelt(1, nr);
-    SkemaStatus->TekstFelt(3, Tal(rundeNr));
-    infoSpilSkema1->TekstFelt(3, Tal(rundeNr));
+    k_.sdLabel->setText(QStringLiteral("Spil nummer: ") + nr);
+    k_.spillerLabel->setText(Navn(tur));
+    k_.SkemaStatus->TekstFelt(1, nr);
+    k_.infoSpilSkema1->TekstFelt(1, nr);
+    k_.SkemaStatus->TekstFelt(3, Tal(rundeNr));
+    k_.infoSpilSkema1->TekstFelt(3, Tal(rundeNr));
     const int til = tur > 1 ? tur - 1 : n;
     // The saved sheet holds each participant's last category and its points.
     for (int i = 1; i <= til; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const std::uint8_t melding = Kvi->Kvi.MeldingType[k];
-        MeldSkema->TekstFelt(3 * i - 2, FromAnsi(Kvi->GetMelding(static_cast<std::uint8_t>(i))));
+        k_.MeldSkema->TekstFelt(3 * i - 2, FromAnsi(Kvi->GetMelding(static_cast<std::uint8_t>(i))));
         if (melding >= 1 && melding <= AntalMeld && Kvi->Kvi.YMBrugt[k][melding])
-            MeldSkema->TekstFelt(3 * i - 1,
-                                 Tal(Kvi->Kvi.YMPoint[k][melding]) + QStringLiteral(" point"));
+            k_.MeldSkema->TekstFelt(3 * i - 1,
+                                    Tal(Kvi->Kvi.YMPoint[k][melding]) + QStringLiteral(" point"));
     }
     VisSejrChancer();
 }
 
-void Tmainform::KviSpilSlut(std::uint8_t spillerNr, std::int32_t pointIalt, double gennemsnit) {
+void TSpilVisning::KviSpilSlut(std::uint8_t spillerNr, std::int32_t pointIalt, double gennemsnit) {
     InaktiverKK();
-    PointSkema->TekstFelt(3 * spillerNr - 2, getFormatedS(pointIalt));
-    PointSkema->TekstFelt(3 * spillerNr - 1, Dansk(gennemsnit).rightJustified(3));
+    k_.PointSkema->TekstFelt(3 * spillerNr - 2, getFormatedS(pointIalt));
+    k_.PointSkema->TekstFelt(3 * spillerNr - 1, Dansk(gennemsnit).rightJustified(3));
     if (spillerNr != Kvi->AntalSpillere()) return;
     const int n = KviDel.DelAntal;
     std::array<std::int32_t, MaxSA + 1> t{};
     for (int i = 1; i <= n; ++i)
         t[static_cast<std::size_t>(i)] = Kvi->SamletPoint(static_cast<std::uint8_t>(i));
     TPointTavle::Placer(t, n, delPos);
-    if (!AutospilKoerer() && !Kvi->SpilHentes()) GemHistorik();
+    if (!vindue_.AutospilKoerer() && !Kvi->SpilHentes()) vindue_.GemHistorik();
     Kvi->HentStatistik();
     if (Kvi->SpilHentes() || !Kvi->KonUpdate()) return;
     // A place the last game had no participant for shows nobody from an earlier one.
-    for (int c = 2; c <= 9; ++c) konSkema->TekstFelt(c, QString());
+    for (int c = 2; c <= 9; ++c) k_.konSkema->TekstFelt(c, QString());
     for (int i = 1; i <= n; ++i) {
         const int r = delPos[static_cast<std::size_t>(i)];
-        konSkema->TekstFelt(2 * r, Navn(i));
-        konSkema->TekstFelt(2 * r + 1, getFormatedS(t[static_cast<std::size_t>(i)]));
+        k_.konSkema->TekstFelt(2 * r, Navn(i));
+        k_.konSkema->TekstFelt(2 * r + 1, getFormatedS(t[static_cast<std::size_t>(i)]));
     }
     QString tekst;
     if (Kvi->getKonSpilAntal() <= 0) {
         tekst = QStringLiteral("Spillet er forbi!\rSe infosiden.");
-        ResLabel->setText(QStringLiteral("Spil: Resultat"));
+        k_.ResLabel->setText(QStringLiteral("Spil: Resultat"));
     } else {
         tekst = QStringLiteral("Konkurrencen er forbi!\rSe infosiden for placering.");
-        ResLabel->setText(QStringLiteral("Konkurrence: Resultat"));
+        k_.ResLabel->setText(QStringLiteral("Konkurrence: Resultat"));
     }
-    OpdaterHandlinger();
+    vindue_.OpdaterHandlinger();
     const auto vis = [this, tekst, t] {
         Vinduer().infform->Vis(tekst);
-        spilBog->setCurrentIndex(1);
+        k_.spilBog->setCurrentIndex(1);
         SigResultat(t);
     };
     // The totals of an auto-play come from its controller, not from a step of the game.
-    if (AutospilKoerer()) {
+    if (vindue_.AutospilKoerer()) {
         vis();
         return;
     }
     // The last entry is written and said at the change of turn, which follows this event in the
     // same step: the message waits until the step has returned, so it never runs inside one.
     QMetaObject::invokeMethod(
-        this,
+        &w_,
         [this, vis] {
             if (Kvi->Kvi.SpilOn) return; // a new game began before the message came
             oplaeser_->Udsig();
@@ -439,7 +455,7 @@ void Tmainform::KviSpilSlut(std::uint8_t spillerNr, std::int32_t pointIalt, doub
         Qt::QueuedConnection);
 }
 
-void Tmainform::SigResultat(const std::array<std::int32_t, MaxSA + 1>& point) {
+void TSpilVisning::SigResultat(const std::array<std::int32_t, MaxSA + 1>& point) {
     // The placings are on the info page, which a reader does not reach by the keyboard.
     QStringList linjer;
     for (int plads = 1; plads <= MaxSA; ++plads)
@@ -452,21 +468,21 @@ void Tmainform::SigResultat(const std::array<std::int32_t, MaxSA + 1>& point) {
     oplaeser_->Sig(QStringLiteral("Resultat: ") + linjer.join(QLatin1Char(' ')));
 }
 
-void Tmainform::KviStatistik(std::uint8_t spillerNr, const std::string& spilAntal,
-                             const std::string& gBonus, const std::string& gKvint) {
+void TSpilVisning::KviStatistik(std::uint8_t spillerNr, const std::string& spilAntal,
+                                const std::string& gBonus, const std::string& gKvint) {
     if (spillerNr == 1) {
         const QString antal = getAntalSpilS(FromAnsi(spilAntal));
-        infoSpilSkema2->TekstFelt(1, antal);
-        infoKlokkenSkema2->TekstFelt(0, Kvi->getUgedag());
-        infoKlokkenSkema2->TekstFelt(1, Kvi->getKlokken());
+        k_.infoSpilSkema2->TekstFelt(1, antal);
+        k_.infoKlokkenSkema2->TekstFelt(0, Kvi->getUgedag());
+        k_.infoKlokkenSkema2->TekstFelt(1, Kvi->getKlokken());
         ClearData();
-        spilInfoLabel->setText(antal + QStringLiteral(" spil: Point ialt og gennemsnit"));
-        spilStatistikLabel->setText(QStringLiteral("Spil nummer ") + antal);
+        k_.spilInfoLabel->setText(antal + QStringLiteral(" spil: Point ialt og gennemsnit"));
+        k_.spilStatistikLabel->setText(QStringLiteral("Spil nummer ") + antal);
     }
     const int r = delPos[spillerNr];
     if (r < 1 || r > 4) return;
-    Skema->TekstFelt(3 * r, Navn(spillerNr));
-    Skema->TekstFelt(3 * r + 1, DanskAndel(gBonus));
-    Skema->TekstFelt(3 * r + 2, DanskAndel(gKvint));
-    if (r == 1) infoLabel->setText(QStringLiteral("Flest point ialt: ") + Navn(spillerNr));
+    k_.Skema->TekstFelt(3 * r, Navn(spillerNr));
+    k_.Skema->TekstFelt(3 * r + 1, DanskAndel(gBonus));
+    k_.Skema->TekstFelt(3 * r + 2, DanskAndel(gKvint));
+    if (r == 1) k_.infoLabel->setText(QStringLiteral("Flest point ialt: ") + Navn(spillerNr));
 }

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Play by keys, what a screen reader hears of the dice, and the coach's advice on them.
+#include "SpilVisning.h"
+#include "VinduesListe.h"
+
+#include "MeldForm.h"
+#include "Oplaeser.h"
+#include "TraenerTekst.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <utility>
+
+namespace {
+
+// A control that needs Enter, Space and Escape itself: one that takes text or a choice.
+bool TagerTekstTaster(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractItemView*>(w);
+}
+
+// A control that needs the arrows: those above, and a slider.
+bool TagerPile(const QWidget* w) {
+    return TagerTekstTaster(w) || qobject_cast<const QAbstractSlider*>(w);
+}
+
+} // namespace
+
+int TSpilVisning::TernTast(const QKeyEvent& k) {
+    const Qt::KeyboardModifiers mod = k.modifiers() & ~Qt::KeypadModifier;
+    if (mod != Qt::ControlModifier || k.key() < Qt::Key_1 || k.key() > Qt::Key_5) return 0;
+    return k.key() - Qt::Key_0;
+}
+
+bool TSpilVisning::SpilTast(const QWidget* w, const QKeyEvent& k) {
+    // A key an input control passed on still belongs to it, not to the game.
+    const QWidget* fokus = QApplication::focusWidget();
+    const bool pil = k.key() == Qt::Key_Up || k.key() == Qt::Key_Down;
+    const auto tager = pil ? TagerPile : TagerTekstTaster;
+    if (tager(w) || tager(fokus)) return false;
+    const bool person = Kvi->GameOn() && Kvi->SpillerTyp() == Menneske && !Kvi->AutoSpil;
+    if (!person) return false;
+    if (const int tern = TernTast(k)) {
+        // One die held or released; the digits alone hold every die of a value.
+        if (Kvi->SelectRet()) Kvi->SelectTerning(static_cast<std::uint8_t>(tern));
+        return true;
+    }
+    if (k.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    switch (k.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const int naeste = Kvi->KastNummer() + 1;
+        if (naeste > 3 || !k_.Kastknap[static_cast<std::size_t>(naeste)]->isEnabled()) return false;
+        KastKnap(naeste);
+        return true;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (Kvi->KastNummer() < 1) return false;
+        FlytMaerke(k.key() == Qt::Key_Down ? 1 : -1);
+        return true;
+    case Qt::Key_Space: {
+        // A focused sheet or strip has Space for its own cells, a check box for its tick.
+        const auto* felt = dynamic_cast<const TPropVar*>(fokus);
+        if (felt && felt->TabStop()) return false;
+        const auto* knap = qobject_cast<const QAbstractButton*>(fokus);
+        if (knap && knap->isCheckable()) return false;
+        if (tastMaerke_ != 0) MeldKategori(std::exchange(tastMaerke_, 0));
+        return true; // with no mark: nothing, and no button takes it as a click
+    }
+    case Qt::Key_Escape:
+        if (tastMaerke_ == 0) return false;
+        VisMaerke(0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+int TSpilVisning::ForslagTilMaerke() {
+    // The entry guide's suggestion, without the holds the suggesting makes.
+    std::array<bool, AntalTern + 1> holdt{};
+    for (int i = 1; i <= AntalTern; ++i)
+        holdt[static_cast<std::size_t>(i)] = Kvi->TernSelected(static_cast<std::uint8_t>(i));
+    // Worked out as the guide does, without the guide's words on what is collected for: the
+    // person asked for a mark, not for advice.
+    int forslag = Kvi->StilleForslag();
+    for (int i = 1; i <= AntalTern; ++i) {
+        const auto nr = static_cast<std::uint8_t>(i);
+        Kvi->InitSelect(nr, holdt[nr]);
+        Kvi->Select(i, holdt[nr]);
+    }
+    if (forslag >= 1 && forslag <= AntalMeld && !Kvi->ErMeldt(static_cast<std::uint8_t>(forslag)))
+        return forslag;
+    // Throwing again was the suggestion: the open category that scores most now.
+    forslag = 0;
+    for (int c = 1; c <= AntalMeld; ++c)
+        if (!Kvi->ErMeldt(static_cast<std::uint8_t>(c)) &&
+            (forslag == 0 || Kvi->Kvi.YM[static_cast<std::size_t>(c)] >
+                                 Kvi->Kvi.YM[static_cast<std::size_t>(forslag)]))
+            forslag = c;
+    return forslag;
+}
+
+void TSpilVisning::FlytMaerke(int retning) {
+    if (tastMaerke_ == 0) {
+        VisMaerke(ForslagTilMaerke());
+        return;
+    }
+    for (int c = tastMaerke_ + retning; c >= 1 && c <= AntalMeld; c += retning)
+        if (!Kvi->ErMeldt(static_cast<std::uint8_t>(c))) {
+            VisMaerke(c);
+            return;
+        }
+}
+
+void TSpilVisning::VisMaerke(int kategori) {
+    k_.Skema1->FjernOver();
+    k_.Skema3->FjernOver();
+    const bool havde = tastMaerke_ != 0;
+    tastMaerke_ = kategori;
+    if (kategori == 0) {
+        if (havde) Info(QString()); // the mark's own words go with it
+        return;
+    }
+    // The sheet's hover look on the category's name, where the mouse would point to enter it.
+    TSkema* skema = kategori <= 6 ? k_.Skema1 : k_.Skema3;
+    const int celle = (kategori <= 6 ? kategori : kategori - 7) * 5;
+    skema->SetOverNr(celle);
+    skema->OverFelt(celle, true);
+    Info(TraenerTekst::Navn(kategori) +
+         QString::fromUtf8(": mellemrum melder, Esc fjerner mærket"));
+    // A reader's focus does not follow the drawn mark: what the entry gives is said.
+    oplaeser_->Sig(
+        TraenerTekst::Navn(kategori) +
+        QStringLiteral(": %1 point.").arg(Kvi->Kvi.YM[static_cast<std::size_t>(kategori)]));
+}
+
+int TSpilVisning::HoldteTerninger() const {
+    int holdt = 0;
+    for (int i = 1; i <= AntalTern; ++i)
+        if (Kvi->TernSelected(static_cast<std::uint8_t>(i))) holdt |= 1 << (i - 1);
+    return holdt;
+}
+
+void TSpilVisning::SigHold() {
+    QStringList oejne;
+    for (int i = 1; i <= AntalTern; ++i)
+        if (Kvi->TernSelected(static_cast<std::uint8_t>(i)))
+            oejne << QString::number(Kvi->Kvi.Tern[static_cast<std::size_t>(i)]);
+    oplaeser_->Sig(oejne.isEmpty() ? QStringLiteral("Ingen terninger holdt.")
+                                   : QStringLiteral("Holdt: ") + oejne.join(QLatin1Char(' ')) +
+                                         QLatin1Char('.'));
+}
+
+void TSpilVisning::SigKast(std::uint8_t kastNr) {
+    QStringList oejne;
+    for (int i = 1; i <= AntalTern; ++i)
+        oejne << QString::number(Kvi->Kvi.Tern[static_cast<std::size_t>(i)]);
+    oplaeser_->Sig(Navn(Kvi->SpillerNr()) + QStringLiteral(", kast %1: ").arg(kastNr) +
+                   oejne.join(QLatin1Char(' ')) + QLatin1Char('.'));
+}
+
+void TSpilVisning::RaadOmTerninger() {
+    raadVenter_ = false;
+    if (!visTraener || Kvi->KastNummer() < 1 || Kvi->KastNummer() > 3) return;
+    const std::optional<TRaad> r = Kvi->TraenerRaad();
+    if (!r) {
+        raadVenter_ = true; // given when the table is ready, unless the dice change first
+        VisRaad(QString::fromUtf8("Træneren venter på tabellen for perfekt spil."));
+        return;
+    }
+    Kvi->MarkerRaad(r->bedstMeld ? 0 : r->bedst);
+    const double point = Kvi->PointNu();
+    VisRaad(TraenerTekst::HoldRaad(
+        *r, HoldteTerninger(),
+        QStringLiteral("Bedste valg: ") + TraenerTekst::Bedste(*r, point) + QStringLiteral(". ") +
+            TraenerTekst::Udsigt(point + r->bedstVaerdi, Kvi->TraenerChancer(*r))));
+}
+
+void TSpilVisning::VisRaad(const QString& tekst) {
+    Meddel(tekst);
+    // The whole advice, for a window too narrow to show its line.
+    status_.setToolTip(tekst);
+    raadVist_ = true;
+}
+
+void TSpilVisning::GlemRaad() {
+    raadVenter_ = false;
+    Kvi->MarkerRaad(0);
+    if (std::exchange(raadVist_, false)) {
+        Info(QString());
+        status_.setToolTip(QString());
+    }
+    if (Vinduer().MeldForm) Vinduer().MeldForm->RydTraener();
+}
+
+void TSpilVisning::PerfektKlar() {
+    VisSejrChancer();
+    if (Vinduer().MeldForm) Vinduer().MeldForm->TabelKlar();
+    if (raadVenter_) RaadOmTerninger();
+}

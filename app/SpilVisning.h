@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "DelParty.h"
+#include "MainBygger.h"
+#include "PointTavle.h"
+#include "Random.h"
+
+#include <QString>
+#include <array>
+#include <memory>
+
+class QKeyEvent;
+class QMainWindow;
+class QStatusBar;
+class QWidget;
+class TOplaeser;
+class TPerfektForberedelse;
+
+// What the game's view asks of the window that holds it.
+class TSpilVindue {
+public:
+    virtual void OpdaterHandlinger() = 0;
+    virtual bool AutospilKoerer() const = 0;
+    // A person has thrown: the game is no longer as it was saved.
+    virtual void SpilAendret() = 0;
+    // A whole game of persons has ended: their histories get it.
+    virtual void GemHistorik() = 0;
+
+protected:
+    ~TSpilVindue() = default;
+};
+
+// The game as the main window shows it: the component's events become the score sheets, the
+// labels, the status bar, the picture panel, the last entries and what a screen reader hears.
+// A person's throws, entries and keys during a turn come in here, and the coach's advice on the
+// dice goes out.
+class TSpilVisning {
+public:
+    TSpilVisning(QMainWindow& w, TMainKontroller& k, TKvint& kvi, const TDelParty& del,
+                 TTopFem& top, TPerfektForberedelse& perfekt, TSpilVindue& vindue);
+    ~TSpilVisning();
+    TSpilVisning(const TSpilVisning&) = delete;
+    TSpilVisning& operator=(const TSpilVisning&) = delete;
+
+    // Hooks the component's events and those of the dice buttons and the last entries.
+    void ForbindKvi();
+
+    bool visIkoner = true;
+    // Set at an entry, read after a throw; a computer's entry is a step of its own, so it is
+    // never set there any more. Kept for what it says.
+    bool TurSkift = false;
+    std::int32_t sidstePoint = 0;
+    TPladser spilSum{};
+    TPladser delPos{};
+    TPladser sumPos{};
+    bool visTraener = true;
+
+    // Shows a text in the status bar; an empty text clears it.
+    void Info(const QString& s);
+    // A message in the status line that a reader hears too: a command's result, an advice.
+    // Hints of the mouse and the keys stay silent.
+    void Meddel(const QString& s);
+    // Numbers with "." after every third digit from the right.
+    static QString getFormatedS(long long tal);
+    static QString getAntalSpilS(const QString& antal);
+    QString Navn(int i) const;
+    // The panel's names in the sheets, the tables and the picture panel.
+    void InitialiserNavne();
+
+    // Reset operations.
+    void InaktiverKK();
+    void AktiverKK(int k);
+    void SpilOpstart();
+    void InaktiverAlt();
+    void ClearData();
+    void ClearPoint();
+    void ClearSpilRunde();
+    void ClearMeld();
+    void ClearSkema();
+    void ClearInfoLinie();
+    void ClearVidere();
+    void ClearAlt();
+    void SaetKastIkon(int k, int ikon);
+
+    // A click on a throw button, as the user gives it.
+    void KastKnap(int k);
+    // The last entries: participant p's last throw in the small window.
+    void MeldSkemaMus(int celle);
+    // Shows every participant's chance to win now, after a throw or an entry.
+    void VisSejrChancer();
+
+    // Play by keys: Enter throws, Up and Down mark an open category, Space enters it, Escape
+    // removes the mark, Ctrl+1..Ctrl+5 hold or release one die. True when the key was the game's.
+    bool SpilTast(const QWidget* w, const QKeyEvent& k);
+    // The held dice as a bit set (bit i - 1 for die i), and said aloud by their values.
+    int HoldteTerninger() const;
+    void SigHold();
+    int ForslagTilMaerke();
+    int TastMaerke() const { return tastMaerke_; }
+
+    // The coach: marks the dice perfect play would hold and prices the hold in the status bar;
+    // after the last throw it names the entry perfect play would make.
+    void RaadOmTerninger();
+    // The dice changed or the turn ended: the coach's words and marks were for the old dice.
+    void GlemRaad();
+    // The table for perfect play has become ready: advice that waited for it is given now.
+    void PerfektKlar();
+
+    void KviMelding(std::uint8_t tur, std::uint8_t melding, std::int32_t point, std::int32_t sum6,
+                    std::int32_t bonus, std::int32_t sum, bool bonusTid);
+
+private:
+    void KviHentInfo(std::uint8_t meldNr, std::int32_t point);
+    void KviKast(std::uint8_t kastNr);
+    void KviEfterKast(std::int32_t tur, std::int32_t funktionsNr);
+    void KviBeforeMeld(std::uint8_t nr, std::int32_t point);
+    void KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint8_t sidsteTur,
+                     const std::string& melding);
+    void KviNytSpil(std::int32_t spilNr);
+    void KviHentStart();
+    void KviHentSlut(std::int32_t spilAntal, std::int32_t rundeNr, std::uint8_t tur);
+    void KviMusOver(std::int32_t ternNr);
+    void KviSpilSlut(std::uint8_t spillerNr, std::int32_t pointIalt, double gennemsnit);
+    void KviStatistik(std::uint8_t spillerNr, const std::string& spilAntal,
+                      const std::string& gBonus, const std::string& gKvint);
+
+    void SkemaKlik(int celle, int forskydning);
+    // Enters the throw in a category, as a click on it does.
+    void MeldKategori(int kategori);
+    void SkemaOver(const TSkema* skema, int celle, int forskydning);
+    void Slutsummer(std::uint8_t tur, std::int32_t sum);
+    // The placings at the end of a game, said aloud.
+    void SigResultat(const std::array<std::int32_t, MaxSA + 1>& point);
+    void SigKast(std::uint8_t kastNr);
+    // One of the three changing throw-button icons.
+    int SkiftendeKastIkon();
+
+    // The die (1..5) that Ctrl and a digit holds or releases, 0 for another key.
+    static int TernTast(const QKeyEvent& k);
+    void FlytMaerke(int retning);
+    void VisMaerke(int kategori);
+    int tastMaerke_ = 0; // the category marked by keys, 0 for none
+
+    void VisRaad(const QString& tekst);
+    bool raadVist_ = false;   // the status bar shows the coach's words
+    bool raadVenter_ = false; // the hold advice waits for the table
+
+    QMainWindow& w_;
+    TMainKontroller& k_;
+    TKvint* const Kvi;
+    const TDelParty& KviDel;
+    TTopFem& Topt;
+    TPerfektForberedelse& perfekt_;
+    TSpilVindue& vindue_;
+    QStatusBar& status_;
+    std::unique_ptr<TPointTavle> tavle_;
+    // What a screen reader says of the game as it goes: throws, plans, entries, turns.
+    TOplaeser* oplaeser_ = nullptr;
+    // Cosmetic choices draw from their own generator, so a seeded game's dice do not depend on
+    // them.
+    TRandom ikonValg_;
+};

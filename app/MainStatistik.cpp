@@ -35,13 +35,13 @@ void Tmainform::GemHistorik() {
     QStringList fejl;
     for (int p = 1; p <= n; ++p) {
         const auto i = static_cast<std::size_t>(p);
-        if (Kvi->Kvi.SpillerType[i] != Menneske) continue;
+        if (Kvi->Rec().SpillerType[i] != Menneske) continue;
         THistorikSpil s;
         s.tid = nu;
-        s.total = Kvi->Kvi.SUM[i];
+        s.total = Kvi->Rec().SUM[i];
         s.deltagere = n;
         for (int q = 1; q <= n; ++q)
-            if (Kvi->Kvi.SUM[static_cast<std::size_t>(q)] > s.total) ++s.placering;
+            if (Kvi->Rec().SUM[static_cast<std::size_t>(q)] > s.total) ++s.placering;
         // Only a whole game followed by the coach gives a loss for the game.
         const auto spiller = static_cast<std::uint8_t>(p);
         if (visning_->visTraener && !analyse.fraHentet && analyse.Har(spiller)) {

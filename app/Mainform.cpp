@@ -141,7 +141,7 @@ void Tmainform::VisAnalyse() {
     std::vector<std::uint8_t> personer;
     for (int i = 1; i <= Kvi->AntalSpillere(); ++i) {
         navne << Navn(i);
-        if (Kvi->Kvi.SpillerType[static_cast<std::size_t>(i)] == Menneske)
+        if (Kvi->Rec().SpillerType[static_cast<std::size_t>(i)] == Menneske)
             personer.push_back(static_cast<std::uint8_t>(i));
     }
     analyseForm_->Vis(Kvi->SidsteAnalyse(), navne, personer);

@@ -107,8 +107,8 @@ int TSpilVisning::ForslagTilMaerke() {
     forslag = 0;
     for (int c = 1; c <= AntalMeld; ++c)
         if (!Kvi->ErMeldt(static_cast<std::uint8_t>(c)) &&
-            (forslag == 0 || Kvi->Kvi.YM[static_cast<std::size_t>(c)] >
-                                 Kvi->Kvi.YM[static_cast<std::size_t>(forslag)]))
+            (forslag == 0 || Kvi->Rec().YM[static_cast<std::size_t>(c)] >
+                                 Kvi->Rec().YM[static_cast<std::size_t>(forslag)]))
             forslag = c;
     return forslag;
 }
@@ -144,7 +144,7 @@ void TSpilVisning::VisMaerke(int kategori) {
     // A reader's focus does not follow the drawn mark: what the entry gives is said.
     oplaeser_->Sig(
         TraenerTekst::Navn(kategori) +
-        QStringLiteral(": %1 point.").arg(Kvi->Kvi.YM[static_cast<std::size_t>(kategori)]));
+        QStringLiteral(": %1 point.").arg(Kvi->Rec().YM[static_cast<std::size_t>(kategori)]));
 }
 
 int TSpilVisning::HoldteTerninger() const {
@@ -158,7 +158,7 @@ void TSpilVisning::SigHold() {
     QStringList oejne;
     for (int i = 1; i <= AntalTern; ++i)
         if (Kvi->TernSelected(static_cast<std::uint8_t>(i)))
-            oejne << QString::number(Kvi->Kvi.Tern[static_cast<std::size_t>(i)]);
+            oejne << QString::number(Kvi->Rec().Tern[static_cast<std::size_t>(i)]);
     oplaeser_->Sig(oejne.isEmpty() ? QStringLiteral("Ingen terninger holdt.")
                                    : QStringLiteral("Holdt: ") + oejne.join(QLatin1Char(' ')) +
                                          QLatin1Char('.'));
@@ -167,7 +167,7 @@ void TSpilVisning::SigHold() {
 void TSpilVisning::SigKast(std::uint8_t kastNr) {
     QStringList oejne;
     for (int i = 1; i <= AntalTern; ++i)
-        oejne << QString::number(Kvi->Kvi.Tern[static_cast<std::size_t>(i)]);
+        oejne << QString::number(Kvi->Rec().Tern[static_cast<std::size_t>(i)]);
     oplaeser_->Sig(Navn(Kvi->SpillerNr()) + QStringLiteral(", kast %1: ").arg(kastNr) +
                    oejne.join(QLatin1Char(' ')) + QLatin1Char('.'));
 }

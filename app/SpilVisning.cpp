@@ -242,7 +242,7 @@ void TSpilVisning::KviEfterKast(std::int32_t tur, std::int32_t funktionsNr) {
         QStringList holdt;
         for (int i = 1; i <= AntalTern; ++i)
             if (Kvi->TernSelected(static_cast<std::uint8_t>(i)))
-                holdt << QString::number(Kvi->Kvi.Tern[static_cast<std::size_t>(i)]);
+                holdt << QString::number(Kvi->Rec().Tern[static_cast<std::size_t>(i)]);
         k_.infoLabel->setText(holdt.isEmpty()
                                   ? Navn(tur) + QStringLiteral(" kaster alle terninger igen")
                                   : Navn(tur) + QStringLiteral(" holder ") + holdt.join(' '));
@@ -341,7 +341,7 @@ void TSpilVisning::KviNytSpil(std::int32_t spilNr) {
     for (int i = 1; i <= 4; ++i) k_.sdLabels[static_cast<std::size_t>(i)]->clear();
     // A perfect or win player's table is started now, so the first turn rarely has to wait
     // for it.
-    for (int i = 1; i <= Kvi->Kvi.SpillerAntal; ++i) {
+    for (int i = 1; i <= Kvi->Rec().SpillerAntal; ++i) {
         const TKviEgenskaber stil = Kvi->GetSpilStil(static_cast<std::uint8_t>(i));
         if (stil.Har(TKviStil::Perfekt) || stil.Har(TKviStil::Sejr))
             perfekt_.Forbered(Kvi->BonusKvi());
@@ -395,11 +395,11 @@ void TSpilVisning::KviHentSlut(std::int32_t spilAntal, std::int32_t rundeNr, std
     // The saved sheet holds each participant's last category and its points.
     for (int i = 1; i <= til; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const std::uint8_t melding = Kvi->Kvi.MeldingType[k];
+        const std::uint8_t melding = Kvi->Rec().MeldingType[k];
         k_.MeldSkema->TekstFelt(3 * i - 2, FromAnsi(Kvi->GetMelding(static_cast<std::uint8_t>(i))));
-        if (melding >= 1 && melding <= AntalMeld && Kvi->Kvi.YMBrugt[k][melding])
+        if (melding >= 1 && melding <= AntalMeld && Kvi->Rec().YMBrugt[k][melding])
             k_.MeldSkema->TekstFelt(3 * i - 1,
-                                    Tal(Kvi->Kvi.YMPoint[k][melding]) + QStringLiteral(" point"));
+                                    Tal(Kvi->Rec().YMPoint[k][melding]) + QStringLiteral(" point"));
     }
     VisSejrChancer();
 }
@@ -448,7 +448,7 @@ void TSpilVisning::KviSpilSlut(std::uint8_t spillerNr, std::int32_t pointIalt, d
     QMetaObject::invokeMethod(
         &w_,
         [this, vis] {
-            if (Kvi->Kvi.SpilOn) return; // a new game began before the message came
+            if (Kvi->Rec().SpilOn) return; // a new game began before the message came
             oplaeser_->Udsig();
             vis();
         },

@@ -29,6 +29,9 @@ public:
     TNotifyEvent OnPaint;
     TOverMus OnMusOver;
 
+    // The windows read the game's record; only the game writes it.
+    const TKvintRec& Rec() const { return TKvintSpil::Kvi; }
+
     // A step that waited for a perfect player's table is taken now, if the table is there.
     void TabelKlar();
     // The step timer runs: the planned step is taken when it fires.
@@ -87,6 +90,8 @@ protected:
     int TernVed(int x, int y) const;
 
 private:
+    using TKvintSpil::Kvi;
+
     void VisTerning(int nr, int eye) override;
     void VisHoldt(int nr, bool held) override;
     void VisPanel(bool nyeBilleder) override;

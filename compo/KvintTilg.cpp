@@ -50,7 +50,7 @@ private:
 
 QString TerningNavn(const TKvint& kvint, int nr) {
     // The game's own value: what the next paint shows, even before it has been painted.
-    const int oeje = kvint.Kvi.Tern[static_cast<std::size_t>(nr)];
+    const int oeje = kvint.Rec().Tern[static_cast<std::size_t>(nr)];
     QString s = QStringLiteral("Terning %1: ").arg(nr);
     if (oeje < 1 || oeje > 6) return s + QStringLiteral("ikke kastet");
     s += QString::number(oeje);

@@ -141,11 +141,11 @@ int main(int argc, char** argv) {
             while (m.Kvi->TrinVenter()) QTest::qWait(1);
         };
         computere();
-        while (m.Kvi->Kvi.SpilOn) {
+        while (m.Kvi->Rec().SpilOn) {
             probe.KastKnap(1);
             for (int k = 2; m.Kvi->VurderSelect() == 0; ++k)
                 probe.KastKnap(k); // the third throw always decides
-            m.Kvi->Meld(m.Kvi->Kvi.KviNr);
+            m.Kvi->Meld(m.Kvi->Rec().KviNr);
             computere();
         }
     };

@@ -39,7 +39,7 @@ struct Aften : Program {
     // The value most dice show, as the user sees them.
     int Flest() const {
         std::array<int, 8> antal{};
-        for (int i = 1; i <= 5; ++i) ++antal[w.Kvi->Kvi.Tern[static_cast<std::size_t>(i)]];
+        for (int i = 1; i <= 5; ++i) ++antal[w.Kvi->Rec().Tern[static_cast<std::size_t>(i)]];
         return static_cast<int>(std::max_element(antal.begin() + 1, antal.begin() + 7) -
                                 antal.begin());
     }
@@ -51,7 +51,7 @@ struct Aften : Program {
         const int v = Flest();
         if (runde % 3 == 0) {
             for (int i = 1; i <= 5; ++i)
-                if (w.Kvi->Kvi.Tern[static_cast<std::size_t>(i)] == v) {
+                if (w.Kvi->Rec().Tern[static_cast<std::size_t>(i)] == v) {
                     KlikTerning(i);
                     EXPECT_TRUE(w.Kvi->TernSelected(static_cast<std::uint8_t>(i)));
                 }
@@ -66,17 +66,17 @@ struct Aften : Program {
         int bedst = 0;
         for (int c = 1; c <= 16; ++c)
             if (!w.Kvi->ErMeldt(static_cast<std::uint8_t>(c)) &&
-                (bedst == 0 || w.Kvi->Kvi.YM[c] > w.Kvi->Kvi.YM[bedst]))
+                (bedst == 0 || w.Kvi->Rec().YM[c] > w.Kvi->Rec().YM[bedst]))
                 bedst = c;
         const auto [skema, celle] = Felt(bedst, person);
-        const std::int32_t point = w.Kvi->Kvi.YM[bedst];
+        const std::int32_t point = w.Kvi->Rec().YM[bedst];
         QTest::mouseClick(skema, Qt::LeftButton, Qt::NoModifier,
                           Midt(skema->CelleIR(5 * (celle / 5))));
         EXPECT_EQ(Celle(skema, celle), QString::number(point)) << "category " << bedst;
         ASSERT_TRUE(VentPaaComputere(w));
     }
     void HeleSpillet() {
-        for (int runde = 1; w.Kvi->Kvi.SpilOn; ++runde) {
+        for (int runde = 1; w.Kvi->Rec().SpilOn; ++runde) {
             ASSERT_TRUE(VentPaaComputere(w));
             ASSERT_EQ(w.Kvi->SpillerNr(), person) << "the computers have played";
             PersonensTur(runde);
@@ -159,7 +159,7 @@ TEST(HeleProgrammet, ANewUsersEvening) {
     };
     ASSERT_TRUE(Autospil(w, 6));
     w.Kvi->OnAutoSpil = std::move(trinvis);
-    EXPECT_LT(w.Kvi->Kvi.SpilNr, 100000);
+    EXPECT_LT(w.Kvi->Rec().SpilNr, 100000);
     EXPECT_EQ(a.spoergsmaal.last(), "Der spilles autospil! Skal autospillene afbrydes?");
     EXPECT_TRUE(a.probe->ANytSpil->isEnabled());
 

@@ -31,12 +31,12 @@ void Tur(Tmainform& m) {
     Probe(m).KastKnap(1);
     for (int k = 2; m.Kvi->VurderSelect() == 0; ++k)
         Probe(m).KastKnap(k); // the third throw always decides
-    m.Kvi->Meld(m.Kvi->Kvi.KviNr);
+    m.Kvi->Meld(m.Kvi->Rec().KviNr);
     EXPECT_TRUE(VentPaaComputere(m));
 }
 
 void HeleSpillet(Tmainform& m) {
-    while (m.Kvi->Kvi.SpilOn) Tur(m);
+    while (m.Kvi->Rec().SpilOn) Tur(m);
 }
 
 } // namespace
@@ -80,7 +80,7 @@ TEST(Kommando, LoadingMidGameShowsTheDataPageAsSaved) {
     // The person throws a Kvint in the first round of the second game and enters it.
     probe.KastKnap(1);
     m.Kvi->InitKast(5, 5, 5, 5, 5);
-    m.Kvi->Kvi.YM[mKvint] = m.Kvi->BonusKvi() + 25;
+    Spillet(m).Kvi.YM[mKvint] = m.Kvi->BonusKvi() + 25;
     m.Kvi->Meld(mKvint);
     ASSERT_TRUE(VentPaaComputere(m));
     ASSERT_EQ(m.Kvi->GetRundeNr(), 2);
@@ -292,7 +292,7 @@ TEST(Kommando, AutoPlayFillsTheStatistics) {
         EXPECT_FALSE(probe->Kastknap[static_cast<std::size_t>(k)]->isEnabled());
     EXPECT_FALSE(probe->ABreak->isEnabled());
     EXPECT_TRUE(probe->ANytSpil->isEnabled());
-    EXPECT_EQ(m.Kvi->Kvi.SpillerType[1], Menneske) << "types restored";
+    EXPECT_EQ(m.Kvi->Rec().SpillerType[1], Menneske) << "types restored";
 }
 
 // A run of three after a run of four: every results table holds the three and no row of the
@@ -402,8 +402,8 @@ TEST(Kommando, BrokenAutoPlayShowsNoResult) {
     };
     ASSERT_TRUE(Autospil(m, 5)); // 50,000 games
     EXPECT_EQ(trin, 3) << "no progress after the break";
-    EXPECT_GE(m.Kvi->Kvi.SpilNr, 1500);
-    EXPECT_LT(m.Kvi->Kvi.SpilNr, 50000) << "the workers stopped before their next game";
+    EXPECT_GE(m.Kvi->Rec().SpilNr, 1500);
+    EXPECT_LT(m.Kvi->Rec().SpilNr, 50000) << "the workers stopped before their next game";
     EXPECT_TRUE(p.Celle(probe->SkemaStatus, 1).isEmpty());
     EXPECT_EQ(p.spoergsmaal.last(), "Der spilles autospil! Skal autospillene afbrydes?");
     EXPECT_FALSE(m.AfbrydAutoSpil);
@@ -430,13 +430,13 @@ TEST(Kommando, NothingChangesTheGameDuringAutoPlay) {
             m.HeltNytSpil(true);
             probe.KastKnap(1);
             QTest::keyClick(&m, Qt::Key_1);
-            EXPECT_GE(m.Kvi->Kvi.SpilNr, n) << "the series goes on";
+            EXPECT_GE(m.Kvi->Rec().SpilNr, n) << "the series goes on";
             EXPECT_TRUE(m.Kvi->AutoSpil);
         }
     };
     ASSERT_TRUE(Autospil(m, 4)); // 10,000 games
     EXPECT_EQ(trin, 100);
-    EXPECT_EQ(m.Kvi->Kvi.SpilNr, 10000);
+    EXPECT_EQ(m.Kvi->Rec().SpilNr, 10000);
     EXPECT_EQ(p.Celle(probe->SkemaStatus, 1), "10.000") << "the result of the whole run";
     EXPECT_FALSE(p.Celle(probe->PointSkema, 1).isEmpty());
     EXPECT_EQ(m.windowTitle(), "Kvint");
@@ -452,7 +452,7 @@ TEST(Kommando, TopFiveOrdering) {
     for (int i = 1; i <= 5; ++i)
         m.Topt[static_cast<std::size_t>(i)] = TTopRekord{QStringLiteral("Gammel%1").arg(i), 300};
     m.KviDel.DelAntal = 4;
-    m.Kvi->Kvi.RundeNr = 16;
+    Spillet(m).Kvi.RundeNr = 16;
     probe.KviMelding(2, 16, 0, 0, 0, 300, false);
     EXPECT_EQ(m.Topt[5].Navn, "Gammel5") << "300 does not enter five 300s";
     probe.KviMelding(3, 16, 0, 0, 0, 301, false);
@@ -631,7 +631,7 @@ TEST(Kommando, StripAndKeysOnlyBetweenThrows) {
     probe.KastKnap(2);
     probe.KastKnap(3);
     EXPECT_FALSE(probe->SelKnap->isEnabled()) << "after the third throw";
-    m.Kvi->KeyTrykket(static_cast<char>('0' + m.Kvi->Kvi.Tern[1]));
+    m.Kvi->KeyTrykket(static_cast<char>('0' + m.Kvi->Rec().Tern[1]));
     EXPECT_FALSE(m.Kvi->TernSelected(1));
 }
 
@@ -647,12 +647,12 @@ TEST(Kommando, EntryGuideSuggests) {
     EXPECT_FALSE(g.VejledningKnap->isEnabled()) << "no throw yet";
     probe.KastKnap(1);
     EXPECT_TRUE(g.VejledningKnap->isEnabled());
-    const auto ym = m.Kvi->Kvi.YM;
+    const auto ym = m.Kvi->Rec().YM;
     g.Vejledning();
     for (int r = 1; r <= 16; ++r)
         EXPECT_EQ(g.Skema->TekstListe().at(2 * r + 1),
                   QString::number(ym[static_cast<std::size_t>(r)]));
-    const int valgt = m.Kvi->Kvi.KviNr;
+    const int valgt = m.Kvi->Rec().KviNr;
     EXPECT_EQ(g.Skema->GetAktivNr(), valgt == 0 ? -1 : 2 * valgt)
         << "the suggestion, or none when it would throw again";
     EXPECT_FALSE(g.VejledningKnap->isEnabled());
@@ -693,7 +693,7 @@ TEST(Kommando, LastThrowWindowFromTheTable) {
     m.Kvi->RammeTern().SetFarve(Colors::clNavy);
     m.Kvi->SetColorSelect(Colors::clLime);
     probe.MeldSkemaMus(3);
-    EXPECT_EQ(vist[1], m.Kvi->Kvi.SidsteKast[2][1]);
+    EXPECT_EQ(vist[1], m.Kvi->Rec().SidsteKast[2][1]);
     const TKastForm& k = *Vinduer().KastForm;
     EXPECT_EQ(k.Terninger->Color(), Colors::clTeal) << "the main panel's background";
     EXPECT_EQ(k.Terninger->RammeTern().Farve(), Colors::clNavy);
@@ -730,8 +730,8 @@ TEST(Kommando, ThrowButtonIconsLeaveTheDiceAlone) {
         RandSeed(4242);
         for (int i = 0; i < 3; ++i) Tur(p.m());
         std::vector<int> v;
-        for (int d = 1; d <= 4; ++d) v.push_back(p.m().Kvi->Kvi.SUM[d]);
-        for (int t = 1; t <= 5; ++t) v.push_back(p.m().Kvi->Kvi.Tern[t]);
+        for (int d = 1; d <= 4; ++d) v.push_back(p.m().Kvi->Rec().SUM[d]);
+        for (int t = 1; t <= 5; ++t) v.push_back(p.m().Kvi->Rec().Tern[t]);
         spil.push_back(v);
     }
     EXPECT_EQ(spil[0], spil[1]);

@@ -159,10 +159,10 @@ TEST(Mainform, APersonsTurnThroughTheWindow) {
     EXPECT_TRUE(probe->Skema3->isEnabled());
     EXPECT_TRUE(probe->Kastknap[2]->isEnabled());
     EXPECT_FALSE(m.SpilGemt);
-    const std::int32_t chance = m.Kvi->Kvi.YM[mChance];
+    const std::int32_t chance = m.Kvi->Rec().YM[mChance];
     p.Klik(probe->Skema3, 40); // "Chance" row
     EXPECT_EQ(p.Celle(probe->Skema3, 41), QString::number(chance));
-    EXPECT_EQ(p.Celle(probe->Skema4, 1), QString::number(m.Kvi->Kvi.SUM[1]));
+    EXPECT_EQ(p.Celle(probe->Skema4, 1), QString::number(m.Kvi->Rec().SUM[1]));
     EXPECT_EQ(p.Celle(probe->MeldSkema, 1), "Chance");
     EXPECT_EQ(p.Celle(probe->MeldSkema, 2), QString::number(chance) + " point");
     // the computer players have played their turns; the person is in turn in round 2
@@ -191,11 +191,11 @@ TEST(Mainform, AWholeGameEndsWithThePlacements) {
     p.Vis();
     Tmainform& m = p.m();
     const TMainformProbe probe(m);
-    while (m.Kvi->Kvi.SpilOn) {
+    while (m.Kvi->Rec().SpilOn) {
         probe.KastKnap(1);
         for (int k = 2; m.Kvi->VurderSelect() == 0; ++k)
             probe.KastKnap(k); // the third throw always decides
-        m.Kvi->Meld(m.Kvi->Kvi.KviNr);
+        m.Kvi->Meld(m.Kvi->Rec().KviNr);
         ASSERT_TRUE(VentPaaComputere(m));
     }
     std::vector<int> summer;
@@ -262,10 +262,10 @@ TEST(Mainform, TheEndsMessageFollowsTheLastEntryEverywhere) {
                            probe->meldLabel->text(), oplaeser->Sagt()});
         return svar(f);
     };
-    while (m.Kvi->Kvi.SpilOn) {
+    while (m.Kvi->Rec().SpilOn) {
         probe.KastKnap(1);
         for (int k = 2; m.Kvi->VurderSelect() == 0; ++k) probe.KastKnap(k);
-        m.Kvi->Meld(m.Kvi->Kvi.KviNr);
+        m.Kvi->Meld(m.Kvi->Rec().KviNr);
         ASSERT_TRUE(VentPaaComputere(m));
     }
     QCoreApplication::processEvents();
@@ -289,7 +289,7 @@ TEST(Mainform, AStopRequestDoesNotOutliveItsGame) {
     p.Panel({});
     m.SpilGemt = true;
     p.k()->ANytSpil->trigger();
-    EXPECT_FALSE(m.Kvi->Kvi.SpilOn);
+    EXPECT_FALSE(m.Kvi->Rec().SpilOn);
     EXPECT_FALSE(m.Kvi->KillTheGame) << "no participants, no game";
 
     p.Panel({false, true});
@@ -309,7 +309,7 @@ TEST(Mainform, AStopRequestDoesNotOutliveItsGame) {
     ASSERT_TRUE(VentPaaComputere(m));
     EXPECT_TRUE(m.Kvi->GameOn()) << "the computer's turn was stopped";
     EXPECT_EQ(m.Kvi->SpillerNr(), 1);
-    const auto& brugt = m.Kvi->Kvi.YMBrugt[2];
+    const auto& brugt = m.Kvi->Rec().YMBrugt[2];
     EXPECT_EQ(std::count(brugt.begin() + 1, brugt.end(), true), 1) << "the computer entered one";
 }
 
@@ -324,7 +324,7 @@ TEST(Mainform, OnlyComputerPlayersAskFirst) {
         p.spoergsmaal[0],
         QString::fromUtf8(
             "Ida og Bente er computer spillere!\nSkal der startes på et helt nyt spil straks?"));
-    EXPECT_FALSE(p.m().Kvi->Kvi.SpilOn);
+    EXPECT_FALSE(p.m().Kvi->Rec().SpilOn);
     EXPECT_FALSE(p.m().Kvi->GameOn());
     for (int k = 1; k <= 3; ++k)
         EXPECT_FALSE(p.k()->Kastknap[static_cast<std::size_t>(k)]->isEnabled());

@@ -20,6 +20,11 @@
 namespace {
 
 // Auto-play runs beside the window: its event loop turns until the run has ended.
+// The game under the window, to set a position up in its record: the window only reads it.
+inline TKvintSpil& Spillet(Tmainform& m) {
+    return *m.Kvi;
+}
+
 inline bool VentPaaAutospil(Tmainform& m) {
     const TMainformProbe probe(m);
     const QDeadlineTimer frist(600000);

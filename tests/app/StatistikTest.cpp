@@ -285,11 +285,11 @@ TEST(Historik, AFinishedGameIsKeptForEveryPerson) {
     p.Panel({false, true, false});
     m.HeltNytSpil(true);
     const TMainformProbe probe(m);
-    ASSERT_TRUE(m.Kvi->Kvi.SpilOn);
-    while (m.Kvi->Kvi.SpilOn) {
+    ASSERT_TRUE(m.Kvi->Rec().SpilOn);
+    while (m.Kvi->Rec().SpilOn) {
         probe.KastKnap(1);
         for (int k = 2; m.Kvi->VurderSelect() == 0; ++k) probe.KastKnap(k);
-        m.Kvi->Meld(m.Kvi->Kvi.KviNr);
+        m.Kvi->Meld(m.Kvi->Rec().KviNr);
         ASSERT_TRUE(VentPaaComputere(m));
     }
     const THistorik h(m.HistorikDir());
@@ -297,11 +297,11 @@ TEST(Historik, AFinishedGameIsKeptForEveryPerson) {
     for (const auto& [s, navn] : {std::pair{1, "Ida"}, std::pair{3, "Anders"}}) {
         const THistorik::TLaest l = h.Laes(QString::fromLatin1(navn));
         ASSERT_EQ(l.spil.size(), 1u);
-        EXPECT_EQ(l.spil[0].total, m.Kvi->Kvi.SUM[static_cast<std::size_t>(s)]);
+        EXPECT_EQ(l.spil[0].total, m.Kvi->Rec().SUM[static_cast<std::size_t>(s)]);
         EXPECT_EQ(l.spil[0].deltagere, 3);
         int plads = 1;
         for (int q = 1; q <= 3; ++q)
-            plads += m.Kvi->Kvi.SUM[static_cast<std::size_t>(q)] > l.spil[0].total;
+            plads += m.Kvi->Rec().SUM[static_cast<std::size_t>(q)] > l.spil[0].total;
         EXPECT_EQ(l.spil[0].placering, plads);
         EXPECT_LE(std::abs(l.spil[0].tid.secsTo(QDateTime::currentDateTime())), 600);
     }

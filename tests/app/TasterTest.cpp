@@ -25,7 +25,7 @@ struct Taster : Program {
     }
     int Flest() const {
         std::array<int, 7> antal{};
-        for (int i = 1; i <= 5; ++i) ++antal[w.Kvi->Kvi.Tern[static_cast<std::size_t>(i)]];
+        for (int i = 1; i <= 5; ++i) ++antal[w.Kvi->Rec().Tern[static_cast<std::size_t>(i)]];
         return static_cast<int>(std::max_element(antal.begin() + 1, antal.end()) - antal.begin());
     }
     // The person's turn by keys: throw, hold the commonest face, throw twice, mark, enter.
@@ -43,7 +43,7 @@ struct Taster : Program {
         QTest::mouseClick(probe->Kastknap[1], Qt::LeftButton);
         const int v = Flest();
         for (int i = 1; i <= 5; ++i)
-            if (w.Kvi->Kvi.Tern[static_cast<std::size_t>(i)] == v) {
+            if (w.Kvi->Rec().Tern[static_cast<std::size_t>(i)] == v) {
                 const TTernFelt& t = w.Kvi->TF(i);
                 QTest::mouseClick(w.Kvi, Qt::LeftButton, Qt::NoModifier,
                                   QPoint((t.X1 + t.X2) / 2, (t.Y1 + t.Y2) / 2));
@@ -56,17 +56,17 @@ struct Taster : Program {
     }
     std::array<std::int32_t, 5> Spil(bool taster) {
         RandSeed(31);
-        while (w.Kvi->Kvi.SpilOn) {
+        while (w.Kvi->Rec().SpilOn) {
             EXPECT_EQ(w.Kvi->SpillerNr(), 1);
             const int runde = w.Kvi->GetRundeNr();
             taster ? TurMedTaster() : TurMedKlik();
-            if (w.Kvi->Kvi.SpilOn && w.Kvi->GetRundeNr() == runde) {
+            if (w.Kvi->Rec().SpilOn && w.Kvi->GetRundeNr() == runde) {
                 ADD_FAILURE() << "the turn did not end in round " << runde;
                 break;
             }
         }
         std::array<std::int32_t, 5> sum{};
-        for (int i = 1; i <= 4; ++i) sum[static_cast<std::size_t>(i)] = w.Kvi->Kvi.SUM[i];
+        for (int i = 1; i <= 4; ++i) sum[static_cast<std::size_t>(i)] = w.Kvi->Rec().SUM[i];
         return sum;
     }
 };
@@ -116,7 +116,7 @@ TEST(Taster, TheMarkMovesOverOpenCategories) {
     EXPECT_EQ(oplaeser->Sagt().toStdString(),
               QStringLiteral("%1: %2 point.")
                   .arg(TraenerTekst::Navn(start))
-                  .arg(p.w.Kvi->Kvi.YM[static_cast<std::size_t>(start)])
+                  .arg(p.w.Kvi->Rec().YM[static_cast<std::size_t>(start)])
                   .toStdString())
         << "a screen reader hears what the marked entry gives";
     const TSkema* skema = start <= 6 ? p.probe->Skema1 : p.probe->Skema3;
@@ -132,7 +132,7 @@ TEST(Taster, TheMarkMovesOverOpenCategories) {
     p.Tast(Qt::Key_Down);
     for (int i = 0; i < 20; ++i) p.Tast(Qt::Key_Up);
     p.Tast(Qt::Key_Space);
-    EXPECT_TRUE(p.w.Kvi->Kvi.YMBrugt[1][1]);
+    EXPECT_TRUE(p.w.Kvi->Rec().YMBrugt[1][1]);
     ASSERT_TRUE(VentPaaComputere(p.w));
     p.Tast(Qt::Key_Return);
     p.Tast(Qt::Key_Down);

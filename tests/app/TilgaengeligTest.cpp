@@ -82,12 +82,12 @@ TEST(Tilgaengelig, APersonEntersThroughACellOfHerColumn) {
               QStringList{QAccessibleActionInterface::pressAction()});
     EXPECT_TRUE(nedre->cellAt(8, 2)->actionInterface()->actionNames().isEmpty())
         << "a computer player's column";
-    const std::int32_t point = p.m().Kvi->Kvi.YM[mChance];
+    const std::int32_t point = p.m().Kvi->Rec().YM[mChance];
     chance->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(chance->text(QAccessible::Name),
               QStringLiteral("Mette, Chance: %1 point").arg(point));
     EXPECT_EQ(Af(k->Skema4)->tableInterface()->cellAt(0, 1)->text(QAccessible::Name),
-              QStringLiteral("Mette, Sum: %1 point").arg(p.m().Kvi->Kvi.SUM[1]));
+              QStringLiteral("Mette, Sum: %1 point").arg(p.m().Kvi->Rec().SUM[1]));
     ASSERT_TRUE(VentPaaComputere(p.m()));
     EXPECT_EQ(p.m().Kvi->GetRundeNr(), 2) << "the computer players have had their turns";
     EXPECT_EQ(Af(k->Bil)->child(0)->text(QAccessible::Name), QStringLiteral("Mette"));
@@ -109,7 +109,7 @@ TEST(Tilgaengelig, TheStatusLineAndTheMessagesTellOfTheirChanges) {
         if (const auto* o = dynamic_cast<const TOplaeser*>(w)) oplaeser = o;
     ASSERT_NE(oplaeser, nullptr);
     QStringList oejne;
-    for (int i = 1; i <= AntalTern; ++i) oejne << QString::number(p.m().Kvi->Kvi.Tern[i]);
+    for (int i = 1; i <= AntalTern; ++i) oejne << QString::number(p.m().Kvi->Rec().Tern[i]);
     EXPECT_EQ(oplaeser->Sagt().toStdString(),
               ("Mette, kast 1: " + oejne.join(QLatin1Char(' ')) + ".").toStdString());
     QStatusBar* status = p.m().statusBar();

@@ -122,7 +122,7 @@ TEST(Traener, TheGuideAndTheWindowShowTheChancesToWin) {
     ASSERT_EQ(chancer.size(), 4u);
     // Nothing more to come: the one with the most points so far wins for certain, and those level
     // with it share by halves against each; the others lose.
-    const auto& sum = p.m().Kvi->Kvi.SUM;
+    const auto& sum = p.m().Kvi->Rec().SUM;
     const std::int32_t bedst = *std::max_element(sum.begin() + 1, sum.begin() + 5);
     const auto delt = std::count(sum.begin() + 1, sum.begin() + 5, bedst);
     for (int i = 1; i <= 4; ++i)
@@ -228,9 +228,9 @@ TEST(Traener, TheReviewAfterAGameListsTheCostliestFirst) {
     TKvint& k = *p.m().Kvi;
     EXPECT_FALSE(probe->analyseKnap->isEnabled());
     // The person follows the coach, but for one entry.
-    while (k.Kvi.SpilOn) {
+    while (k.Rec().SpilOn) {
         probe.KastKnap(1);
-        if (k.Kvi.RundeNr == 2) {
+        if (k.Rec().RundeNr == 2) {
             k.Meld(mKvint); // nothing in it, when far more was there
             ASSERT_TRUE(VentPaaComputere(p.m()));
             continue;
@@ -263,10 +263,10 @@ TEST(Traener, TheReviewAfterAGameListsTheCostliestFirst) {
     const TRegnskab regnskab = k.SidsteAnalyse().Regnskab(1);
     ASSERT_TRUE(regnskab.helt);
     EXPECT_TRUE(f->Overskrift->text().contains(
-        QStringLiteral("Resultat %1 = forventet 0,0 ").arg(k.Kvi.SUM[1]) +
+        QStringLiteral("Resultat %1 = forventet 0,0 ").arg(k.Rec().SUM[1]) +
         QString::fromUtf8("− beslutninger ") + TraenerTekst::Decimal(regnskab.beslutninger)))
         << f->Overskrift->text().toStdString();
-    EXPECT_NEAR(regnskab.forventet - regnskab.beslutninger + regnskab.terninger, k.Kvi.SUM[1],
+    EXPECT_NEAR(regnskab.forventet - regnskab.beslutninger + regnskab.terninger, k.Rec().SUM[1],
                 1e-3);
     // The person's history keeps both the loss and the luck of the game.
     const THistorik historik(p.m().HistorikDir());
@@ -346,8 +346,8 @@ TEST(Traener, TheGuideShowsThrowingAgainTheBestThreeAndTheChances) {
     EXPECT_TRUE(status.contains("Chance for Kvint: 30,6 %")) << status.toStdString();
     EXPECT_EQ(p.m().statusBar()->toolTip(), status) << "whole, for a narrow window";
     // A Kvint entered with points is certain, whatever is to come.
-    k.Kvi.YMBrugt[1][mKvint] = true;
-    k.Kvi.YMPoint[1][mKvint] = 130;
+    Spillet(p.m()).Kvi.YMBrugt[1][mKvint] = true;
+    Spillet(p.m()).Kvi.YMPoint[1][mKvint] = 130;
     p.guide.Vejledning();
     EXPECT_TRUE(p.guide.PerfektLabel->text().contains("Chance for Kvint: 100,0 %"));
     p.guide.hide();

@@ -22,11 +22,11 @@ struct Stilling {
     bool trin = false;
 
     explicit Stilling(const TKvint& k) {
-        for (std::size_t i = 1; i <= 5; ++i) tern[i] = k.Kvi.Tern[i];
-        kast = k.Kvi.KastNr;
-        tur = k.Kvi.Tur;
-        runde = k.Kvi.RundeNr;
-        for (std::size_t p = 1; p <= 4; ++p) sum[p] = k.Kvi.SUM[p];
+        for (std::size_t i = 1; i <= 5; ++i) tern[i] = k.Rec().Tern[i];
+        kast = k.Rec().KastNr;
+        tur = k.Rec().Tur;
+        runde = k.Rec().RundeNr;
+        for (std::size_t p = 1; p <= 4; ++p) sum[p] = k.Rec().SUM[p];
         trin = k.TrinVenter();
     }
     bool operator==(const Stilling&) const = default;
@@ -64,18 +64,18 @@ TEST(Trin, AnEventPostedDuringTheComputersTurnsIsHandledBetweenTheirSteps) {
     Computere p;
     TKvint& k = *p.m().Kvi;
     ASSERT_TRUE(k.TrinVenter()) << "starting the game returned before the computers played";
-    EXPECT_EQ(k.Kvi.RundeNr, 1);
+    EXPECT_EQ(k.Rec().RundeNr, 1);
     bool haandteret = false;
     int runde = 0;
     bool trinVenter = false;
     Modtager r;
     r.ved = [&] {
         haandteret = true;
-        runde = k.Kvi.RundeNr;
+        runde = k.Rec().RundeNr;
         trinVenter = k.TrinVenter();
     };
     QCoreApplication::postEvent(&r, new QEvent(QEvent::User));
-    ASSERT_TRUE(p.Indtil([&] { return k.Kvi.RundeNr >= 2 || !k.Kvi.SpilOn; }));
+    ASSERT_TRUE(p.Indtil([&] { return k.Rec().RundeNr >= 2 || !k.Rec().SpilOn; }));
     EXPECT_TRUE(haandteret);
     EXPECT_EQ(runde, 1) << "before the round ended";
     EXPECT_TRUE(trinVenter) << "between two steps of the computers";
@@ -84,7 +84,7 @@ TEST(Trin, AnEventPostedDuringTheComputersTurnsIsHandledBetweenTheirSteps) {
 TEST(Trin, NoStepRunsWhileAQuestionIsOpen) {
     Computere p;
     TKvint& k = *p.m().Kvi;
-    ASSERT_TRUE(p.Indtil([&] { return k.Kvi.KastNr >= 1; }));
+    ASSERT_TRUE(p.Indtil([&] { return k.Rec().KastNr >= 1; }));
     const auto svar = TModalForm::Svar;
     bool uroert = false;
     TModalForm::Svar = [&](TModalForm*) {
@@ -97,8 +97,8 @@ TEST(Trin, NoStepRunsWhileAQuestionIsOpen) {
     TModalForm::Svar = svar;
     EXPECT_TRUE(uroert);
     EXPECT_TRUE(k.TrinVenter());
-    const int runde = k.Kvi.RundeNr;
-    EXPECT_TRUE(p.Indtil([&] { return k.Kvi.RundeNr != runde; })) << "and the game goes on after";
+    const int runde = k.Rec().RundeNr;
+    EXPECT_TRUE(p.Indtil([&] { return k.Rec().RundeNr != runde; })) << "and the game goes on after";
 }
 
 // The one information window is never used twice at once: a message that comes while it is
@@ -139,7 +139,7 @@ TEST(Trin, AMessageThatComesWhileOneIsOpenFollowsIt) {
 TEST(Luk, DuringTheComputersTurnsNothingIsLeftScheduled) {
     Computere p;
     TKvint& k = *p.m().Kvi;
-    ASSERT_TRUE(p.Indtil([&] { return k.Kvi.KastNr >= 1; }));
+    ASSERT_TRUE(p.Indtil([&] { return k.Rec().KastNr >= 1; }));
     p.m().close();
     EXPECT_FALSE(p.m().isVisible());
     EXPECT_FALSE(k.TrinVenter());
@@ -194,7 +194,7 @@ TEST(Luk, AGameTheUserWantedKeptButWasNotKeepsTheWindowOpen) {
         p.filnavn = navn; // none: the chooser is cancelled
         p.m().close();
         EXPECT_TRUE(p.m().isVisible()) << navn.toStdString();
-        EXPECT_TRUE(p.m().Kvi->Kvi.SpilOn);
+        EXPECT_TRUE(p.m().Kvi->Rec().SpilOn);
         EXPECT_EQ(p.m().statusBar()->currentMessage(),
                   QString::fromUtf8("Spillet blev ikke gemt, så Kvint er ikke lukket."));
     }
@@ -213,7 +213,7 @@ TEST(Luk, DuringAnAutoPlayOnEveryCoreEndsTheRunFirst) {
     Program p;
     p.Vis();
     p.Panel({false, true, true, true});
-    const auto typer = p.m().Kvi->Kvi.SpillerType;
+    const auto typer = p.m().Kvi->Rec().SpillerType;
     TMainformProbe probe(p.m());
     probe->AAuto[7]->trigger();
     ASSERT_TRUE(probe.AutospilKoerer());
@@ -222,7 +222,7 @@ TEST(Luk, DuringAnAutoPlayOnEveryCoreEndsTheRunFirst) {
     EXPECT_FALSE(probe.AutospilKoerer());
     EXPECT_FALSE(p.m().Kvi->AutoSpilKoerer()) << "its workers are joined";
     EXPECT_FALSE(p.m().Kvi->AutoSpil);
-    EXPECT_EQ(p.m().Kvi->Kvi.SpillerType, typer) << "the participants are given back";
+    EXPECT_EQ(p.m().Kvi->Rec().SpillerType, typer) << "the participants are given back";
     EXPECT_TRUE(p.spoergsmaal.isEmpty());
 }
 
@@ -241,7 +241,7 @@ TEST(Luk, WhileATableIsWorkedOut) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(k.TrinVenter());
     EXPECT_FALSE(k.TrinUrKoerer()) << "the step waits to be told that the table is ready";
-    EXPECT_EQ(k.Kvi.KastNr, 0) << "the perfect player waits for its table";
+    EXPECT_EQ(k.Rec().KastNr, 0) << "the perfect player waits for its table";
     p.m().close();
     EXPECT_FALSE(perfekt.Beregnes(k.BonusKvi())) << "its threads are stopped and joined";
     EXPECT_FALSE(k.TrinVenter());

@@ -6,6 +6,11 @@
 
 namespace {
 
+// The panel's game, to set a position up: the panel itself only reads it.
+TKvintRec& Spil(TKvintSpil& s) {
+    return s.Kvi;
+}
+
 // A person's turn after the first throw, shown in a window.
 struct Panel {
     TTestVindue k;
@@ -13,10 +18,10 @@ struct Panel {
         k.Ramme().SetBredde(2);
         k.SetAfstand(8);
         k.RammeTern().SetBredde(2);
-        k.Kvi.SpilOn = true;
-        k.Kvi.KastNr = 1;
-        k.Kvi.Tur = 1;
-        k.Kvi.SpillerType[1] = Menneske;
+        Spil(k).SpilOn = true;
+        Spil(k).KastNr = 1;
+        Spil(k).Tur = 1;
+        Spil(k).SpillerType[1] = Menneske;
         k.InitKast(1, 2, 3, 4, 5);
         k.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&k));
@@ -100,11 +105,11 @@ TEST(DicePanel, PressAndReleaseOnAndOffADie) {
 
 TEST(DicePanel, NoHoldingOutsideAPersonsTurn) {
     Panel p;
-    p.k.Kvi.SpillerType[1] = CompSpiller;
+    Spil(p.k).SpillerType[1] = CompSpiller;
     QTest::mouseClick(&p.k, Qt::LeftButton, Qt::NoModifier, p.Midt(1));
     EXPECT_FALSE(p.k.TernSelected(1));
-    p.k.Kvi.SpillerType[1] = Menneske;
-    p.k.Kvi.KastNr = 0;
+    Spil(p.k).SpillerType[1] = Menneske;
+    Spil(p.k).KastNr = 0;
     QTest::mouseClick(&p.k, Qt::LeftButton, Qt::NoModifier, p.Midt(1));
     EXPECT_FALSE(p.k.TernSelected(1));
 }

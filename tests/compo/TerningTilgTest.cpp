@@ -8,6 +8,11 @@
 
 namespace {
 
+// The panel's game, to set a position up: the panel itself only reads it.
+TKvintRec& Spil(TKvintSpil& s) {
+    return s.Kvi;
+}
+
 std::vector<std::pair<QAccessible::Event, int>>& Haendelser() {
     static std::vector<std::pair<QAccessible::Event, int>> h;
     return h;
@@ -22,9 +27,9 @@ struct Terninger : ::testing::Test {
     QAccessibleInterface* t = nullptr;
     void SetUp() override {
         InstallerKvintTilg();
-        k.Kvi.SpilOn = true;
-        k.Kvi.Tur = 1;
-        k.Kvi.SpillerType[1] = Menneske;
+        Spil(k).SpilOn = true;
+        Spil(k).Tur = 1;
+        Spil(k).SpillerType[1] = Menneske;
         k.InitKast(BlankTern, BlankTern, BlankTern, BlankTern, BlankTern);
         k.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&k));
@@ -36,7 +41,7 @@ struct Terninger : ::testing::Test {
     }
     void TearDown() override { TCustomControl::TilgLytter = nullptr; }
     void Kast(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d, std::uint8_t e) {
-        k.Kvi.KastNr = 1;
+        Spil(k).KastNr = 1;
         k.InitKast(a, b, c, d, e);
         k.Repaint();
     }
@@ -102,12 +107,12 @@ TEST_F(Terninger, TheToggleActionHoldsAndReleases) {
     EXPECT_EQ(tre->text(QAccessible::Name), QStringLiteral("Terning 3: 5"));
 
     // After the third throw, and in a computer player's turn, nothing may be held.
-    k.Kvi.KastNr = 3;
+    Spil(k).KastNr = 3;
     EXPECT_FALSE(Toggle(tre));
     tre->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_FALSE(k.TernSelected(3));
-    k.Kvi.KastNr = 1;
-    k.Kvi.SpillerType[1] = CompSpiller;
+    Spil(k).KastNr = 1;
+    Spil(k).SpillerType[1] = CompSpiller;
     EXPECT_FALSE(Toggle(tre));
     EXPECT_TRUE(tre->state().disabled);
 }

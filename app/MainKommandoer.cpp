@@ -5,11 +5,11 @@
 #include "VinduesListe.h"
 
 #include "Ansi.h"
+#include "AutospilKoersel.h"
 #include "Boxform.h"
 #include "Filform.h"
 #include "Infform.h"
 #include "Infoform.h"
-#include "MainAutospil.h"
 #include "MeldForm.h"
 #include "ModalForm.h"
 #include "NavnForm.h"
@@ -61,7 +61,9 @@ bool Tmainform::AutospilKoerer() const {
 }
 
 void Tmainform::ByggHandlinger() {
-    autospil_ = new TMainAutospil(*this);
+    TMainKontroller& kontroller = *this;
+    TSpilVindue& vindue = *this;
+    autospil_ = new TAutospilKoersel(*this, kontroller, *Kvi, *visning_, vindue, AfbrydAutoSpil);
     const auto ny = [this](const char* tekst, const char* genvej, const char* hint, auto udfoer) {
         auto* a = new QAction(QString::fromUtf8(tekst), this);
         if (*genvej) a->setShortcut(QKeySequence(QString::fromLatin1(genvej)));
@@ -379,6 +381,14 @@ void Tmainform::SpilVidere() {
 }
 
 void Tmainform::Autospil(int antal) {
+    if (AutospilKoerer()) return;
+    if (!SpilGemt &&
+        !Spoerg(QStringLiteral("Det er midt i et spil! Hvis spillet ikke er gemt, vil det gå "
+                               "tabt!\rSkal der spilles autospil alligevel?")))
+        return;
+    SpilGemt = true;
+    TagVentendePanel();
+    KviDelToKvi();
     autospil_->Start(antal);
 }
 

@@ -4,7 +4,7 @@
 #include "Mainform.h"
 #include "VinduesListe.h"
 
-#include "MainAutospil.h"
+#include "AutospilKoersel.h"
 #include "PerfektForberedelse.h"
 
 #include "Ansi.h"

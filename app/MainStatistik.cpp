@@ -2,6 +2,7 @@
 // The main window's statistics: the spread of the last auto-play, and the persons' histories.
 #include "Mainform.h"
 
+#include "AutospilKoersel.h"
 #include "FordelingForm.h"
 #include "Historik.h"
 #include "Infform.h"
@@ -11,9 +12,9 @@
 void Tmainform::VisFordeling() {
     if (Kvi->Fordeling().Spil() == 0) return;
     if (!fordelingForm_) fordelingForm_ = new TFordelingForm(this);
-    const std::int32_t bonus = fordelingBonus_;
+    const std::int32_t bonus = autospil_->FordelingBonus();
     fordelingForm_->PerfektSnit = [this, bonus] { return perfekt_->Snit(bonus); };
-    fordelingForm_->Vis(Kvi->Fordeling(), fordelingNavne_);
+    fordelingForm_->Vis(Kvi->Fordeling(), autospil_->FordelingNavne());
 }
 
 void Tmainform::VisUdvikling(const QString& navn) {

@@ -3,8 +3,8 @@
 #include "VinduesListe.h"
 
 #include "AnalyseForm.h"
+#include "AutospilKoersel.h"
 #include "FordelingForm.h"
-#include "MainAutospil.h"
 #include "MeldForm.h"
 #include "PerfektForberedelse.h"
 #include "TraenerTekst.h"

@@ -119,7 +119,6 @@ protected:
 
 private:
     friend class TMainformProbe;
-    friend class TMainAutospil;
 
     void ByggMapper();
     // What the built controls do.
@@ -162,9 +161,6 @@ private:
     class TAnalyseForm* analyseForm_ = nullptr;
     class TFordelingForm* fordelingForm_ = nullptr;
     class TUdviklingForm* udviklingForm_ = nullptr;
-    // Who sat where in the last auto-play, and its Kvint value.
-    QStringList fordelingNavne_;
-    std::int32_t fordelingBonus_ = 100;
     // Adds the game that has just ended to the history of every person who played it.
     void GemHistorik() override;
 
@@ -175,6 +171,6 @@ private:
     void SaetTraener(bool vis);
     QString TraenerFil() const { return optDir + QStringLiteral("traener.txt"); }
     bool opdateringVenter_ = false;
-    class TMainAutospil* autospil_ = nullptr;
+    class TAutospilKoersel* autospil_ = nullptr;
     std::unique_ptr<TSpilVisning> visning_;
 };

@@ -24,7 +24,6 @@ class QAction;
 class QButtonGroup;
 class QComboBox;
 class QSlider;
-class QTimer;
 class QToolButton;
 
 // The main window: dice, score sheet, throw buttons and everything around a game.

@@ -258,7 +258,8 @@ void Tmainform::KviMelding(std::uint8_t tur, std::uint8_t melding, std::int32_t 
 }
 
 void Tmainform::Slutsummer(std::uint8_t tur, std::int32_t sum) {
-    tavle_->NyTop(Topt, Navn(tur), sum);
+    NyTop(filer_.Topt, Navn(tur), sum);
+    tavle_->VisTop(filer_.Topt);
     spilSum[tur] = sum;
     if (tur != KviDel.DelAntal) return;
     TPointTavle::Placer(spilSum, KviDel.DelAntal, sumPos);

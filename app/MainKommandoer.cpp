@@ -139,7 +139,7 @@ void Tmainform::ByggHandlinger() {
                     [this] { VisUdvikling(QString()); });
     aGemOpt = ny("Gem", "", "Gem alle egenskaberne som standardegenskaber", [this] {
         Kvi->SetAnvendFarveSelect(selectBox->checkedId() == 1);
-        if (!Kvi->GemOptions(optDir)) {
+        if (!Kvi->GemOptions(filer_.optDir)) {
             Besked(QStringLiteral("Egenskaberne kunne ikke gemmes."));
             return;
         }
@@ -197,9 +197,7 @@ void Tmainform::OpdaterHandlinger() {
 }
 
 bool Tmainform::GyldigtFilnavn(const QString& navn) {
-    static const QString kForbudt = QStringLiteral("/\\:*?\"<>|");
-    bool gyldig = navn != QLatin1String(".") && navn != QLatin1String("..");
-    for (const QChar c : navn) gyldig = gyldig && !kForbudt.contains(c) && c.unicode() >= 32;
+    const bool gyldig = TKvintFiler::GyldigtFilnavn(navn);
     if (!gyldig)
         Besked(QString::fromUtf8("Filnavnet \"%1\" kan ikke bruges.\rEt navn må ikke indeholde "
                                  "tegnene / \\ : * ? \" < > |.")
@@ -248,7 +246,7 @@ void Tmainform::GemSpil() {
         GemSpilSom();
         return;
     }
-    if (!Kvi->GemSpil(spilDir + fil)) {
+    if (!Kvi->GemSpil(filer_.spilDir + fil)) {
         Besked(QStringLiteral("Spillet kunne ikke gemmes."));
         return;
     }
@@ -269,7 +267,7 @@ void Tmainform::GemSpil() {
 void Tmainform::GemSpilSom() {
     Tfilform& f = *Vinduer().filform;
     f.setWindowTitle(QStringLiteral("Gem spil"));
-    f.makeStruktur(spilDir, Ikon(Toolliste, 3), 0);
+    f.makeStruktur(filer_.spilDir, Ikon(Toolliste, 3), 0);
     if (f.Vis() != QDialog::Accepted) return;
     const QString n = f.filnavn.trimmed();
     if (n.isEmpty()) {
@@ -277,14 +275,14 @@ void Tmainform::GemSpilSom() {
         return;
     }
     if (!GyldigtFilnavn(n)) return;
-    const QString sti = spilDir + n + QStringLiteral(".kvi");
-    const QString panel = n + QStringLiteral(".par");
-    if (QFileInfo::exists(sti)) {
+    const QString sti = filer_.SpilFil(n);
+    const QString panel = TKvintFiler::PanelNavn(n);
+    if (filer_.SpilFindes(n)) {
         if (!Spoerg(QStringLiteral("Der findes allerede et spil med filnavnet:\r") + n +
                         QStringLiteral("\rSkal filen overskrives?"),
                     Tspform::TForvalg::Nej))
             return;
-    } else if (QFileInfo::exists(partyDir + panel)) {
+    } else if (filer_.PanelFindes(n)) {
         if (!Spoerg(QStringLiteral("Der findes allerede et panel med filnavnet:\r") + panel +
                         QStringLiteral("\rSkal filen overskrives?\rHvis ikke, så gem spillet med "
                                        "et andet navn."),
@@ -311,12 +309,12 @@ void Tmainform::HentSpil() {
         return;
     Tfilform& f = *Vinduer().filform;
     f.setWindowTitle(QStringLiteral("Hent spil"));
-    f.makeStruktur(spilDir, Ikon(Toolliste, 3), 1);
+    f.makeStruktur(filer_.spilDir, Ikon(Toolliste, 3), 1);
     if (f.Vis() == QDialog::Accepted) {
         const QString n = f.filnavn.trimmed();
         if (n.isEmpty() || !GyldigtFilnavn(n)) return;
         SpilnavnEdit->setText(n);
-        LoadSpil(spilDir + n + QStringLiteral(".kvi"));
+        LoadSpil(filer_.SpilFil(n));
     }
     infoKlokkenSkema1->TekstFelt(0, Kvi->getUgedag());
     infoKlokkenSkema1->TekstFelt(1, Kvi->getKlokken());
@@ -328,7 +326,7 @@ void Tmainform::HentSpil() {
 bool Tmainform::LoadSpil(const QString& sti) {
     if (AutospilKoerer()) return false;
     TSpillerForm& g = *Vinduer().SpillerForm;
-    if (g.HentParty(QFileInfo(sti).completeBaseName() + QStringLiteral(".par"))) DelToSpil();
+    if (g.HentParty(TKvintFiler::PanelNavn(QFileInfo(sti).completeBaseName()))) DelToSpil();
     if (!Kvi->HentSpil(sti)) {
         Besked(QString::fromUtf8(
             "Filen kunne ikke findes eller læses, så spillet kan ikke hentes ind."));
@@ -398,7 +396,7 @@ void Tmainform::KviAutoSpil(std::int32_t antal) {
 void Tmainform::ShowLogin() {
     Tboxform& b = *Vinduer().boxform;
     TSpillerForm& g = *Vinduer().SpillerForm;
-    b.makeStruktur(partyDir, 2);
+    b.makeStruktur(filer_.partyDir, 2);
     if (b.Vis() != QDialog::Accepted) {
         if (b.SpilPanel == 2) {
             SetStandardPanel();
@@ -409,14 +407,14 @@ void Tmainform::ShowLogin() {
     }
     if (b.filnavn.isEmpty()) return;
     if (b.SpilPanel == 0) {
-        LoadSpil(spilDir + b.filnavn + QStringLiteral(".kvi"));
+        LoadSpil(filer_.SpilFil(b.filnavn));
         return;
     }
     if (!SpilGemt &&
         !Spoerg(QStringLiteral("Der er et spil i gang! Skal der startes et nyt spil alligevel?")))
         return;
     Kvi->KillTheGame = true;
-    if (g.HentParty(b.filnavn + QStringLiteral(".par"))) DelToSpil();
+    if (g.HentParty(TKvintFiler::PanelNavn(b.filnavn))) DelToSpil();
     StartStraks = true;
     HeltNytSpil(true);
 }
@@ -463,7 +461,7 @@ void Tmainform::VisSkjul() {
 void Tmainform::TopFem() {
     // No answer while a computer is in turn, and in auto-play every seat is a computer's.
     if (Kvi->SpillerTyp() == CompSpiller || AutospilKoerer() || Kvi->AutoSpil) return;
-    if (Topt[1].Navn.isEmpty()) {
+    if (filer_.Topt[1].Navn.isEmpty()) {
         Besked(QStringLiteral("Der er ikke begyndt på en top 5.\rGod fornøjelse med spillet!"));
         return;
     }
@@ -471,5 +469,5 @@ void Tmainform::TopFem() {
             "Hvis der startes en ny top 5, går den nuværende tabt.\rSkal der begyndes en ny?")))
         return;
     for (int c = 2; c <= 11; ++c) TopSkema->TekstFelt(c, QString());
-    for (int i = 1; i <= 5; ++i) Topt[static_cast<std::size_t>(i)] = TTopRekord{};
+    for (int i = 1; i <= 5; ++i) filer_.Topt[static_cast<std::size_t>(i)] = TTopRekord{};
 }

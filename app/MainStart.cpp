@@ -9,9 +9,8 @@
 
 #include "Ansi.h"
 #include "BilForm.h"
+#include "BilledFil.h"
 #include "Billeder.h"
-#include "Filer.h"
-#include "Indstillinger.h"
 #include "Infform.h"
 #include "Katalog.h"
 #include "ModalForm.h"
@@ -24,17 +23,13 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTabWidget>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
 
@@ -46,40 +41,14 @@ constexpr std::array<TColor, 9> kOejeFarve = {0x00FFFF, 0xF0FBFF, 0x004040, 0xFF
 constexpr std::array<const char*, 5> kStandardNavne = {"", "Mette", "Bente", "Anders", "Dorthe"};
 constexpr std::array<int, 5> kStandardIndex = {0, 0, 1, 0, 3};
 
-QString Brugernavn() {
-    const passwd* pw = getpwuid(getuid());
-    if (!pw || !pw->pw_name || !*pw->pw_name) return QStringLiteral("Brugernavn");
-    return QString::fromLocal8Bit(pw->pw_name);
-}
-
-QString Mappe(const QString& sti) {
-    QDir().mkpath(sti);
-    return sti;
-}
-
 } // namespace
 
 void Tmainform::ByggMapper() {
-    Dir = QCoreApplication::applicationDirPath();
-    // Beside the program in the build folder; installed, under share/ next to bin/ wherever the
-    // prefix was put, else the prefix configured.
-    strukturDir = Dir + QStringLiteral("/Struktur");
-    for (const QString& sted : {Dir + QStringLiteral("/../" KVINT_DATADIR_REL "/kvint/Struktur"),
-                                QStringLiteral(KVINT_DATADIR "/Struktur")})
-        if (!QFileInfo(strukturDir).isDir()) strukturDir = QDir::cleanPath(sted);
-    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data.isEmpty()) data = QDir::homePath() + QStringLiteral("/.local/share");
-    programDir = Mappe(data + QStringLiteral("/Kvintmappe"));
-    userDir = Mappe(programDir + QLatin1Char('/') + Brugernavn());
-    spilDir = Mappe(userDir + QStringLiteral("/Spil")) + QLatin1Char('/');
-    partyDir = Mappe(userDir + QStringLiteral("/Paneler")) + QLatin1Char('/');
-    optDir = Mappe(userDir + QStringLiteral("/Egenskaber")) + QLatin1Char('/');
-    if (!Kvi->HentOptions(optDir))
+    filer_.ByggMapper(QCoreApplication::applicationDirPath());
+    if (!Kvi->HentOptions(filer_.optDir))
         Info(QString::fromUtf8("Egenskabsfilen kunne ikke læses; standardværdierne bruges."));
-    optFilnavn = optDir + QStringLiteral("mainegenskaber.txt");
-    billedDir = Mappe(userDir + QStringLiteral("/Billeder")) + QLatin1Char('/');
     // The ready-made drawings the picture chooser starts in, made on the first start.
-    const QString tegninger = programDir + QStringLiteral("/KvintSpillere");
+    const QString tegninger = filer_.TegningDir();
     if (!QDir(tegninger).exists() && QDir().mkpath(tegninger)) {
         for (int i = 0; i < 16; ++i) {
             const QString nr = QStringLiteral("%1.bmp").arg(i + 1, 2, 10, QLatin1Char('0'));
@@ -90,34 +59,20 @@ void Tmainform::ByggMapper() {
 }
 
 void Tmainform::LaesEgenskaber() {
-    const TIndstillinger fil = TIndstillinger::Laes(optFilnavn);
-    int side = 1, top = 200, venstre = 200;
-    bool ikoner = true;
-    bool sted = false; // a place the user gave the window
-    if (fil.Fandtes()) {
-        // A line that is no number keeps that line's default; the start goes on.
-        if (fil.Antal() > 3) {
-            sted = true;
-            side = std::clamp(fil.Tal(0, 1), 0, dataBog->count() - 1);
-            top = fil.Tal(1, 200);
-            venstre = fil.Tal(2, 200);
-            ikoner = fil.Tal(3, 1) != 0;
-        }
-        if (fil.Antal() == 5) CheckBoxAutoGem->setChecked(fil.Tal(4, 0) == 1);
-    } else {
+    const TMainEgenskaber e = filer_.LaesEgenskaber();
+    if (e.autoGem) CheckBoxAutoGem->setChecked(*e.autoGem);
+    if (!e.fandtes) {
         Kvi->SetAnvendFarveSelect(true);
         ternBar->setValue(7);
         SaetTernDesign(7);
-        if (!Kvi->GemOptions(optDir)) Info(QString::fromUtf8("Egenskaberne kunne ikke gemmes."));
+        if (!Kvi->GemOptions(filer_.optDir))
+            Info(QString::fromUtf8("Egenskaberne kunne ikke gemmes."));
     }
-    dataBog->setCurrentIndex(side);
-    PlacerKlient(venstre, top, !sted);
-    visning_->visIkoner = ikoner;
+    dataBog->setCurrentIndex(e.sted ? std::clamp(e.side, 0, dataBog->count() - 1) : e.side);
+    PlacerKlient(e.venstre, e.top, !e.sted);
+    visning_->visIkoner = e.ikoner;
     ikonCheck->setChecked(visning_->visIkoner);
-    // The coach's setting has a file of its own, so the settings file keeps its lines; without
-    // it the coach is on.
-    const TIndstillinger traener = TIndstillinger::Laes(TraenerFil());
-    SaetTraener(!traener.Fandtes() || traener.Antal() < 1 || traener.Tal(0, 1) != 0);
+    SaetTraener(filer_.LaesTraener());
 }
 
 void Tmainform::PlacerKlient(int venstre, int top, bool helt) {
@@ -140,15 +95,16 @@ void Tmainform::PlacerKlient(int venstre, int top, bool helt) {
 }
 
 void Tmainform::GemEgenskaber() const {
-    TIndstillinger fil;
+    TMainEgenskaber e;
     const QPoint klient = geometry().topLeft();
-    fil << dataBog->currentIndex() << klient.y() << klient.x() << (visning_->visIkoner ? 1 : 0)
-        << (CheckBoxAutoGem->isChecked() ? 1 : 0);
+    e.side = dataBog->currentIndex();
+    e.top = klient.y();
+    e.venstre = klient.x();
+    e.ikoner = visning_->visIkoner;
+    e.autoGem = CheckBoxAutoGem->isChecked();
     // Written as the window closes: there is nobody left to tell of a failure.
-    (void)fil.Gem(optFilnavn, TIndstillinger::TLinjeslut::Lf);
-    TIndstillinger traener;
-    traener << (visning_->visTraener ? 1 : 0);
-    (void)traener.Gem(TraenerFil(), TIndstillinger::TLinjeslut::Lf);
+    (void)filer_.GemEgenskaber(e);
+    (void)filer_.GemTraener(visning_->visTraener);
 }
 
 void Tmainform::showEvent(QShowEvent* e) {

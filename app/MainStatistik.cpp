@@ -25,11 +25,11 @@ void Tmainform::VisUdvikling(const QString& navn) {
     QString hvem = navn;
     for (int i = 1; hvem.isEmpty() && i <= KviDel.DelAntal; ++i)
         if (!KviDel.CompSpiller[static_cast<std::size_t>(i)]) hvem = Navn(i);
-    udviklingForm_->Vis(THistorik(HistorikDir()), hvem);
+    udviklingForm_->Vis(THistorik(filer_.HistorikDir()), hvem);
 }
 
 void Tmainform::GemHistorik() {
-    const THistorik historik(HistorikDir());
+    const THistorik historik(filer_.HistorikDir());
     const int n = Kvi->AntalSpillere();
     const TSpilAnalyse& analyse = Kvi->SidsteAnalyse();
     const QDateTime nu = QDateTime::currentDateTime();

@@ -56,8 +56,8 @@ Tmainform::Tmainform() {
     perfekt_ = new TPerfektForberedelse(statusBar(), TPerfektForberedelse::StandardMappe(), this);
     TMainKontroller& kontroller = *this;
     TSpilVindue& vindue = *this;
-    visning_ =
-        std::make_unique<TSpilVisning>(*this, kontroller, *Kvi, KviDel, Topt, *perfekt_, vindue);
+    visning_ = std::make_unique<TSpilVisning>(*this, kontroller, *Kvi, KviDel, filer_.Topt,
+                                              *perfekt_, vindue);
     BygIndstillinger();
     ForbindIndstillinger();
     ForbindKontroller();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DelParty.h"
+#include "KvintFiler.h"
 #include "MainBygger.h"
 #include "PointTavle.h"
 #include "Skema.h"
@@ -47,10 +48,9 @@ public:
     // The game component.
     TKvint* Kvi;
 
-    // Folders of the data tree and the settings file.
-    QString Dir, programDir, userDir, spilDir, partyDir, optDir, billedDir, strukturDir, optFilnavn;
+    TKvintFiler& Filer() { return filer_; }
+    const TKvintFiler& Filer() const { return filer_; }
 
-    TTopFem Topt{}; // 1..5
     bool Opstart = true;
     bool StartStraks = false;
     bool AfbrydAutoSpil = false;
@@ -86,8 +86,6 @@ public:
     void VisFordeling();
     // "Din udvikling" of a person; an empty name: the first person of the panel.
     void VisUdvikling(const QString& navn);
-    // Where the persons' histories are kept.
-    QString HistorikDir() const { return userDir + QStringLiteral("/Historik"); }
 
     // Settings.
     void SetEgenskaber();
@@ -103,7 +101,8 @@ public:
     // With the coach on and no table for perfect play kept, starts working one out in the
     // background, so that the coach's first use rarely waits.
     void ForberedTraener();
-    // A typed name is used only as a plain file name inside its folder.
+    // A typed name is used only as a plain file name inside its folder; another is refused with
+    // a message.
     bool GyldigtFilnavn(const QString& navn);
     // Icon `nr` of the program's tool pictures.
     QIcon ToolIkon(int nr) const;
@@ -118,6 +117,8 @@ protected:
 
 private:
     friend class TMainformProbe;
+
+    TKvintFiler filer_;
 
     void ByggMapper();
     // What the built controls do.
@@ -168,7 +169,6 @@ private:
     // Opens the review of the last finished game.
     void VisAnalyse();
     void SaetTraener(bool vis);
-    QString TraenerFil() const { return optDir + QStringLiteral("traener.txt"); }
     bool opdateringVenter_ = false;
     class TAutospilKoersel* autospil_ = nullptr;
     std::unique_ptr<TSpilVisning> visning_;

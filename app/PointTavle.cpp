@@ -3,8 +3,6 @@
 
 #include "Skema.h"
 
-#include <utility>
-
 namespace {
 
 QString Tal(std::int64_t v) {
@@ -31,15 +29,6 @@ void TPointTavle::Meldt(std::uint8_t tur, std::uint8_t melding, std::int32_t poi
         nedre_->TekstFelt(5 * (melding - 7) + tur, Tal(point));
     }
     total_->TekstFelt(tur, Tal(sum));
-}
-
-void TPointTavle::NyTop(TTopFem& top, const QString& navn, std::int32_t sum) const {
-    if (sum > top[5].Point) {
-        top[5] = TTopRekord{navn.left(16), sum};
-        for (int i = 5; i >= 2 && top[I(i - 1)].Point < top[I(i)].Point; --i)
-            std::swap(top[I(i - 1)], top[I(i)]);
-    }
-    VisTop(top);
 }
 
 void TPointTavle::VisTop(const TTopFem& top) const {

@@ -2,19 +2,13 @@
 #pragma once
 
 #include "KvintTyper.h"
+#include "TopFem.h"
 
-#include <QString>
 #include <array>
 #include <cstdint>
 
 class TSkema;
 
-struct TTopRekord {
-    QString Navn; // at most 16 characters
-    std::int32_t Point = 0;
-};
-
-using TTopFem = std::array<TTopRekord, 6>;            // 1..5
 using TPladser = std::array<std::int32_t, MaxSA + 1>; // 1..4
 
 // The score sheet's entries, the top 5 and the placements: what the window shows of the points.
@@ -27,9 +21,6 @@ public:
     void Meldt(std::uint8_t tur, std::uint8_t melding, std::int32_t point, std::int32_t sum6,
                std::int32_t bonus, std::int32_t sum, bool bonusTid) const;
 
-    // Takes `sum` into the top 5 when it belongs there; a new entry never overtakes an older one
-    // with the same points. Then shows the list.
-    void NyTop(TTopFem& top, const QString& navn, std::int32_t sum) const;
     void VisTop(const TTopFem& top) const;
 
     // Ranks 1.. by points, the higher participant number first on equal points.

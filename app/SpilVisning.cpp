@@ -10,6 +10,7 @@
 #include "Oplaeser.h"
 #include "PerfektForberedelse.h"
 #include "Skema.h"
+#include "TopFem.h"
 #include "TraenerTekst.h"
 
 #include <QDateTime>
@@ -274,7 +275,8 @@ void TSpilVisning::KviMelding(std::uint8_t tur, std::uint8_t melding, std::int32
 }
 
 void TSpilVisning::Slutsummer(std::uint8_t tur, std::int32_t sum) {
-    tavle_->NyTop(Topt, Navn(tur), sum);
+    NyTop(Topt, Navn(tur), sum);
+    tavle_->VisTop(Topt);
     spilSum[tur] = sum;
     if (tur != KviDel.DelAntal) return;
     TPointTavle::Placer(spilSum, KviDel.DelAntal, sumPos);

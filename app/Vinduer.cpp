@@ -38,7 +38,7 @@ void ForbindGalleri(TVinduer& v) {
     g.VaelgFil = [](const QString& titel, int mode) {
         Tfilform& f = *Vinduer().filform;
         f.setWindowTitle(titel);
-        f.makeStruktur(Vinduer().mainform->partyDir, Vinduer().mainform->ToolIkon(4), mode);
+        f.makeStruktur(Vinduer().mainform->Filer().partyDir, Vinduer().mainform->ToolIkon(4), mode);
         if (f.Vis() != QDialog::Accepted) return QString();
         const QString navn = f.filnavn.trimmed();
         // A name that would leave the panel folder counts as cancelled, after saying why.
@@ -54,8 +54,8 @@ void ForbindDialoger(TVinduer& v) {
     m.SaetDialoger();
 
     Tboxform& b = *v.boxform;
-    b.SpilDir = [&m] { return m.spilDir; };
-    b.PartyDir = [&m] { return m.partyDir; };
+    b.SpilDir = [&m] { return m.Filer().spilDir; };
+    b.PartyDir = [&m] { return m.Filer().partyDir; };
     b.Ikon = [&m](int nr) { return m.ToolIkon(nr); };
     b.KvintBonus = [&m] { return m.Kvi->BonusKvi(); };
     b.Spoerg = [&v](const QString& tekst) { return v.spform->Spoerg(tekst); };
@@ -82,18 +82,19 @@ void OpretVinduer() {
     QWidget* over = v.mainform;
     v.KastForm = new TKastForm(over);
     v.SpillerForm = new TSpillerForm(over);
-    v.SpillerForm->partyDir = v.mainform->partyDir;
-    v.SpillerForm->billedDir = v.mainform->billedDir;
+    const TKvintFiler& filer = v.mainform->Filer();
+    v.SpillerForm->partyDir = filer.partyDir;
+    v.SpillerForm->billedDir = filer.billedDir;
     v.MeldForm = new TMeldForm(over);
     v.NavnForm = new TNavnForm(over);
     v.filform = new Tfilform(over);
     v.filform->tomtIkon = v.mainform->ToolIkon(0);
     v.boxform = new Tboxform(over);
-    v.urlform = new Turlform(v.mainform->optDir, over);
+    v.urlform = new Turlform(filer.optDir, over);
     v.versionform = new Tversionform(over);
-    v.BilForm = new TBilForm(v.SpillerForm, v.mainform->optDir, over);
-    v.BilForm->tegningDir = v.mainform->programDir + QStringLiteral("/KvintSpillere");
-    v.infoform = new Tinfoform(v.urlform, v.mainform->strukturDir, v.mainform->optDir, over);
+    v.BilForm = new TBilForm(v.SpillerForm, filer.optDir, over);
+    v.BilForm->tegningDir = filer.TegningDir();
+    v.infoform = new Tinfoform(v.urlform, filer.strukturDir, filer.optDir, over);
     v.infform = new Tinfform(over);
     v.spform = new Tspform(over);
     ForbindGalleri(v);

@@ -95,7 +95,7 @@ void Hold(Miljoe& m, const std::uint8_t* data, std::size_t size) {
 
 void MainEgenskaber(Miljoe&, const std::uint8_t* data, std::size_t size) {
     Tmainform& hoved = *Vinduer().mainform;
-    if (Skriv(hoved.optFilnavn, data, size)) Probe(hoved).LaesEgenskaber();
+    if (Skriv(hoved.Filer().optFilnavn, data, size)) Probe(hoved).LaesEgenskaber();
 }
 
 void BilledeEgenskaber(Miljoe&, const std::uint8_t* data, std::size_t size) {
@@ -113,7 +113,7 @@ void UrlEgenskaber(Miljoe&, const std::uint8_t* data, std::size_t size) {
 void SpilIHovedvinduet(Miljoe&, const std::uint8_t* data, std::size_t size) {
     // with the panel of the same name
     Tmainform& hoved = *Vinduer().mainform;
-    const QString fil = hoved.spilDir + "fuzz.kvi";
+    const QString fil = hoved.Filer().spilDir + "fuzz.kvi";
     if (Skriv(fil, data, size)) hoved.LoadSpil(fil);
 }
 

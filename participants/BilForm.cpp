@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BilForm.h"
 
+#include "BilledFil.h"
 #include "DanskFilListe.h"
-#include "Filer.h"
 #include "ImagePic.h"
 #include "Indstillinger.h"
 #include "SpillerForm.h"

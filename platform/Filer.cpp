@@ -2,7 +2,6 @@
 #include "Filer.h"
 
 #include <QFile>
-#include <QImageWriter>
 #include <QSaveFile>
 
 bool LaesRecord(const QString& path, int size, QByteArray& out) {
@@ -28,8 +27,4 @@ bool GemAtomisk(const QString& path, const std::function<bool(QIODevice&)>& skri
         return false;
     }
     return f.commit();
-}
-
-bool GemBillede(const QString& path, const QImage& image, const char* format) {
-    return GemAtomisk(path, [&](QIODevice& d) { return QImageWriter(&d, format).write(image); });
 }

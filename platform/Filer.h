@@ -3,7 +3,6 @@
 
 #include <QByteArray>
 #include <QIODevice>
-#include <QImage>
 #include <QString>
 #include <functional>
 
@@ -14,5 +13,3 @@ bool LaesRecord(const QString& path, int size, QByteArray& out);
 bool GemAtomisk(const QString& path, const QByteArray& bytes);
 // The same for a writer of its own: `skriv` writes to the device and says whether all went.
 bool GemAtomisk(const QString& path, const std::function<bool(QIODevice&)>& skriv);
-// Writes a picture in `format` ("BMP", "PNG") the same safe way.
-bool GemBillede(const QString& path, const QImage& image, const char* format);

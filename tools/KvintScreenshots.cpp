@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
     probe->ASpilVid->trigger();
     probe->AGemSpilSom->trigger();
     Tboxform& box = *Vinduer().boxform;
-    box.makeStruktur(m.spilDir, 1);
+    box.makeStruktur(m.Filer().spilDir, 1);
     box.Vaelg(0);
     box.VisDeltager(1);
     box.show();

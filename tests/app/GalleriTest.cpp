@@ -286,7 +286,7 @@ TEST(Galleri, SaveAndLoadAPanelThroughTheDialogues) {
     p.g.FastPanel(3);
     p.filnavn = "mit hold";
     p.g.SaveParty();
-    EXPECT_TRUE(QFile::exists(p.m().partyDir + "mit hold.par"));
+    EXPECT_TRUE(QFile::exists(p.m().Filer().partyDir + "mit hold.par"));
     p.svar = false;
     p.g.SaveParty();
     EXPECT_EQ(
@@ -300,7 +300,7 @@ TEST(Galleri, SaveAndLoadAPanelThroughTheDialogues) {
     p.filnavn = "../udenfor";
     p.g.SaveParty();
     EXPECT_TRUE(p.beskeder.last().startsWith("Filnavnet \"../udenfor\" kan ikke bruges."));
-    EXPECT_FALSE(QFile::exists(p.m().partyDir + "../udenfor.par"));
+    EXPECT_FALSE(QFile::exists(p.m().Filer().partyDir + "../udenfor.par"));
     p.g.NytPanel();
     p.filnavn = "mit hold";
     p.g.LoadParty();
@@ -382,7 +382,7 @@ TEST(Galleri, PictureChooserWholePath) {
     p.bil.navnEdit->setText("mig");
     ASSERT_TRUE(p.bil.aGemBil->isEnabled());
     p.bil.GemBillede();
-    EXPECT_TRUE(QFile::exists(p.m().billedDir + "mig.bmp"));
+    EXPECT_TRUE(QFile::exists(p.m().Filer().billedDir + "mig.bmp"));
     EXPECT_EQ(p.g.Del.Filnavn[1], "mig.bmp");
     const QRgb rod = p.g.DelListe.Get(0).pixel(30, 50);
     EXPECT_GT(qRed(rod), 200);
@@ -491,7 +491,7 @@ TEST(Galleri, AFullDiskKeepsTheOldPictureAndSaysSo) {
         p.bil.GemBillede();
     };
     gem(p.Foto("foerste.jpg", 80, 100));
-    QFile fil(p.m().billedDir + "mig.bmp");
+    QFile fil(p.m().Filer().billedDir + "mig.bmp");
     ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
     const QByteArray gammel = fil.readAll();
     fil.close();
@@ -517,7 +517,7 @@ TEST(Galleri, AFullDiskKeepsTheOldPictureAndSaysSo) {
     EXPECT_EQ(p.beskeder.last(), "Billedet kunne ikke gemmes.");
     ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
     EXPECT_EQ(fil.readAll(), gammel);
-    EXPECT_EQ(QDir(p.m().billedDir).entryList(QDir::Files), QStringList({"mig.bmp"}));
+    EXPECT_EQ(QDir(p.m().Filer().billedDir).entryList(QDir::Files), QStringList({"mig.bmp"}));
     EXPECT_TRUE(p.bil.aGemBil->isEnabled()) << "the user can try again";
 }
 

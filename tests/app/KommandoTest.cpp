@@ -53,8 +53,8 @@ TEST(Kommando, SaveAsThenLoadRestoresTheGame) {
     ASSERT_FALSE(oevre.isEmpty());
     p.filnavn = "aften";
     probe->AGemSpilSom->trigger();
-    EXPECT_TRUE(QFile::exists(m.spilDir + "aften.kvi"));
-    EXPECT_TRUE(QFile::exists(m.partyDir + "aften.par"));
+    EXPECT_TRUE(QFile::exists(m.Filer().spilDir + "aften.kvi"));
+    EXPECT_TRUE(QFile::exists(m.Filer().partyDir + "aften.par"));
     EXPECT_TRUE(m.SpilGemt);
     EXPECT_EQ(probe->SpilnavnEdit->text(), "aften");
 
@@ -156,7 +156,7 @@ TEST(Kommando, SaveOnANeverSavedGameAsksForAName) {
     EXPECT_TRUE(p.k()->AGemSpil->isEnabled());
     p.filnavn = "foerste";
     p.k()->AGemSpil->trigger();
-    EXPECT_TRUE(QFile::exists(p.m().spilDir + "foerste.kvi"));
+    EXPECT_TRUE(QFile::exists(p.m().Filer().spilDir + "foerste.kvi"));
     EXPECT_FALSE(p.k()->AGemSpil->isEnabled()) << "saved";
     // no name: a message, nothing written
     Tur(p.m());
@@ -174,7 +174,7 @@ TEST(Kommando, OverwriteQuestions) {
     p.filnavn = "spil";
     probe->AGemSpilSom->trigger();
     const QByteArray foer = [&] {
-        QFile f(m.spilDir + "spil.kvi");
+        QFile f(m.Filer().spilDir + "spil.kvi");
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }();
@@ -184,11 +184,11 @@ TEST(Kommando, OverwriteQuestions) {
     ASSERT_EQ(p.spoergsmaal.size(), 1);
     EXPECT_EQ(p.spoergsmaal[0],
               "Der findes allerede et spil med filnavnet:\nspil\nSkal filen overskrives?");
-    QFile f(m.spilDir + "spil.kvi");
+    QFile f(m.Filer().spilDir + "spil.kvi");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), foer) << "Nej writes nothing";
 
-    QFile panel(m.partyDir + "kun panel.par");
+    QFile panel(m.Filer().partyDir + "kun panel.par");
     ASSERT_TRUE(panel.open(QIODevice::WriteOnly));
     panel.close();
     p.filnavn = "kun panel";
@@ -197,7 +197,7 @@ TEST(Kommando, OverwriteQuestions) {
         p.spoergsmaal.last(),
         QString::fromUtf8("Der findes allerede et panel med filnavnet:\nkun panel.par\nSkal filen "
                           "overskrives?\nHvis ikke, så gem spillet med et andet navn."));
-    EXPECT_FALSE(QFile::exists(m.spilDir + "kun panel.kvi"));
+    EXPECT_FALSE(QFile::exists(m.Filer().spilDir + "kun panel.kvi"));
 }
 
 TEST(Kommando, NamesWithPathsAreRefused) {
@@ -209,8 +209,8 @@ TEST(Kommando, NamesWithPathsAreRefused) {
         p.k()->AGemSpilSom->trigger();
         EXPECT_TRUE(p.beskeder.last().startsWith("Filnavnet")) << navn;
     }
-    EXPECT_TRUE(QDir(p.m().spilDir).entryList(QDir::Files).isEmpty());
-    EXPECT_FALSE(QFile::exists(p.m().userDir + "/ude.kvi"));
+    EXPECT_TRUE(QDir(p.m().Filer().spilDir).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFile::exists(p.m().Filer().userDir + "/ude.kvi"));
 }
 
 TEST(Kommando, PanelNameFromTheGameFileStaysInThePanelFolder) {
@@ -225,8 +225,8 @@ TEST(Kommando, PanelNameFromTheGameFileStaysInThePanelFolder) {
     m.NavnForandret = true;
     Tur(m);
     probe->AGemSpil->trigger();
-    EXPECT_TRUE(QFile::exists(m.partyDir + "andetsteds.par"));
-    EXPECT_FALSE(QFile::exists(m.programDir + "/andetsteds.par"));
+    EXPECT_TRUE(QFile::exists(m.Filer().partyDir + "andetsteds.par"));
+    EXPECT_FALSE(QFile::exists(m.Filer().programDir + "/andetsteds.par"));
 }
 
 TEST(Kommando, LoadingWithoutItsPanelShowsTheReadErrorAndLoads) {
@@ -237,7 +237,7 @@ TEST(Kommando, LoadingWithoutItsPanelShowsTheReadErrorAndLoads) {
     Tur(m);
     p.filnavn = "alene";
     probe->AGemSpilSom->trigger();
-    QFile::remove(m.partyDir + "alene.par");
+    QFile::remove(m.Filer().partyDir + "alene.par");
     probe->ANytSpil->trigger();
     probe->AHentSpil->trigger();
     ASSERT_GE(p.beskeder.size(), 1);
@@ -450,15 +450,16 @@ TEST(Kommando, TopFiveOrdering) {
     Tmainform& m = p.m();
     const TMainformProbe probe(m);
     for (int i = 1; i <= 5; ++i)
-        m.Topt[static_cast<std::size_t>(i)] = TTopRekord{QStringLiteral("Gammel%1").arg(i), 300};
+        m.Filer().Topt[static_cast<std::size_t>(i)] =
+            TTopRekord{QStringLiteral("Gammel%1").arg(i), 300};
     m.KviDel.DelAntal = 4;
     Spillet(m).Kvi.RundeNr = 16;
     probe.KviMelding(2, 16, 0, 0, 0, 300, false);
-    EXPECT_EQ(m.Topt[5].Navn, "Gammel5") << "300 does not enter five 300s";
+    EXPECT_EQ(m.Filer().Topt[5].Navn, "Gammel5") << "300 does not enter five 300s";
     probe.KviMelding(3, 16, 0, 0, 0, 301, false);
-    EXPECT_EQ(m.Topt[1].Navn, "Anders");
-    EXPECT_EQ(m.Topt[1].Point, 301);
-    EXPECT_EQ(m.Topt[5].Navn, "Gammel4") << "the old fifth dropped out";
+    EXPECT_EQ(m.Filer().Topt[1].Navn, "Anders");
+    EXPECT_EQ(m.Filer().Topt[1].Point, 301);
+    EXPECT_EQ(m.Filer().Topt[5].Navn, "Gammel4") << "the old fifth dropped out";
     EXPECT_EQ(p.Celle(probe->TopSkema, 2), "Anders");
     // the label empties it after asking
     probe.TopFem();
@@ -466,7 +467,7 @@ TEST(Kommando, TopFiveOrdering) {
         p.spoergsmaal.last(),
         QString::fromUtf8(
             "Hvis der startes en ny top 5, går den nuværende tabt.\nSkal der begyndes en ny?"));
-    EXPECT_TRUE(m.Topt[1].Navn.isEmpty());
+    EXPECT_TRUE(m.Filer().Topt[1].Navn.isEmpty());
     probe.TopFem();
     EXPECT_EQ(p.beskeder.last(),
               QString::fromUtf8("Der er ikke begyndt på en top 5.\nGod fornøjelse med spillet!"));
@@ -518,7 +519,7 @@ TEST(Kommando, StartupBoxListsPreviewsAndDeletes) {
         probe->AGemSpilSom->trigger();
     }
     Tboxform& b = *Vinduer().boxform;
-    b.makeStruktur(m.spilDir, 1);
+    b.makeStruktur(m.Filer().spilDir, 1);
     QStringList navne = b.SL;
     navne.sort();
     EXPECT_EQ(navne, (QStringList{"et", "to"}));
@@ -541,10 +542,10 @@ TEST(Kommando, StartupBoxListsPreviewsAndDeletes) {
     b.filbox->setCurrentRow(b.SL.indexOf("et"));
     b.Slet();
     EXPECT_EQ(p.spoergsmaal.last(), "Skal spillet \"et\" slettes?") << "the name in quotes";
-    EXPECT_FALSE(QFile::exists(m.spilDir + "et.kvi"));
-    EXPECT_FALSE(QFile::exists(m.partyDir + "et.par"));
+    EXPECT_FALSE(QFile::exists(m.Filer().spilDir + "et.kvi"));
+    EXPECT_FALSE(QFile::exists(m.Filer().partyDir + "et.par"));
     EXPECT_EQ(b.SL, QStringList{"to"});
-    b.makeStruktur(m.partyDir, 2);
+    b.makeStruktur(m.Filer().partyDir, 2);
     EXPECT_EQ(b.SL, QStringList{"to"});
     EXPECT_EQ(b.HentKnap->text(), "Hent panel");
     QTemporaryDir tom;
@@ -580,7 +581,7 @@ TEST(Kommando, StartupBoxShowsTheSelectedEntryOnly) {
         return l.join('|');
     };
     const QString tom = "||||||||";
-    b.makeStruktur(p.m().partyDir, 2);
+    b.makeStruktur(p.m().Filer().partyDir, 2);
     ASSERT_EQ(b.filbox->currentRow(), 0);
     EXPECT_EQ(b.DelBox->AntalFelter(), b.SL.first() == "a" ? 2 : 3)
         << "the first entry is shown without a click";
@@ -610,7 +611,7 @@ TEST(Kommando, StartupBoxShowsTheSelectedEntryOnly) {
     EXPECT_EQ(b.DelBox->AntalFelter(), 0) << "nothing selected, nothing shown";
     EXPECT_TRUE(b.EditFilnavn->text().isEmpty());
     EXPECT_FALSE(b.SletKnap->isEnabled());
-    b.makeStruktur(p.m().partyDir, 2);
+    b.makeStruktur(p.m().Filer().partyDir, 2);
     b.VisDeltager(0);
     QTemporaryDir tomMappe;
     b.makeStruktur(tomMappe.path(), 2);

@@ -43,11 +43,11 @@ QPoint StandardHjoerne(const Tmainform& m) {
 TEST(Mainform, FirstStartBuildsTheFoldersAndOpensAt200) {
     Program p;
     p.Vis();
-    const QString bruger = p.m().userDir;
+    const QString bruger = p.m().Filer().userDir;
     EXPECT_TRUE(bruger.startsWith(p.data.path() + "/Kvintmappe/"));
     for (const char* mappe : {"Spil", "Paneler", "Egenskaber", "Billeder"})
         EXPECT_TRUE(QDir(bruger + "/" + mappe).exists()) << mappe;
-    EXPECT_TRUE(QFile::exists(p.m().optDir + "KviOptions.opt"));
+    EXPECT_TRUE(QFile::exists(p.m().Filer().optDir + "KviOptions.opt"));
     EXPECT_EQ(p.m().geometry().topLeft(), StandardHjoerne(p.m())) << "the client area's corner";
     EXPECT_EQ(p.k()->dataBog->currentIndex(), 1);
     EXPECT_TRUE(p.m().Visning().visIkoner);
@@ -86,7 +86,7 @@ TEST(Mainform, SettingsFileRestoresPagePositionAndIcons) {
     };
     for (const Case& c : cases) {
         Program p;
-        QFile f(p.m().optFilnavn);
+        QFile f(p.m().Filer().optFilnavn);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(c.indhold);
         f.close();
@@ -112,7 +112,7 @@ TEST(Mainform, TheWindowStaysWhereItWasAndItsTitleBarOnTheScreen) {
                           {"1\n-2147483648\n2147483647\n1\n", false}};
     for (const Case& c : cases) {
         Program p;
-        QFile f(p.m().optFilnavn);
+        QFile f(p.m().Filer().optFilnavn);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(c.indhold);
         f.close();
@@ -141,7 +141,7 @@ TEST(Mainform, ClosingWritesTheSettings) {
     p.k()->dataBog->setCurrentIndex(2);
     p.k()->ikonCheck->setChecked(false);
     p.m().close();
-    QFile f(p.m().optFilnavn);
+    QFile f(p.m().Filer().optFilnavn);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList linjer = QString::fromLatin1(f.readAll()).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(linjer.size(), 5);

@@ -16,10 +16,6 @@
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QValueAxis>
-#include <array>
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -39,105 +35,7 @@ template <class T> T* Serie(QChartView* v, const QString& navn) {
     return nullptr;
 }
 
-QByteArray Indhold(const QString& fil) {
-    QFile f(fil);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
-
-TEST(Historik, SafeNamesForFiles) {
-    const std::vector<std::pair<QString, QString>> tilfaelde = {
-        {"Mette", "Mette"}, {"Søren Å", "Søren Å"}, {"../etc", "___etc"},   {"a/b\\c:d", "a_b_c_d"},
-        {"  ", "_"},        {".skjult", "_skjult"}, {"x*?\"<>|", "x______"}};
-    for (const auto& [navn, fil] : tilfaelde)
-        EXPECT_EQ(THistorik::SikkertNavn(navn), fil) << navn.toStdString();
-}
-
-TEST(Historik, GamesAreAddedAndDamagedLinesSkipped) {
-    QTemporaryDir dir;
-    const THistorik h(dir.filePath(QStringLiteral("Historik")));
-    const THistorikSpil a = Spil(0, 240, 2, 4, 12.5), b = Spil(5, 301);
-    ASSERT_TRUE(h.Tilfoej(QStringLiteral("Ida"), a));
-    ASSERT_TRUE(h.Tilfoej(QStringLiteral("Ida"), b));
-    ASSERT_TRUE(h.Tilfoej(QStringLiteral("Bo/Bo"), b));
-    EXPECT_EQ(h.Personer(), (QStringList{"Bo_Bo", "Ida"}));
-    const THistorik::TLaest l = h.Laes(QStringLiteral("Ida"));
-    EXPECT_EQ(l.skadede, 0);
-    ASSERT_EQ(l.spil.size(), 2u);
-    EXPECT_EQ(l.spil[0], a);
-    EXPECT_EQ(l.spil[1], b);
-    EXPECT_TRUE(Indhold(h.Fil(QStringLiteral("Ida"))).startsWith(THistorik::Hoved));
-
-    const QByteArray godt = THistorik::Linje(b);
-    const std::vector<std::pair<const char*, QByteArray>> skadede = {
-        {"too few fields", "2025-03-01T12:00:00,240,1,2"},
-        {"no date", "i går,240,1,2,,"},
-        {"placement beyond the participants", "2025-03-01T12:00:00,240,3,2,,"},
-        {"five participants", "2025-03-01T12:00:00,240,1,5,,"},
-        {"negative loss", "2025-03-01T12:00:00,240,1,2,-3.0,"},
-        {"total not a number", "2025-03-01T12:00:00,2x0,1,2,,"},
-        {"binary", QByteArray("\x01\xff,\x00", 4)},
-    };
-    for (const auto& [hvad, linje] : skadede) {
-        SCOPED_TRACE(hvad);
-        const THistorik::TLaest r = THistorik::Fortolk(QByteArray(THistorik::Hoved) + '\n' + godt +
-                                                       '\n' + linje + '\n' + godt);
-        EXPECT_EQ(r.skadede, 1);
-        EXPECT_EQ(r.spil.size(), 2u);
-    }
-    // A damaged file is kept as it is; a new game is added after it.
-    QFile f(h.Fil(QStringLiteral("Ida")));
-    ASSERT_TRUE(f.open(QIODevice::Append));
-    f.write("skrald");
-    f.close();
-    ASSERT_TRUE(h.Tilfoej(QStringLiteral("Ida"), a));
-    const THistorik::TLaest r = h.Laes(QStringLiteral("Ida"));
-    EXPECT_EQ(r.skadede, 1);
-    ASSERT_EQ(r.spil.size(), 3u);
-    EXPECT_EQ(r.spil[2], a);
-}
-
-// A writer killed at random moments leaves the old file or the new one, never half of one.
-TEST(Historik, SurvivesAKillWhileWriting) {
-    QTemporaryDir dir;
-    const THistorik h(dir.filePath(QStringLiteral("Historik")));
-    for (int i = 0; i < 300; ++i)
-        ASSERT_TRUE(h.Tilfoej(QStringLiteral("Ida"), Spil(i, 200 + i % 100)));
-    std::size_t foer = 300;
-    for (int runde = 0; runde < 12; ++runde) {
-        std::array<int, 2> ror{};
-        ASSERT_EQ(pipe(ror.data()), 0);
-        const pid_t barn = fork();
-        ASSERT_GE(barn, 0);
-        if (barn == 0) {
-            close(ror[0]);
-            for (int i = 0;; ++i) {
-                if (!h.Tilfoej(QStringLiteral("Ida"), Spil(i, 250))) _exit(3);
-                if (write(ror[1], "x", 1) != 1) _exit(4);
-            }
-        }
-        close(ror[1]);
-        // A loaded machine may not start the writer within a short wait: every other kill
-        // comes after its first finished game.
-        char x = 0;
-        if (runde % 2 == 1) {
-            ASSERT_EQ(read(ror[0], &x, 1), 1) << "the writer failed";
-        }
-        usleep(static_cast<useconds_t>(3000 + 2500 * runde));
-        kill(barn, SIGKILL);
-        close(ror[0]);
-        int status = 0;
-        waitpid(barn, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
-        const THistorik::TLaest l = h.Laes(QStringLiteral("Ida"));
-        EXPECT_EQ(l.skadede, 0) << "round " << runde;
-        EXPECT_GE(l.spil.size(), foer) << "round " << runde;
-        EXPECT_TRUE(Indhold(h.Fil(QStringLiteral("Ida"))).endsWith('\n'));
-        foer = l.spil.size();
-    }
-    EXPECT_GT(foer, 300u) << "the writer got games in between";
-}
 
 TEST(Udvikling, MovingAverageOfTen) {
     const std::vector<double> x = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
@@ -292,7 +190,7 @@ TEST(Historik, AFinishedGameIsKeptForEveryPerson) {
         m.Kvi->Meld(m.Kvi->Rec().KviNr);
         ASSERT_TRUE(VentPaaComputere(m));
     }
-    const THistorik h(m.HistorikDir());
+    const THistorik h(m.Filer().HistorikDir());
     EXPECT_EQ(h.Personer(), (QStringList{"Anders", "Ida"}));
     for (const auto& [s, navn] : {std::pair{1, "Ida"}, std::pair{3, "Anders"}}) {
         const THistorik::TLaest l = h.Laes(QString::fromLatin1(navn));

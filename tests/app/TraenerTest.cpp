@@ -199,7 +199,7 @@ TEST(Traener, TheSettingOffHidesAllThree) {
 TEST(Traener, TheSettingIsKeptBesideTheOldSettingsFile) {
     {
         Program p;
-        QFile f(p.m().optFilnavn);
+        QFile f(p.m().Filer().optFilnavn);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("2\n150\n120\n0\n1\n");
         f.close();
@@ -209,10 +209,10 @@ TEST(Traener, TheSettingIsKeptBesideTheOldSettingsFile) {
         EXPECT_EQ(p.k()->dataBog->currentIndex(), 2) << "the old file read as before";
         p.k()->traenerCheck->setChecked(false);
         p.m().close();
-        QFile gammel(p.m().optFilnavn);
+        QFile gammel(p.m().Filer().optFilnavn);
         ASSERT_TRUE(gammel.open(QIODevice::ReadOnly));
         EXPECT_EQ(QString::fromLatin1(gammel.readAll()).split('\n', Qt::SkipEmptyParts).size(), 5);
-        QFile ny(p.m().optDir + "traener.txt");
+        QFile ny(p.m().Filer().optDir + "traener.txt");
         ASSERT_TRUE(ny.open(QIODevice::ReadOnly));
         EXPECT_EQ(ny.readAll().trimmed(), "0");
         Probe(p.m()).LaesEgenskaber();
@@ -269,7 +269,7 @@ TEST(Traener, TheReviewAfterAGameListsTheCostliestFirst) {
     EXPECT_NEAR(regnskab.forventet - regnskab.beslutninger + regnskab.terninger, k.Rec().SUM[1],
                 1e-3);
     // The person's history keeps both the loss and the luck of the game.
-    const THistorik historik(p.m().HistorikDir());
+    const THistorik historik(p.m().Filer().HistorikDir());
     ASSERT_EQ(historik.Personer().size(), 1);
     const THistorik::TLaest gemt = historik.Laes(historik.Personer().front());
     ASSERT_EQ(gemt.spil.size(), 1u);

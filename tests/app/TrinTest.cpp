@@ -147,7 +147,7 @@ TEST(Luk, DuringTheComputersTurnsNothingIsLeftScheduled) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(Stilling(k) == efter) << "no step ran after closing";
     EXPECT_FALSE(k.TrinUrKoerer());
-    EXPECT_TRUE(QFile::exists(p.m().optFilnavn)) << "the settings are saved on closing";
+    EXPECT_TRUE(QFile::exists(p.m().Filer().optFilnavn)) << "the settings are saved on closing";
     EXPECT_FALSE(p.spoergsmaal.contains("Der er et spil i gang! Skal det gemmes?"))
         << "a game of computers only is not offered for saving";
 }
@@ -166,7 +166,8 @@ TEST(Luk, WithTheQuestionAnsweredNo) {
     EXPECT_EQ(p.spoergsmaal, QStringList{"Der er et spil i gang! Skal det gemmes?"});
     EXPECT_FALSE(p.m().isVisible());
     EXPECT_FALSE(p.m().Kvi->TrinVenter());
-    EXPECT_TRUE(QDir(p.m().spilDir).entryList({"*.kvi"}).isEmpty()) << "nothing saved after no";
+    EXPECT_TRUE(QDir(p.m().Filer().spilDir).entryList({"*.kvi"}).isEmpty())
+        << "nothing saved after no";
 }
 
 // Asked to save the game on closing, the user gives no name, or declines to overwrite another
@@ -177,7 +178,7 @@ TEST(Luk, AGameTheUserWantedKeptButWasNotKeepsTheWindowOpen) {
     p.Panel({false, true});
     p.m().HeltNytSpil(true);
     TMainformProbe(p.m()).KastKnap(1);
-    QFile andet(p.m().spilDir + "Andet.kvi");
+    QFile andet(p.m().Filer().spilDir + "Andet.kvi");
     ASSERT_TRUE(andet.open(QIODevice::WriteOnly));
     andet.write("et andet spil");
     andet.close();
@@ -206,7 +207,7 @@ TEST(Luk, AGameTheUserWantedKeptButWasNotKeepsTheWindowOpen) {
     p.m().close();
     TModalForm::Svar = svar;
     EXPECT_FALSE(p.m().isVisible());
-    EXPECT_TRUE(QFile::exists(p.m().spilDir + "Aftenspil.kvi"));
+    EXPECT_TRUE(QFile::exists(p.m().Filer().spilDir + "Aftenspil.kvi"));
 }
 
 TEST(Luk, DuringAnAutoPlayOnEveryCoreEndsTheRunFirst) {

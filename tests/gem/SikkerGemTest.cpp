@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Filer.h"
+#include "BilledFil.h"
 #include "Fordeling.h"
 #include "Historik.h"
 #include "Indstillinger.h"

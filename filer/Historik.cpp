@@ -2,8 +2,7 @@
 #include "Historik.h"
 
 #include "Filer.h"
-#include "Fordeling.h"
-#include "KvintTyper.h"
+#include "KvintRegler.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,8 +44,7 @@ std::optional<THistorikSpil> LaesLinje(const QByteArray& linje) {
     THistorikSpil s;
     s.tid = QDateTime::fromString(QString::fromLatin1(f.at(0)), Qt::ISODate);
     if (!s.tid.isValid()) return std::nullopt;
-    if (!LaesTal(f.at(1), 0, TFordeling::MaxTotal, s.total) ||
-        !LaesTal(f.at(3), 1, MaxSA, s.deltagere) ||
+    if (!LaesTal(f.at(1), 0, MaxSkemaTotal, s.total) || !LaesTal(f.at(3), 1, MaxSA, s.deltagere) ||
         !LaesTal(f.at(2), 1, s.deltagere, s.placering) || !LaesDecimal(f.at(4), 0, s.tab) ||
         !LaesDecimal(f.at(5), -kStoersteTal, s.held))
         return std::nullopt;

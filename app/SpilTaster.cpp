@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -194,16 +195,36 @@ void TSpilVisning::VisRaad(const QString& tekst) {
     // The whole advice, for a window too narrow to show its line.
     status_.setToolTip(tekst);
     raadVist_ = true;
+    raadHold_ = HoldteTerninger();
+}
+
+void TSpilVisning::HoldSkiftet() {
+    if (!raadVist_ || holdTjek_) return;
+    // Looked at once the input is handled: working a suggestion out holds dice for a moment and
+    // puts them back.
+    holdTjek_ = true;
+    QMetaObject::invokeMethod(
+        &w_,
+        [this] {
+            holdTjek_ = false;
+            // The guide's figures are for the dice, not the hold: they stay.
+            if (raadVist_ && HoldteTerninger() != raadHold_) GlemHoldRaad();
+        },
+        Qt::QueuedConnection);
 }
 
 void TSpilVisning::GlemRaad() {
+    GlemHoldRaad();
+    if (Vinduer().MeldForm) Vinduer().MeldForm->RydTraener();
+}
+
+void TSpilVisning::GlemHoldRaad() {
     raadVenter_ = false;
     Kvi->MarkerRaad(0);
     if (std::exchange(raadVist_, false)) {
         Info(QString());
         status_.setToolTip(QString());
     }
-    if (Vinduer().MeldForm) Vinduer().MeldForm->RydTraener();
 }
 
 void TSpilVisning::PerfektKlar() {

@@ -104,6 +104,7 @@ void TSpilVisning::ForbindKvi() {
         KviHentSlut(a, r, t);
     };
     Kvi->OnMusOver = [this](QObject*, std::int32_t nr) { KviMusOver(nr); };
+    Kvi->OnHoldSkift = [this](QObject*) { HoldSkiftet(); };
     Kvi->OnSpilSlut = [this](QObject*, std::uint8_t nr, std::int32_t p, double g) {
         KviSpilSlut(nr, p, g);
     };

@@ -143,7 +143,13 @@ private:
     int tastMaerke_ = 0; // the category marked by keys, 0 for none
 
     void VisRaad(const QString& tekst);
+    // The advice priced the hold it was given for: another hold takes it away.
+    void HoldSkiftet();
+    // The coach's words in the status bar and its marks on the dice go.
+    void GlemHoldRaad();
     bool raadVist_ = false;   // the status bar shows the coach's words
+    int raadHold_ = 0;        // the hold the words were for
+    bool holdTjek_ = false;   // a look at the hold is queued
     bool raadVenter_ = false; // the hold advice waits for the table
 
     QMainWindow& w_;

@@ -73,8 +73,9 @@ void TKvint::VisHoldt(int nr, bool held) {
     selected_[static_cast<std::size_t>(nr)] = held;
     // A full paint draws every frame again and a press shows the look to come: neither holds.
     const bool holdt = TernSelected(static_cast<std::uint8_t>(nr));
-    if (std::exchange(meldtHoldt_[static_cast<std::size_t>(nr)], holdt) != holdt)
-        MeldTerning(nr, true);
+    if (std::exchange(meldtHoldt_[static_cast<std::size_t>(nr)], holdt) == holdt) return;
+    MeldTerning(nr, true);
+    if (OnHoldSkift) OnHoldSkift(this);
 }
 
 void TKvint::MeldTerning(int nr, bool holdt) {

@@ -28,6 +28,8 @@ public:
 
     TNotifyEvent OnPaint;
     TOverMus OnMusOver;
+    // A die was held or released, by whatever means.
+    TNotifyEvent OnHoldSkift;
 
     // The windows read the game's record; only the game writes it.
     const TKvintRec& Rec() const { return TKvintSpil::Kvi; }

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTest>
 #include <cmath>
 
 namespace {
@@ -169,6 +170,40 @@ TEST(Traener, HoldAdviceMarksTheDiceAndHoldsNothing) {
         << status.toStdString();
     probe.KastKnap(2);
     EXPECT_EQ(k.Raad(), 0) << "a throw clears the marks";
+}
+
+// The advice priced one hold: a hold changed by a key or on the dice takes its words and marks
+// away.
+TEST(Traener, AnotherHoldTakesTheHoldAdviceAway) {
+    Traener p;
+    const TMainformProbe probe(p.m());
+    TKvint& k = *p.m().Kvi;
+    probe.KastKnap(1);
+    k.InitKast(6, 6, 6, 6, 2);
+    const auto raad = [&] {
+        k.DeselectAlle();
+        probe.RaadOmTerninger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(p.m().statusBar()->currentMessage().startsWith("Perfekt spil: hold"));
+        EXPECT_NE(k.Raad(), 0);
+    };
+    const auto vaek = [&](const char* hvordan) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(p.m().statusBar()->currentMessage(), QString()) << hvordan;
+        EXPECT_EQ(p.m().statusBar()->toolTip(), QString()) << hvordan;
+        EXPECT_EQ(k.Raad(), 0) << hvordan;
+    };
+    raad();
+    QTest::keyClick(p.m().focusWidget() ? p.m().focusWidget() : &p.m(), Qt::Key_6);
+    ASSERT_TRUE(k.TernSelected(1));
+    vaek("the key 6");
+    raad();
+    k.SelectTerning(5);
+    vaek("a die");
+    // Worked out again for the same hold, it stays.
+    raad();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p.m().statusBar()->currentMessage().startsWith("Perfekt spil: hold"));
 }
 
 // With the coach off: no columns in the guide, no advice command, no review.

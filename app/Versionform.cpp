@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Versionform.h"
 
+#include "KvintVersion.h"
+
 #include "Knabber.h"
 #include "Stile.h"
 
@@ -29,7 +31,8 @@ Tversionform::Tversionform(QWidget* parent)
     connect(LukKnap, &QPushButton::clicked, this, &QDialog::accept);
     auto* l = new QVBoxLayout(this);
     l->addWidget(NavnKnap, 0, Qt::AlignHCenter);
-    l->addWidget(new QLabel(QStringLiteral("2024: Version 2.5"), this), 0, Qt::AlignHCenter);
+    l->addWidget(new QLabel(QStringLiteral("Version %1").arg(QLatin1String(KvintVersion)), this), 0,
+                 Qt::AlignHCenter);
     l->addWidget(new QLabel(QStringLiteral("64 bit udgave"), this), 0, Qt::AlignHCenter);
     l->addWidget(LukKnap);
 }

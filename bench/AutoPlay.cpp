@@ -2,11 +2,13 @@
 // Plays many games with computer players only and prints the statistics of the series.
 #include "Katalog.h"
 #include "KvintSpil.h"
+#include "KvintVersion.h"
 #include "PerfektLager.h"
 #include "Random.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -31,17 +33,19 @@ struct TValg {
     bool samlFordeling = true;
 };
 
-int Usage() {
+// The usage on standard output for --help, else on standard error after a wrong argument.
+int Usage(bool hjaelp = false) {
     std::fprintf(
-        stderr,
+        hjaelp ? stdout : stderr,
         "usage: kvint-autoplay [--games N] [--players a,b,c,d] [--bonus 50|100] [--seed S] "
         "[--jobs J] [--fordeling FILE] [--uden-fordeling]\n"
+        "       kvint-autoplay --help | --version\n"
         "  N from 1 to 2000000000; 1 to 4 players, each a catalogue index 0..23, -1 for a "
         "person's default style, p for a perfect player or v for one who plays to win; J workers "
         "from 1 to 256 (default: one per core, 1 plays the games one after the other); "
         "--fordeling writes the spread of totals, the category averages and the shares as CSV; "
         "--uden-fordeling collects none (to time what collecting costs)\n");
-    return 2;
+    return hjaelp ? 0 : 2;
 }
 
 bool Heltal(const std::string& s, long long lo, long long hi, long long& out) {
@@ -126,8 +130,17 @@ bool SkrivFordeling(const std::string& fil, const std::string& csv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (std::find(args.begin(), args.end(), "--help") != args.end()) return Usage(true);
+    if (std::find(args.begin(), args.end(), "--version") != args.end()) {
+        std::printf("kvint-autoplay %s\n", KvintVersion);
+        return 0;
+    }
     TValg valg;
-    if (!LaesValg(argc, argv, valg)) return Usage();
+    if (!LaesValg(argc, argv, valg)) {
+        std::fprintf(stderr, "kvint-autoplay: an unknown option or a value out of range\n");
+        return Usage();
+    }
 
     TKvintSpil kvi;
     if (valg.fastSeed) RandSeed(valg.seed);

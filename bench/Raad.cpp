@@ -1,16 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kvint-raad: the coach's prices of the choices of a written position, from the command line.
+#include "KvintVersion.h"
 #include "PerfektLager.h"
 #include "RaadKommando.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+        std::fputs(RaadKommando::Brug().c_str(), stdout);
+        return 0;
+    }
+    if (std::find(args.begin(), args.end(), "--version") != args.end()) {
+        std::printf("kvint-raad %s\n", KvintVersion);
+        return 0;
+    }
     TRaadValg valg;
     std::string fejl;
     if (!RaadKommando::Laes(args, valg, fejl)) {
@@ -26,9 +36,9 @@ int main(int argc, char** argv) {
     lager.Bestil();
     if (lager.Beregner())
         std::fprintf(stderr,
-                     "kvint-raad: tabellerne for perfekt spil beregnes (kun første gang)\n");
+                     "kvint-raad: working out the tables for perfect play (the first time only)\n");
     while (!lager.Afledt(ChanceRegel())) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    if (!lager.Gemt()) std::fprintf(stderr, "kvint-raad: tabellerne kunne ikke gemmes\n");
+    if (!lager.Gemt()) std::fprintf(stderr, "kvint-raad: the tables could not be saved\n");
     const std::string svar = RaadKommando::Svar(valg, *lager.Tabel(), *lager.Afledt(ChanceRegel()));
     std::fputs(svar.c_str(), stdout);
     return 0;

@@ -23,12 +23,12 @@ bool Kategorier(const std::string& s, std::uint16_t& brugt, std::string& fejl) {
         const std::size_t komma = s.find(',', start);
         long c = 0;
         if (!Heltal(s.substr(start, komma - start), 1, AntalMeld, c)) {
-            fejl = "--brugt: kategorierne er numre fra 1 til 16, adskilt af komma";
+            fejl = "--brugt: the categories are numbers from 1 to 16, separated by commas";
             return false;
         }
         const auto bit = static_cast<std::uint16_t>(1u << (c - 1));
         if (brugt & bit) {
-            fejl = "--brugt: kategori " + std::to_string(c) + " er nævnt to gange";
+            fejl = "--brugt: category " + std::to_string(c) + " is named twice";
             return false;
         }
         brugt = static_cast<std::uint16_t>(brugt | bit);
@@ -52,11 +52,12 @@ std::string Tal(double v, int decimaler, bool komma) {
 namespace RaadKommando {
 
 std::string Brug() {
-    return "brug: kvint-raad --brugt 1,4,7,15 --oevre 12 --terninger 66613 --kast 2 [--point 57] "
+    return "usage: kvint-raad --brugt 1,4,7,15 --oevre 12 --terninger 66613 --kast 2 [--point 57] "
            "[--bonus 100|50] [--kvint] [--json]\n"
-           "  --brugt: de brugte kategorier (1-16, kommasepareret, kan være tom); --oevre: øvre "
-           "sum indtil nu; --terninger: fem cifre 1-6; --kast: kast taget, 1-3; --point: point på "
-           "skemaet (0); --kvint: Kvint er meldt med point\n";
+           "       kvint-raad --help | --version\n"
+           "  --brugt: the categories used (1-16, comma-separated, may be empty); --oevre: the "
+           "upper sum so far; --terninger: five digits 1-6; --kast: throws taken, 1-3; --point: "
+           "points on the sheet (0); --kvint: Kvint has been entered with points\n";
 }
 
 bool Laes(const std::vector<std::string>& args, TRaadValg& v, std::string& fejl) {
@@ -73,8 +74,8 @@ bool Laes(const std::vector<std::string>& args, TRaadValg& v, std::string& fejl)
             continue;
         }
         if (i + 1 >= args.size()) {
-            fejl =
-                navn.rfind("--", 0) == 0 ? navn + ": mangler en værdi" : "ukendt argument: " + navn;
+            fejl = navn.rfind("--", 0) == 0 ? navn + ": a value is missing"
+                                            : "unknown argument: " + navn;
             return false;
         }
         const std::string& vaerdi = args[++i];
@@ -84,14 +85,14 @@ bool Laes(const std::vector<std::string>& args, TRaadValg& v, std::string& fejl)
             harBrugt = true;
         } else if (navn == "--oevre") {
             if (!Heltal(vaerdi, 0, 105, oevre)) {
-                fejl = "--oevre: et helt tal fra 0 til 105";
+                fejl = "--oevre: a whole number from 0 to 105";
                 return false;
             }
             harOevre = true;
         } else if (navn == "--terninger") {
             if (vaerdi.size() != AntalTern ||
                 vaerdi.find_first_not_of("123456") != std::string::npos) {
-                fejl = "--terninger: fem cifre fra 1 til 6, som 66613";
+                fejl = "--terninger: five digits from 1 to 6, like 66613";
                 return false;
             }
             for (int d = 0; d < AntalTern; ++d)
@@ -100,36 +101,36 @@ bool Laes(const std::vector<std::string>& args, TRaadValg& v, std::string& fejl)
             harTern = true;
         } else if (navn == "--kast") {
             if (!Heltal(vaerdi, 1, 3, n)) {
-                fejl = "--kast: 1, 2 eller 3";
+                fejl = "--kast: 1, 2 or 3";
                 return false;
             }
             v.kast = static_cast<int>(n);
             harKast = true;
         } else if (navn == "--point") {
             if (!Heltal(vaerdi, 0, 2000, point)) {
-                fejl = "--point: et helt tal fra 0 til 2000";
+                fejl = "--point: a whole number from 0 to 2000";
                 return false;
             }
         } else if (navn == "--bonus") {
             if (vaerdi != "100" && vaerdi != "50") {
-                fejl = "--bonus: 100 eller 50";
+                fejl = "--bonus: 100 or 50";
                 return false;
             }
             v.bonusKvi = vaerdi == "100" ? 100 : 50;
         } else {
-            fejl = "ukendt argument: " + navn;
+            fejl = "unknown argument: " + navn;
             return false;
         }
     }
     if (!harBrugt || !harOevre || !harTern || !harKast) {
-        fejl = std::string("mangler ") + (!harBrugt   ? "--brugt"
+        fejl = std::string("missing ") + (!harBrugt   ? "--brugt"
                                           : !harOevre ? "--oevre"
                                           : !harTern  ? "--terninger"
                                                       : "--kast");
         return false;
     }
     if (v.brugt == 0xFFFF) {
-        fejl = "--brugt: alle 16 kategorier er brugt, der er intet at vælge";
+        fejl = "--brugt: all 16 categories are used, there is nothing to choose";
         return false;
     }
     int muligt = 0;
@@ -137,15 +138,15 @@ bool Laes(const std::vector<std::string>& args, TRaadValg& v, std::string& fejl)
         if (v.brugt & (1 << (f - 1))) muligt += AntalTern * f;
     if (oevre > muligt) {
         fejl = "--oevre: " + std::to_string(oevre) +
-               " er mere end de brugte øvre kategorier kan give (" + std::to_string(muligt) + ")";
+               " is more than the upper categories used can give (" + std::to_string(muligt) + ")";
         return false;
     }
     if (point < oevre) {
-        fejl = "--point: mindre end den øvre sum";
+        fejl = "--point: less than the upper sum";
         return false;
     }
     if (v.kvintMeldt && !(v.brugt & (1 << (mKvint - 1)))) {
-        fejl = "--kvint: Kvint (16) er ikke blandt de brugte kategorier";
+        fejl = "--kvint: Kvint (16) is not among the categories used";
         return false;
     }
     v.oevre = static_cast<int>(oevre);

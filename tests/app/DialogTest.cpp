@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Filform.h"
 #include "Infform.h"
+#include "KvintVersion.h"
 #include "NavnForm.h"
 #include "Spform.h"
+#include "Versionform.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -192,4 +195,13 @@ TEST(Dialog, MessagesAndQuestionsAreCentredOnTheMainWindow) {
         EXPECT_LE((m - hoved.frameGeometry().center()).manhattanLength(), 2)
             << m.x() << ", " << m.y();
     }
+}
+
+// The version box says the version the program was built as, the one the package has.
+TEST(Dialog, TheVersionBoxShowsTheBuildsVersion) {
+    const Tversionform v;
+    QStringList tekster;
+    for (const QLabel* l : v.findChildren<QLabel*>()) tekster << l->text();
+    EXPECT_TRUE(tekster.contains(QStringLiteral("Version %1").arg(QLatin1String(KvintVersion))))
+        << tekster.join(" | ").toStdString();
 }

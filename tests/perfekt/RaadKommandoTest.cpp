@@ -53,7 +53,7 @@ TEST(KvintRaad, WrongArgumentsAreNamed) {
         {"--brugt 1,1 --oevre 0 --terninger 66613 --kast 2", "to gange"},
         {"--brugt 1,,2 --oevre 0 --terninger 66613 --kast 2", "--brugt"},
         {"--brugt 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16 --oevre 0 --terninger 66613 --kast 2",
-         "alle 16"},
+         "all 16"},
         {"--brugt 1,4 --oevre 26 --terninger 66613 --kast 2", "(25)"},
         {"--brugt 1 --oevre -1 --terninger 66613 --kast 2", "--oevre"},
         {"--brugt 1 --oevre 0 --terninger 6661 --kast 2", "--terninger"},
@@ -63,10 +63,10 @@ TEST(KvintRaad, WrongArgumentsAreNamed) {
         {"--brugt 6 --oevre 30 --terninger 66613 --kast 1 --point 20", "--point"},
         {"--brugt 1 --oevre 0 --terninger 66613 --kast 1 --bonus 75", "--bonus"},
         {"--brugt 1 --oevre 0 --terninger 66613 --kast 1 --kvint", "--kvint"},
-        {"--brugt 1 --oevre 0 --terninger 66613", "mangler --kast"},
-        {"--brugt 1 --oevre 0 --kast 1", "mangler --terninger"},
-        {"--brugt 1 --oevre 0 --terninger 66613 --kast 1 --hurtig 1", "ukendt argument: --hurtig"},
-        {"--brugt 1 --oevre 0 --terninger 66613 --kast", "--kast: mangler en værdi"},
+        {"--brugt 1 --oevre 0 --terninger 66613", "missing --kast"},
+        {"--brugt 1 --oevre 0 --kast 1", "missing --terninger"},
+        {"--brugt 1 --oevre 0 --terninger 66613 --kast 1 --hurtig 1", "unknown argument: --hurtig"},
+        {"--brugt 1 --oevre 0 --terninger 66613 --kast", "--kast: a value is missing"},
     };
     for (const auto& t : tilfaelde) {
         TRaadValg v;

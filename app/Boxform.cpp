@@ -237,8 +237,11 @@ void Tboxform::StandardPanelet() {
 
 void Tboxform::NytStandardSpil() {
     if (!SpilGemt()) {
-        if (!Spoerg(QStringLiteral(
-                "Der er et spil i gang!\rSkal der startes et nyt spil alligevel?"))) {
+        const bool slut = SpilSlut && SpilSlut();
+        const char* tekst =
+            slut ? "Spillet er slut, men ikke gemt!\rSkal der startes et nyt spil alligevel?"
+                 : "Der er et spil i gang!\rSkal der startes et nyt spil alligevel?";
+        if (!Spoerg(QCoreApplication::translate("Tboxform", tekst))) {
             reject();
             return;
         }

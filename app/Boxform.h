@@ -31,6 +31,8 @@ public:
     std::function<bool(const QString& tekst)> Spoerg;
     // The game in the main window is saved, or has nothing to lose.
     std::function<bool()> SpilGemt;
+    // The game in the main window has ended.
+    std::function<bool()> SpilSlut;
     // Asks a computer turn in progress to stop.
     std::function<void()> StopSpil;
     TSpillerForm* galleri = nullptr;

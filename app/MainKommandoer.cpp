@@ -55,6 +55,10 @@ void Tmainform::Besked(const QString& tekst) const {
     Vinduer().infform->Vis(tekst);
 }
 
+QString Tmainform::Ugemt(const char* igang, const char* slut) const {
+    return QCoreApplication::translate("Tmainform", Kvi->GameOn() ? igang : slut);
+}
+
 bool Tmainform::AutospilKoerer() const {
     return autospil_ && autospil_->Koerer();
 }
@@ -84,8 +88,10 @@ void Tmainform::ByggHandlinger() {
         });
     };
     ANytSpil = spil("Nyt spil", "Ctrl+N", "Helt nyt spil: Ctrl+N", [this] {
-        if (!SpilGemt && !Spoerg(QStringLiteral(
-                             "Der er et spil i gang!\rSkal der startes et nyt spil alligevel?")))
+        if (!SpilGemt &&
+            !Spoerg(Ugemt("Der er et spil i gang!\rSkal der startes et nyt spil alligevel?",
+                          "Spillet er slut, men ikke gemt!\rSkal der startes et nyt spil "
+                          "alligevel?")))
             return;
         Kvi->KillTheGame = true;
         StartStraks = true;
@@ -304,8 +310,10 @@ void Tmainform::GemSpilSom() {
 
 void Tmainform::HentSpil() {
     if (!SpilGemt &&
-        !Spoerg(QStringLiteral("Det er midt i et spil!\rHvis spillet ikke er gemt, vil det gå "
-                               "tabt!\rSkal der hentes et andet spil alligevel?")))
+        !Spoerg(Ugemt("Det er midt i et spil!\rHvis spillet ikke er gemt, vil det gå "
+                      "tabt!\rSkal der hentes et andet spil alligevel?",
+                      "Spillet er slut, men ikke gemt, og det vil gå tabt!\rSkal der hentes et "
+                      "andet spil alligevel?")))
         return;
     Tfilform& f = *Vinduer().filform;
     f.setWindowTitle(QStringLiteral("Hent spil"));
@@ -353,8 +361,10 @@ bool Tmainform::LoadSpil(const QString& sti) {
 void Tmainform::NytKonSpil() {
     if (KviDel.DelAntal == 0) return;
     if (!SpilGemt &&
-        !Spoerg(QStringLiteral("Det er midt i et spil, hvis spillet ikke er gemt, vil det gå "
-                               "tabt!\rSkal der startes på et helt nyt spil alligevel?")))
+        !Spoerg(Ugemt("Det er midt i et spil, hvis spillet ikke er gemt, vil det gå "
+                      "tabt!\rSkal der startes på et helt nyt spil alligevel?",
+                      "Spillet er slut, men ikke gemt, og det vil gå tabt!\rSkal der startes på "
+                      "et helt nyt spil alligevel?")))
         return;
     SpilGemt = true;
     StartStraks = true;
@@ -380,8 +390,10 @@ void Tmainform::SpilVidere() {
 void Tmainform::Autospil(int antal) {
     if (AutospilKoerer()) return;
     if (!SpilGemt &&
-        !Spoerg(QStringLiteral("Det er midt i et spil! Hvis spillet ikke er gemt, vil det gå "
-                               "tabt!\rSkal der spilles autospil alligevel?")))
+        !Spoerg(Ugemt("Det er midt i et spil! Hvis spillet ikke er gemt, vil det gå "
+                      "tabt!\rSkal der spilles autospil alligevel?",
+                      "Spillet er slut, men ikke gemt, og det vil gå tabt!\rSkal der spilles "
+                      "autospil alligevel?")))
         return;
     SpilGemt = true;
     TagVentendePanel();
@@ -411,7 +423,8 @@ void Tmainform::ShowLogin() {
         return;
     }
     if (!SpilGemt &&
-        !Spoerg(QStringLiteral("Der er et spil i gang! Skal der startes et nyt spil alligevel?")))
+        !Spoerg(Ugemt("Der er et spil i gang! Skal der startes et nyt spil alligevel?",
+                      "Spillet er slut, men ikke gemt! Skal der startes et nyt spil alligevel?")))
         return;
     Kvi->KillTheGame = true;
     if (g.HentParty(TKvintFiler::PanelNavn(b.filnavn))) DelToSpil();

@@ -243,7 +243,8 @@ void Tmainform::closeEvent(QCloseEvent* e) {
     if (AutospilKoerer()) {
         autospil_->Stop();
     } else if (!(alleComputere && Kvi->GameOn()) && !SpilGemt) {
-        if (Vinduer().spform->Spoerg(QStringLiteral("Der er et spil i gang! Skal det gemmes?"))) {
+        if (Spoerg(Ugemt("Der er et spil i gang! Skal det gemmes?",
+                         "Spillet er slut, men ikke gemt! Skal det gemmes?"))) {
             GemSpil();
             // Asked to keep the game, and it was not kept (no name given, an overwrite declined,
             // a failed write): the window stays open with the game.

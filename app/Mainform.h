@@ -149,6 +149,8 @@ private:
     // `helt`: the place is the default one, and the whole window is brought onto the screen.
     void PlacerKlient(int venstre, int top, bool helt);
 
+    // The question for a game not saved: `igang` while it runs, `slut` once it has ended.
+    QString Ugemt(const char* igang, const char* slut) const;
     // Asks or tells through the program's own dialogs.
     bool Spoerg(const QString& tekst, Tspform::TForvalg forvalg = Tspform::TForvalg::Ja) const;
     void Besked(const QString& tekst) const;

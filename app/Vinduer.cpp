@@ -60,6 +60,7 @@ void ForbindDialoger(TVinduer& v) {
     b.KvintBonus = [&m] { return m.Kvi->BonusKvi(); };
     b.Spoerg = [&v](const QString& tekst) { return v.spform->Spoerg(tekst); };
     b.SpilGemt = [&m] { return m.SpilGemt; };
+    b.SpilSlut = [&m] { return !m.Kvi->GameOn(); };
     b.StopSpil = [&m] { m.Kvi->KillTheGame = true; };
     b.galleri = v.SpillerForm;
 

@@ -41,6 +41,34 @@ void HeleSpillet(Tmainform& m) {
 
 } // namespace
 
+// After the last entry the game is no longer going on: a question for the unsaved game says it
+// has ended, in every command that asks.
+TEST(Kommando, AnEndedUnsavedGameIsAskedAboutAsEnded) {
+    Program p;
+    p.Vis();
+    Tmainform& m = p.m();
+    const TMainformProbe probe(m);
+    HeleSpillet(m);
+    ASSERT_FALSE(m.Kvi->GameOn());
+    ASSERT_FALSE(m.SpilGemt);
+    p.svar = false;
+    p.box = [](Tboxform* b) {
+        b->NytStandardSpil();
+        return int(QDialog::Rejected);
+    };
+    for (QAction* a :
+         {probe->ANytSpil, probe->AKonSpil, probe->AHentSpil, probe->AAuto[1], probe->ALogin}) {
+        p.spoergsmaal.clear();
+        a->trigger();
+        ASSERT_EQ(p.spoergsmaal.size(), 1) << a->text().toStdString();
+        EXPECT_TRUE(p.spoergsmaal[0].startsWith("Spillet er slut, men ikke gemt"))
+            << a->text().toStdString() << ": " << p.spoergsmaal[0].toStdString();
+    }
+    p.spoergsmaal.clear();
+    m.close();
+    EXPECT_EQ(p.spoergsmaal, QStringList{"Spillet er slut, men ikke gemt! Skal det gemmes?"});
+}
+
 TEST(Kommando, SaveAsThenLoadRestoresTheGame) {
     Program p;
     p.Vis();

@@ -50,7 +50,7 @@ TEST(KvintRaad, WrongArgumentsAreNamed) {
         const char* naevnt;
     } tilfaelde[] = {
         {"--brugt 1,17 --oevre 0 --terninger 66613 --kast 2", "--brugt"},
-        {"--brugt 1,1 --oevre 0 --terninger 66613 --kast 2", "to gange"},
+        {"--brugt 1,1 --oevre 0 --terninger 66613 --kast 2", "named twice"},
         {"--brugt 1,,2 --oevre 0 --terninger 66613 --kast 2", "--brugt"},
         {"--brugt 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16 --oevre 0 --terninger 66613 --kast 2",
          "all 16"},

@@ -218,16 +218,16 @@ void Tmainform::VaelgDeltagere() {
         g.Genkald(KviDel, BilListe);
         return;
     }
-    if (!Kvi->GameOn()) {
+    if (!Kvi->GameOn() && Kvi->Rec().SpilNr == 0) {
         DelToSpil();
         NavnForandret = true;
         return;
     }
-    // The window shows the participants who play the game on; a new panel either starts a new
-    // game now or waits for the next one.
+    // The window shows the participants who play the game on, or whose finished game's results
+    // stand: a new panel either starts a new game now or waits for the next one.
     if (Spoerg(QStringLiteral("Start et nyt spil med de valgte deltagere nu?"))) {
         DelToSpil();
-        Kvi->KillTheGame = true;
+        Kvi->KillTheGame = Kvi->GameOn();
         StartStraks = true;
         HeltNytSpil(true);
         NavnForandret = true;

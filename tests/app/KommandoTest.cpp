@@ -24,23 +24,6 @@
 #include <set>
 #include <utility>
 
-namespace {
-
-// The person plays one turn with the evaluation's advice; the computers follow.
-void Tur(Tmainform& m) {
-    Probe(m).KastKnap(1);
-    for (int k = 2; m.Kvi->VurderSelect() == 0; ++k)
-        Probe(m).KastKnap(k); // the third throw always decides
-    m.Kvi->Meld(m.Kvi->Rec().KviNr);
-    EXPECT_TRUE(VentPaaComputere(m));
-}
-
-void HeleSpillet(Tmainform& m) {
-    while (m.Kvi->Rec().SpilOn) Tur(m);
-}
-
-} // namespace
-
 // After the last entry the game is no longer going on: a question for the unsaved game says it
 // has ended, in every command that asks.
 TEST(Kommando, AnEndedUnsavedGameIsAskedAboutAsEnded) {

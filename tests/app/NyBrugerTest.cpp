@@ -317,17 +317,20 @@ TEST(Traener, TheReviewSizesItsColumnsByTheirContents) {
     f.hide();
 }
 
+// Bente's panel of three: a person and two computers.
+int NytPanel(TSpillerForm* g) {
+    g->NytPanel();
+    g->TilfoejPerson(4);
+    g->TilfoejComputer(7);
+    g->TilfoejComputer(8);
+    g->BevarOgLuk();
+    return g->result();
+}
+
 // Kept during a game, a new panel asks; "Nej" keeps the game and the window showing who plays
 // it until the next new game, "Ja" starts a new game with the new panel.
 TEST(Galleri, ANewPanelDuringAGameAsksForANewGame) {
-    const auto nytPanel = [](TSpillerForm* g) {
-        g->NytPanel();
-        g->TilfoejPerson(4);
-        g->TilfoejComputer(7);
-        g->TilfoejComputer(8);
-        g->BevarOgLuk();
-        return g->result();
-    };
+    const auto nytPanel = NytPanel;
     {
         Bruger p;
         p.galleri = nytPanel;
@@ -362,6 +365,49 @@ TEST(Galleri, ANewPanelDuringAGameAsksForANewGame) {
         EXPECT_EQ(p.probe->Bil->AntalFelter(), 3);
         EXPECT_TRUE(p.w.NavnForandret) << "the new panel is saved with the game";
     }
+}
+
+// The results of a finished game keep the names of those who played it: a new panel asks as
+// during a game, and "Nej" leaves every name standing until the next new game.
+TEST(Galleri, AFinishedGamesResultsKeepTheirPlayersNames) {
+    Bruger p;
+    HeleSpillet(p.w);
+    ASSERT_FALSE(p.w.Kvi->GameOn());
+    const auto navne = [&p] {
+        QStringList l{p.probe->infoLabel->text()};
+        for (int c = 3; c <= 14; ++c) l << p.Celle(p.probe->Skema, c);
+        for (TSkema* s : {p.probe->PointSkema, p.probe->MeldSkema, p.probe->konSkema})
+            for (int c = 0; c < s->CelleAntal(); ++c) l << p.Celle(s, c);
+        return l.join(" | ");
+    };
+    const QString foer = navne();
+    ASSERT_TRUE(foer.startsWith("Flest point ialt: ")) << foer.toStdString();
+    p.galleri = NytPanel;
+    p.svar = false;
+    p.probe->AGaleri->trigger();
+    ASSERT_EQ(p.spoergsmaal.join(" / ").toStdString(),
+              "Start et nyt spil med de valgte deltagere nu?");
+    EXPECT_EQ(navne().toStdString(), foer.toStdString());
+    EXPECT_EQ(p.probe->Bil->AntalFelter(), 4);
+    p.w.SpilGemt = true;
+    p.probe->ANytSpil->trigger();
+    EXPECT_EQ(p.w.Kvi->AntalSpillere(), 3) << "the next new game brings the new panel";
+    EXPECT_EQ(p.Celle(p.probe->MeldSkema, 3), GetCompNavn(7));
+    // "Ja" after a finished game starts the new one at once
+    HeleSpillet(p.w);
+    p.spoergsmaal.clear();
+    p.svar = true;
+    p.galleri = [](TSpillerForm* g) {
+        g->NytPanel();
+        g->TilfoejPerson(5);
+        g->TilfoejComputer(9);
+        g->BevarOgLuk();
+        return g->result();
+    };
+    p.probe->AGaleri->trigger();
+    ASSERT_EQ(p.spoergsmaal.size(), 1);
+    EXPECT_TRUE(p.w.Kvi->GameOn());
+    EXPECT_EQ(p.w.Kvi->AntalSpillere(), 2);
 }
 
 // "Top 5" during auto-play: no action while a computer is in turn.

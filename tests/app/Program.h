@@ -19,12 +19,12 @@
 
 namespace {
 
-// Auto-play runs beside the window: its event loop turns until the run has ended.
 // The game under the window, to set a position up in its record: the window only reads it.
 inline TKvintSpil& Spillet(Tmainform& m) {
     return *m.Kvi;
 }
 
+// Auto-play runs beside the window: its event loop turns until the run has ended.
 inline bool VentPaaAutospil(Tmainform& m) {
     const TMainformProbe probe(m);
     const QDeadlineTimer frist(600000);
@@ -45,6 +45,19 @@ inline bool VentPaaComputere(Tmainform& m) {
 inline bool Autospil(Tmainform& m, int nr) {
     TMainformProbe(m)->AAuto[static_cast<std::size_t>(nr)]->trigger();
     return VentPaaAutospil(m);
+}
+
+// The person plays one turn with the evaluation's advice; the computers follow.
+inline void Tur(Tmainform& m) {
+    Probe(m).KastKnap(1);
+    for (int k = 2; m.Kvi->VurderSelect() == 0; ++k)
+        Probe(m).KastKnap(k); // the third throw always decides
+    m.Kvi->Meld(m.Kvi->Rec().KviNr);
+    EXPECT_TRUE(VentPaaComputere(m));
+}
+
+inline void HeleSpillet(Tmainform& m) {
+    while (m.Kvi->Rec().SpilOn) Tur(m);
 }
 
 // A fresh program with its own data folder; dialogs are answered by `svar` and recorded.

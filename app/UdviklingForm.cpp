@@ -4,6 +4,7 @@
 #include "Diagram.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QChartView>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -38,11 +39,26 @@ QLineSeries* Linje(const QString& navn, const QList<QPointF>& punkter, const QPe
     return s;
 }
 
+// Games are whole: a tick at every game, or at every 2nd, 5th, 10th, ... so that about ten are
+// shown, never between two games.
+void HeleSpil(QValueAxis& x, int antal) {
+    static constexpr int kTrin[] = {1, 2, 5};
+    int skridt = 1, tier = 1;
+    for (int i = 1; (antal - 1) / skridt > 10; ++i) {
+        if (i % 3 == 0) tier *= 10;
+        skridt = kTrin[i % 3] * tier;
+    }
+    x.setTickType(QValueAxis::TicksDynamic);
+    x.setTickAnchor(0);
+    x.setTickInterval(skridt);
+    x.setLabelFormat(QStringLiteral("%.0f"));
+}
+
 // The series on a chart of games 1..antal and values up to `top`.
 void Tegn(QChart& d, int antal, const QString& yTitel, double top,
           const QList<QAbstractSeries*>& serier) {
     auto* x = Akse(QStringLiteral("Spil nr."), 1, std::max(2, antal));
-    RundeTal(*x, 0);
+    HeleSpil(*x, antal);
     auto* y = Akse(yTitel, 0, std::max(1.0, top * 1.1));
     RundeTal(*y, 0);
     d.addAxis(x, Qt::AlignBottom);
@@ -52,6 +68,11 @@ void Tegn(QChart& d, int antal, const QString& yTitel, double top,
         s->attachAxis(x);
         s->attachAxis(y);
     }
+}
+
+QString SnitNavn() {
+    return QCoreApplication::translate("TUdviklingForm", "Gennemsnit af op til %1 spil")
+        .arg(TUdviklingForm::SnitAf);
 }
 
 QString Tidspunkt(const QDateTime& t) {
@@ -102,11 +123,12 @@ QList<QPointF> TUdviklingForm::GlidendeSnit(const std::vector<double>& xs,
                                             const std::vector<double>& ys, int n) {
     QList<QPointF> ud;
     if (n < 1 || ys.size() != xs.size()) return ud;
+    // Until there are n games, the average is over the games so far.
     double sum = 0;
     for (std::size_t i = 0; i < ys.size(); ++i) {
         sum += ys[i];
         if (i >= static_cast<std::size_t>(n)) sum -= ys[i - static_cast<std::size_t>(n)];
-        if (i + 1 >= static_cast<std::size_t>(n)) ud << QPointF(xs[i], sum / n);
+        ud << QPointF(xs[i], sum / static_cast<double>(std::min<std::size_t>(i + 1, n)));
     }
     return ud;
 }
@@ -170,7 +192,7 @@ void TUdviklingForm::VisPerson(const QString& navn) {
     Ryd(pd);
     QList<QAbstractSeries*> pointSerier{
         Linje(QStringLiteral("Point"), pointPunkter, QPen(Farve(1).lighter(150), 1)),
-        Linje(QStringLiteral("Gennemsnit af %1 spil").arg(SnitAf), GlidendeSnit(nr, point, SnitAf),
+        Linje(SnitNavn(), GlidendeSnit(nr, point, SnitAf),
               QPen(Farve(1), 2.5))};
     double pointTop = 0;
     if (bedst >= 0) {
@@ -189,7 +211,7 @@ void TUdviklingForm::VisPerson(const QString& navn) {
     Tegn(td, antal, QStringLiteral("Point tabt"),
          tab.empty() ? 0 : *std::max_element(tab.begin(), tab.end()),
          {Linje(QStringLiteral("Forventet tab"), tabPunkter, QPen(Farve(2).lighter(150), 1)),
-          Linje(QStringLiteral("Gennemsnit af %1 spil").arg(SnitAf),
+          Linje(SnitNavn(),
                 GlidendeSnit(tabNr, tab, SnitAf), QPen(Farve(2), 2.5))});
 
     QStringList tekst;

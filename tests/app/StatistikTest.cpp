@@ -35,14 +35,26 @@ template <class T> T* Serie(QChartView* v, const QString& navn) {
     return nullptr;
 }
 
+// Where the game axis's ticks stand: their anchor and step, checked to be whole games.
+std::pair<double, double> SpilAkse(QChartView* v) {
+    for (QAbstractAxis* a : v->chart()->axes(Qt::Horizontal))
+        if (auto* x = qobject_cast<QValueAxis*>(a)) {
+            EXPECT_EQ(x->tickType(), QValueAxis::TicksDynamic);
+            EXPECT_EQ(x->labelFormat(), "%.0f");
+            return {x->tickAnchor(), x->tickInterval()};
+        }
+    return {-1, -1};
+}
+
 } // namespace
 
 TEST(Udvikling, MovingAverageOfTen) {
     const std::vector<double> x = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     const std::vector<double> y = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 10};
     const QList<QPointF> s = TUdviklingForm::GlidendeSnit(x, y, 10);
-    EXPECT_EQ(s, (QList<QPointF>{{10, 55}, {11, 65}, {12, 64}}));
-    EXPECT_TRUE(TUdviklingForm::GlidendeSnit({1, 2}, {5, 6}, 10).isEmpty()) << "fewer than ten";
+    EXPECT_EQ(s.mid(9), (QList<QPointF>{{10, 55}, {11, 65}, {12, 64}}));
+    EXPECT_EQ(s.mid(0, 3), (QList<QPointF>{{1, 10}, {2, 15}, {3, 20}})) << "the games so far";
+    EXPECT_EQ(TUdviklingForm::GlidendeSnit({1, 2}, {5, 6}, 10), (QList<QPointF>{{1, 5}, {2, 5.5}}));
     EXPECT_EQ(TUdviklingForm::GlidendeSnit({4}, {7}, 1), (QList<QPointF>{{4, 7}}));
 }
 
@@ -72,11 +84,12 @@ TEST(Udvikling, TheWindowShowsTheHistory) {
     EXPECT_EQ(w.Tabel->rowCount(), 30);
 
     const auto* point = Serie<QLineSeries>(w.PointDiagram, QStringLiteral("Point"));
-    const auto* snit = Serie<QLineSeries>(w.PointDiagram, QStringLiteral("Gennemsnit af 10 spil"));
+    const auto* snit =
+        Serie<QLineSeries>(w.PointDiagram, QStringLiteral("Gennemsnit af op til 10 spil"));
     const auto* bedst = Serie<QScatterSeries>(w.PointDiagram, QStringLiteral("Bedste spil"));
     ASSERT_TRUE(point && snit && bedst);
     ASSERT_EQ(point->count(), 30);
-    ASSERT_EQ(snit->count(), 21);
+    ASSERT_EQ(snit->count(), 30);
     int hoejest = 0, bedstNr = 0;
     double sidste10 = 0;
     for (int i = 0; i < 30; ++i) {
@@ -85,8 +98,9 @@ TEST(Udvikling, TheWindowShowsTheHistory) {
         if (total > hoejest) hoejest = total, bedstNr = i + 1;
         if (i >= 20) sidste10 += total;
     }
-    EXPECT_EQ(snit->at(20).x(), 30);
-    EXPECT_NEAR(snit->at(20).y(), sidste10 / 10, 1e-9);
+    EXPECT_EQ(snit->at(29).x(), 30);
+    EXPECT_NEAR(snit->at(29).y(), sidste10 / 10, 1e-9);
+    EXPECT_EQ(SpilAkse(w.PointDiagram), (std::pair<double, double>{0, 5}));
     ASSERT_EQ(bedst->count(), 1);
     EXPECT_EQ(bedst->at(0), QPointF(bedstNr, hoejest));
 
@@ -100,6 +114,23 @@ TEST(Udvikling, TheWindowShowsTheHistory) {
     w.Person->setCurrentText(QStringLiteral("Bo"));
     EXPECT_EQ(w.Tabel->rowCount(), 1);
     EXPECT_EQ(beskeder.size(), 1);
+}
+
+// With two games the axis counts them whole, and the average is drawn from the first game.
+TEST(Udvikling, AFewGamesAreCountedWhole) {
+    Program p;
+    QTemporaryDir dir;
+    const THistorik h(dir.filePath(QStringLiteral("Historik")));
+    h.Tilfoej(QStringLiteral("Ida"), Spil(0, 200));
+    h.Tilfoej(QStringLiteral("Ida"), Spil(1, 250));
+    TUdviklingForm w;
+    w.Saet(h, QStringLiteral("Ida"));
+    EXPECT_EQ(SpilAkse(w.PointDiagram), (std::pair<double, double>{0, 1}));
+    EXPECT_EQ(SpilAkse(w.TabDiagram), (std::pair<double, double>{0, 1}));
+    const auto* snit =
+        Serie<QLineSeries>(w.PointDiagram, QStringLiteral("Gennemsnit af op til 10 spil"));
+    ASSERT_TRUE(snit);
+    EXPECT_EQ(snit->points(), (QList<QPointF>{{1, 200}, {2, 225}}));
 }
 
 // A seeded auto-play of the window: the spread's charts and tables read back.

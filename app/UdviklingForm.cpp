@@ -4,9 +4,9 @@
 #include "Diagram.h"
 
 #include <QChart>
-#include <QCoreApplication>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
@@ -192,8 +192,7 @@ void TUdviklingForm::VisPerson(const QString& navn) {
     Ryd(pd);
     QList<QAbstractSeries*> pointSerier{
         Linje(QStringLiteral("Point"), pointPunkter, QPen(Farve(1).lighter(150), 1)),
-        Linje(SnitNavn(), GlidendeSnit(nr, point, SnitAf),
-              QPen(Farve(1), 2.5))};
+        Linje(SnitNavn(), GlidendeSnit(nr, point, SnitAf), QPen(Farve(1), 2.5))};
     double pointTop = 0;
     if (bedst >= 0) {
         auto* b = new QScatterSeries;
@@ -211,8 +210,7 @@ void TUdviklingForm::VisPerson(const QString& navn) {
     Tegn(td, antal, QStringLiteral("Point tabt"),
          tab.empty() ? 0 : *std::max_element(tab.begin(), tab.end()),
          {Linje(QStringLiteral("Forventet tab"), tabPunkter, QPen(Farve(2).lighter(150), 1)),
-          Linje(SnitNavn(),
-                GlidendeSnit(tabNr, tab, SnitAf), QPen(Farve(2), 2.5))});
+          Linje(SnitNavn(), GlidendeSnit(tabNr, tab, SnitAf), QPen(Farve(2), 2.5))});
 
     QStringList tekst;
     if (antal == 0) {

@@ -6,6 +6,7 @@
 #include "Oplaeser.h"
 #include "Tegninger.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -157,6 +158,12 @@ void TSpilVisning::ClearVidere() {
     k_.meldLabel->clear();
 }
 
+void TSpilVisning::ClearSejr() {
+    for (int c = 2; c < 2 * (MaxSA + 1); ++c) k_.SejrSkema->TekstFelt(c, QString());
+    k_.sejrLabel->setText(
+        QCoreApplication::translate("TSpilVisning", "Chancerne vises under et spil."));
+}
+
 void TSpilVisning::ClearAlt() {
     ClearData();
     InaktiverKK();
@@ -166,6 +173,7 @@ void TSpilVisning::ClearAlt() {
     ClearMeld();
     ClearInfoLinie();
     ClearSkema();
+    ClearSejr();
     for (QLabel* l : {k_.meldLabel, k_.spillerLabel, k_.infoLabel, k_.sdLabel}) l->clear();
     for (int i = 1; i <= 4; ++i) k_.sdLabels[static_cast<std::size_t>(i)]->clear();
     for (int i = 1; i <= KviDel.DelAntal; ++i) delPos[static_cast<std::size_t>(i)] = 0;

@@ -78,6 +78,7 @@ public:
     void ClearSpilRunde();
     void ClearMeld();
     void ClearSkema();
+    void ClearSejr();
     void ClearInfoLinie();
     void ClearVidere();
     void ClearAlt();

@@ -387,3 +387,27 @@ TEST(Traener, TheGuideShowsThrowingAgainTheBestThreeAndTheChances) {
     EXPECT_TRUE(p.guide.PerfektLabel->text().contains("Chance for Kvint: 100,0 %"));
     p.guide.hide();
 }
+
+// An auto-play plays games of its own: the "Sejr" page keeps no chances of the game before it, and
+// the next new game shows its own.
+TEST(Traener, AnAutoPlayLeavesNoChancesOfTheGameBefore) {
+    Traener p;
+    p.m().Kvi->SetSpredningTabel(&NulSpredning());
+    const TMainformProbe probe(p.m());
+    const auto chancer = [&] {
+        QStringList l;
+        for (int i = 1; i <= 4; ++i) l << p.Felt(probe->SejrSkema, 2 * i + 1);
+        return l.join(' ');
+    };
+    probe.KastKnap(1);
+    p.m().Kvi->Meld(mChance);
+    ASSERT_TRUE(VentPaaComputere(p.m()));
+    ASSERT_TRUE(chancer().contains('%')) << chancer().toStdString();
+    p.m().SpilGemt = true;
+    ASSERT_TRUE(Autospil(p.m(), 1));
+    EXPECT_EQ(chancer().trimmed(), "");
+    EXPECT_EQ(p.Felt(probe->SejrSkema, 2), "");
+    EXPECT_EQ(probe->sejrLabel->text(), "Chancerne vises under et spil.");
+    probe->ANytSpil->trigger();
+    EXPECT_EQ(chancer().count('%'), 4) << chancer().toStdString();
+}

@@ -2,6 +2,8 @@
 #include "Skema.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <utility>
 
 TXBitmap::TXBitmap(QWidget* parent) : TXFelter(parent) {
@@ -222,4 +224,17 @@ QString TSkema::CelleNavn(int i) const {
     const QString hvor = sted.join(QStringLiteral(", "));
     if (hvor.isEmpty()) return vaerdi;
     return vaerdi.isEmpty() ? hvor : hvor + QStringLiteral(": ") + vaerdi;
+}
+
+bool TSkema::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        const QPoint p = static_cast<QHelpEvent*>(e)->pos();
+        for (const int c : HeleTekstHint) {
+            if (c < 0 || c >= TekstListe().size() || TekstListe().at(c).isEmpty()) continue;
+            if (!CelleIR(c).Contains(p.x(), p.y())) continue;
+            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), TekstListe().at(c), this);
+            return true;
+        }
+    }
+    return TXKey::event(e);
 }

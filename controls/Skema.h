@@ -140,6 +140,8 @@ public:
     explicit TSkema(QWidget* parent = nullptr);
 
     TSkemaLaesning Laesning;
+    // Cells whose hint is their whole text: a long name is cut in its cell.
+    QList<int> HeleTekstHint;
 
     int Raekker() const { return AntalLodret(); }
     int Kolonner() const { return AntalVandret(); }
@@ -156,4 +158,7 @@ public:
     QString CelleNavn(int i) const;
     QString KolonneNavn(int c) const;
     QString RaekkeNavn(int r) const;
+
+protected:
+    bool event(QEvent* e) override;
 };

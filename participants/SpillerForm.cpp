@@ -116,6 +116,7 @@ TSkema* DataArk(QWidget* parent, TCompoTekst& stil, const QString& hint) {
     s->SetFont(PixelFont(13));
     s->SetSkemaFont(PixelFont(13));
     s->setToolTip(hint);
+    s->HeleTekstHint = {4};
     const char* hoved[] = {"Navn", "Point", "Bonus", "Kvint"};
     for (int i = 0; i < 4; ++i) s->TekstFelt(i, QString::fromLatin1(hoved[i]));
     return s;

@@ -32,6 +32,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -157,6 +158,32 @@ TEST(Galleri, NameEntry) {
     QTest::keyClick(p.g.NavnEdit, Qt::Key_Return);
     EXPECT_EQ(FromAnsi(p.g.Del.Navn[1]), "Albert");
     EXPECT_TRUE(p.g.NavnEdit->text().isEmpty());
+}
+
+// A long name is cut in the participant's data sheet; its hint has it whole, while the figures
+// keep the sheet's own hint.
+TEST(Galleri, ALongNameIsWholeInItsHint) {
+    Galleri p;
+    p.g.TilfoejComputer(1);
+    p.g.VaelgDeltager(0);
+    p.g.NavnEdit->setText(QString::fromUtf8("Sejrsjægerind"));
+    QTest::keyClick(p.g.NavnEdit, Qt::Key_Return);
+    p.g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.g));
+    TSkema* s = p.g.DataSkema;
+    ASSERT_EQ(p.Celle(s, 4), QString::fromUtf8("Sejrsjægerind"));
+    const auto hint = [s](int c) {
+        const TRect r = s->CelleIR(c);
+        const QPoint midt((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        QHelpEvent e(QEvent::ToolTip, midt, s->mapToGlobal(midt));
+        QApplication::sendEvent(s, &e);
+        const QString t = QToolTip::text();
+        QToolTip::hideText();
+        return t.toStdString();
+    };
+    EXPECT_EQ(hint(4), "Sejrsjægerind");
+    EXPECT_EQ(hint(5), s->toolTip().toStdString());
+    p.g.hide();
 }
 
 // Enter in the name field enters the name and nothing else, shown as the user sees the window:

@@ -6,6 +6,7 @@
 #include "Stile.h"
 #include "TraenerTekst.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -44,8 +45,10 @@ TMeldForm::TMeldForm(QWidget* parent)
       PerfektLabel(new QLabel(this)),
       RaadKnap(new QPushButton(QString::fromUtf8("Råd om terninger"), this)) {
     SaetHjaelpSide(QString::fromUtf8("Træneren"));
-    setWindowTitle(QStringLiteral("Kvint"));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Its own caption: two windows called "Kvint" are one too many for a screen reader's user.
+    setWindowTitle(QCoreApplication::translate("TMeldForm", "Kvint: Meldingsvejledning"));
+    // A tool window of the main window: above it and minimised with it, not above other programs.
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
     SaetPointTekst(stil_);
     SaetSkema(TraenerSkema, TraenerKolonner, KastIgenRaekke + 1, &stil_);
@@ -161,6 +164,8 @@ void TMeldForm::TraenerVejledning() {
 
 void TMeldForm::showEvent(QShowEvent* e) {
     if (e) TModalForm::showEvent(e);
+    // Restored by the window manager, it shows what it showed.
+    if (e && e->spontaneous()) return;
     VejledningKnap->setEnabled(kvi && kvi->KastNummer() > 0 && kvi->SpillerTyp() == Menneske);
     RydTraener();
     if (OpdaterHandlinger) OpdaterHandlinger();

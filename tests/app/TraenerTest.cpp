@@ -411,3 +411,27 @@ TEST(Traener, AnAutoPlayLeavesNoChancesOfTheGameBefore) {
     probe->ANytSpil->trigger();
     EXPECT_EQ(chancer().count('%'), 4) << chancer().toStdString();
 }
+
+// The guide is a tool window of the main window under a caption of its own; minimised and
+// restored, it keeps its figures.
+TEST(Traener, TheGuideIsAToolWindowThatKeepsItsFiguresWhenRestored) {
+    Traener p;
+    const TMainformProbe probe(p.m());
+    EXPECT_EQ(p.guide.windowTitle().toStdString(), "Kvint: Meldingsvejledning");
+    EXPECT_EQ(p.guide.windowType(), Qt::Tool);
+    EXPECT_FALSE(p.guide.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(p.guide.parentWidget(), &p.m());
+    probe->AMeld->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.guide));
+    for (int k = 1; k <= 3; ++k) probe.KastKnap(k);
+    p.guide.Vejledning();
+    constexpr int K = TMeldForm::TraenerKolonner;
+    const QString kvint = p.Felt(p.guide.TraenerSkema, K * mKvint);
+    ASSERT_FALSE(kvint.isEmpty());
+    p.guide.showMinimized();
+    QTest::qWait(20);
+    p.guide.showNormal();
+    QTest::qWait(20);
+    EXPECT_EQ(p.Felt(p.guide.TraenerSkema, K * mKvint), kvint);
+    p.guide.hide();
+}

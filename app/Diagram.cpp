@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QHeaderView>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QValueAxis>
 #include <array>
@@ -75,6 +76,14 @@ void HeleHoejden(QTableWidget& t) {
     int h = t.horizontalHeader()->sizeHint().height() + 2 * t.frameWidth();
     for (int r = 0; r < t.rowCount(); ++r) h += t.rowHeight(r);
     t.setFixedHeight(h);
+}
+
+int FuldBredde(QTableWidget& t) {
+    t.resizeColumnsToContents();
+    int b = 2 * t.frameWidth() + t.horizontalHeader()->length();
+    if (!t.verticalHeader()->isHidden()) b += t.verticalHeader()->sizeHint().width();
+    // Room for a vertical scroll bar, which takes its width from the columns when it comes.
+    return b + t.verticalScrollBar()->sizeHint().width();
 }
 
 void Stoerrelse(QWidget& w, QSize oensket) {

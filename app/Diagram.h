@@ -30,6 +30,8 @@ QTableWidget* NyTabel(const QString& navn, QWidget* parent);
 void SaetTabel(QTableWidget& t, const QStringList& hoved, const QList<QStringList>& raekker);
 // As high as its rows, so a short table needs no scroll bar.
 void HeleHoejden(QTableWidget& t);
+// The width that shows every column of a table without scrolling sideways.
+int FuldBredde(QTableWidget& t);
 QString Decimal(double v, int decimaler = 2);
 // The window at its wanted size, but never beyond the screen it is on (at a large scale the
 // screen may be small).

@@ -7,9 +7,11 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHorizontalBarSeries>
 #include <QLabel>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPushButton>
@@ -93,6 +95,25 @@ void TFordelingForm::Saet(const TFordeling& fordeling, const QStringList& navne)
         QStringLiteral("%1 spil med computeren ved alle pladser.").arg(Antal(fordeling_.Spil())));
     VisHistogram();
     SaetPerfekt();
+}
+
+void TFordelingForm::TabellerHele() {
+    const int foer = width();
+    int mangler = 0;
+    for (int side = 0; side < Sider->count(); ++side) {
+        auto* s = qobject_cast<QSplitter*>(Sider->widget(side));
+        if (!s || s->count() < 2) continue;
+        QList<QTableWidget*> tabeller = s->widget(1)->findChildren<QTableWidget*>();
+        if (auto* t = qobject_cast<QTableWidget*>(s->widget(1))) tabeller << t;
+        int tabel = 0;
+        for (QTableWidget* t : tabeller) tabel = std::max(tabel, FuldBredde(*t));
+        const QList<int> str = s->sizes();
+        const int ialt = str.value(0) + str.value(1);
+        const int diagram = std::max(ialt - tabel, s->widget(0)->minimumSizeHint().width());
+        mangler = std::max(mangler, diagram + tabel - ialt);
+        s->setSizes({diagram, tabel});
+    }
+    if (mangler > 0) Stoerrelse(*this, {foer + mangler, height()});
 }
 
 void TFordelingForm::SaetPerfekt() {
@@ -179,6 +200,14 @@ void TFordelingForm::VisHistogram() {
         g->attachAxis(yAkse);
         for (QLegendMarker* m : d.legend()->markers(g)) m->setVisible(false);
     }
+    // One entry names the dashed lines, drawn as line segments like the totals'.
+    auto* stiplet = new QLineSeries;
+    stiplet->setName(QCoreApplication::translate("TFordelingForm", "Stiplet: gennemsnit"));
+    stiplet->setPen(QPen(Farve(0), 1.5, Qt::DashLine));
+    d.addSeries(stiplet);
+    stiplet->attachAxis(xAkse);
+    stiplet->attachAxis(yAkse);
+    d.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     QStringList hoved{QStringLiteral("Point")};
     for (int p = 1; p <= n; ++p) hoved << navne_.at(p - 1);
     SaetTabel(*HistogramTabel, hoved, raekker);
@@ -247,4 +276,5 @@ void TFordelingForm::VisKategorier() {
                QStringLiteral("Kvint")},
               andele);
     HeleHoejden(*Andele);
+    TabellerHele();
 }

@@ -43,6 +43,8 @@ public:
 private:
     void VisHistogram();
     void VisKategorier();
+    // Each page's tables as wide as their columns, the window widened for them within the screen.
+    void TabellerHele();
 
     TFordeling fordeling_;
     QStringList navne_;

@@ -11,9 +11,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHorizontalBarSeries>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QValueAxis>
 
@@ -185,6 +189,8 @@ TEST(Pointfordeling, TheChartsShowTheFiguresOfARun) {
                                 : qobject_cast<QHorizontalBarSeries*>(serier[0])->barSets();
     };
     ASSERT_EQ(barer().size(), 3) << "no perfect player before its figures are ready";
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     klar = &perfekt;
     w.SaetPerfekt(); // as the table store tells once the averages are there
     ASSERT_EQ(barer().size(), 4);
@@ -203,6 +209,23 @@ TEST(Pointfordeling, TheChartsShowTheFiguresOfARun) {
     EXPECT_EQ(w.Andele->rowCount(), 4);
     EXPECT_EQ(w.Andele->item(1, 2)->text(), Diagram::Procent(f.BonusAndel(2)));
     EXPECT_TRUE(w.Histogram->chart()->localizeNumbers());
+
+    // At its first size every table shows all its columns, the perfect player's that came last
+    // too, and the legend names the dashed lines.
+    for (const auto& [side, t] :
+         {std::pair{0, w.Andele}, std::pair{0, w.HistogramTabel}, std::pair{1, w.KategoriTabel}}) {
+        w.Sider->setCurrentIndex(side);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0) << t->accessibleName().toStdString();
+    }
+    EXPECT_LE(w.frameGeometry().width(), w.screen()->availableGeometry().width());
+    auto* stiplet = Serie<QLineSeries>(w.Histogram, QStringLiteral("Stiplet: gennemsnit"));
+    ASSERT_TRUE(stiplet);
+    EXPECT_EQ(stiplet->pen().style(), Qt::DashLine);
+    const QList<QLegendMarker*> mk = w.Histogram->chart()->legend()->markers(stiplet);
+    ASSERT_EQ(mk.size(), 1);
+    EXPECT_TRUE(mk[0]->isVisible());
+    w.hide();
 }
 
 // Finished games reach the persons' histories, never the computer players' and never

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TraenerTekst.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 
@@ -89,8 +90,9 @@ QString Bedste(const TRaad& r, double point, int antal, TNavne navne) {
 
 QString Regnskab(const TRegnskab& r, int resultat) {
     if (!r.helt)
-        return QString::fromUtf8("Resultatet kan ikke deles op i beslutninger og terninger: ikke "
-                                 "alle kast i spillet blev vurderet.");
+        return QCoreApplication::translate("TraenerTekst",
+                                           "Resultatet kan ikke deles op i beslutninger og "
+                                           "terninger: ikke alle valg i spillet blev vurderet.");
     // A minus sign, not a hyphen, as a number's sign and as the operation.
     const auto tal = [](double v) {
         const QString t = Decimal(v);

@@ -173,6 +173,46 @@ TEST(Traener, TheResultSplitsIntoExpectationDecisionsAndDice) {
     EXPECT_NEAR(r.forventet - r.beslutninger + r.terninger, a.resultat[1], 1e-3);
 }
 
+// The split needs every decision of the game priced, from the first: a table that comes during
+// the first throw is in time, one that comes after the first entry is not.
+TEST(Traener, TheSplitNeedsEveryDecisionPricedFromTheFirst) {
+    enum TNaar { FraStart, EfterFoersteKast, EfterFoersteMelding };
+    for (const auto& [naar, helt] : {std::pair{FraStart, true}, std::pair{EfterFoersteKast, true},
+                                     std::pair{EfterFoersteMelding, false}}) {
+        SCOPED_TRACE(naar);
+        RandSeed(21);
+        TKvintSpil k;
+        EnSpiller(k, false);
+        if (naar == FraStart) k.SetPerfektTabel(&Tabel100());
+        k.HeltNytSpil();
+        for (bool foerste = true; k.Kvi.SpilOn; foerste = false) {
+            k.Kast1();
+            if (foerste && naar == EfterFoersteKast) k.SetPerfektTabel(&Tabel100());
+            if (foerste && naar == EfterFoersteMelding) {
+                ASSERT_FALSE(k.TraenerRaad());
+                k.Meld(mChance);
+                k.SetPerfektTabel(&Tabel100());
+                continue;
+            }
+            for (int kast = 1;; ++kast) {
+                const std::optional<TRaad> r = k.TraenerRaad();
+                ASSERT_TRUE(r);
+                if (r->bedstMeld) {
+                    k.Meld(static_cast<std::uint8_t>(r->bedst));
+                    break;
+                }
+                HoldSomRaadet(k, r->bedst);
+                ASSERT_TRUE(kast == 1 ? k.Kast2() : k.Kast3());
+            }
+        }
+        const TRegnskab r = k.SidsteAnalyse().Regnskab(1);
+        EXPECT_EQ(r.helt, helt);
+        if (helt) {
+            EXPECT_NEAR(r.forventet - r.beslutninger + r.terninger, k.Kvi.SUM[1], 1e-3);
+        }
+    }
+}
+
 // kvint-raad gives the guide's figures for the same position: every choice, its expected total
 // and loss, and the chances, in both forms.
 TEST(KvintRaad, TheFiguresAreTheGuides) {

@@ -47,10 +47,10 @@ Tboxform::Tboxform(QWidget* parent)
     SaetHint(paneler, QStringLiteral("Vis gemte paneler"));
     EditFilnavn->setReadOnly(true);
     EditFilnavn->setAccessibleName(QStringLiteral("Filnavn"));
-    auto* standard = new QPushButton(QStringLiteral("Standard panelet"), this);
-    SaetHint(standard, QStringLiteral("Vis standard panelet"));
+    auto* standard = new QPushButton(QStringLiteral("Standardpanelet"), this);
+    SaetHint(standard, QStringLiteral("Vis standardpanelet"));
     auto* nyt =
-        new QPushButton(QStringLiteral("Begynd et helt nyt spil med standard panelet"), this);
+        new QPushButton(QStringLiteral("Begynd et helt nyt spil med standardpanelet"), this);
     SaetHint(nyt, QStringLiteral("Nyt spil med standardpanelet"));
     LavPanelListe(1, DelListeStandard);
     for (int i = 0; i < DelListeStandard.Count(); ++i) DelListe.Add(DelListeStandard.Get(i));

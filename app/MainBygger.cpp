@@ -99,7 +99,7 @@ TKvint* TMainBygger::BygVindue(QMainWindow& w) {
     // Left panel.
     Bil = new TSpilPic(midt);
     Bil->setGeometry(4, 4, VenstreBredde - 8, 129);
-    SaetHint(Bil, QStringLiteral("Spiller panelet"));
+    SaetHint(Bil, QStringLiteral("Spillerpanelet"));
     Bil->FeltRamme().SetBredde(2);
     Bil->FeltRamme().SetDybde(2);
     Bil->FeltRamme().SetArt(TRammeType::rtInd);
@@ -182,7 +182,7 @@ TKvint* TMainBygger::BygVindue(QMainWindow& w) {
     SkemaStatus->setGeometry(2, 2, 292, 52);
     Opsaet(SkemaStatus, {2, 2, TXRamme::TRetning::reLodret, TKlikType::ktIngen}, PointTekst, false);
     Tekster(SkemaStatus, {{0, "Spilnummer"}, {1, "0"}, {2, "Runde"}, {3, "0"}});
-    spilInfoLabel = new QLabel(QStringLiteral("Point ialt og gennemsnit"), spildata);
+    spilInfoLabel = new QLabel(QStringLiteral("Point i alt og gennemsnit"), spildata);
     spilInfoLabel->setGeometry(6, 58, 280, 18);
     PointSkema = new TSkema(spildata);
     PointSkema->setGeometry(2, 78, 292, 100);
@@ -392,8 +392,8 @@ void TMainBygger::NavngivKontroller(QMainWindow& w, TKvint& kvi) {
     }
     for (TSkema* s : {Skema1, Skema3}) s->Laesning.Tom = QStringLiteral("ledig");
     navn(SkemaStatus, "Spilnummer og runde");
-    navn(PointSkema, "Point ialt og gennemsnit");
-    PointSkema->Laesning.Kolonner = {QString(), QStringLiteral("Point ialt"),
+    navn(PointSkema, "Point i alt og gennemsnit");
+    PointSkema->Laesning.Kolonner = {QString(), QStringLiteral("Point i alt"),
                                      QStringLiteral("Gennemsnit")};
     navn(MeldSkema, "Spillernes sidste kast");
     MeldSkema->Laesning.Kolonner = {QString(), QStringLiteral("Melding"), QStringLiteral("Point")};
@@ -489,7 +489,7 @@ void TMainBygger::BygIndstillinger() {
     pausetidBar->setTickInterval(100);
     pausetidBar->setTickPosition(QSlider::TicksBelow);
     pausetidBar->setValue(600);
-    SaetHint(pausetidBar, QString::fromUtf8("Sæt pausetid for computer spillere: 0..2000"));
+    SaetHint(pausetidBar, QString::fromUtf8("Sæt pausetid for computerspillere: 0..2000"));
     comp->layout()->addWidget(pausetidBar);
     CheckBoxAutokast = new QCheckBox(QStringLiteral("Kaster selv terninger"), comp);
     CheckBoxAutokast->setChecked(true);
@@ -507,7 +507,7 @@ void TMainBygger::BygIndstillinger() {
     CheckBoxAutoGem = new QCheckBox(QStringLiteral("Auto-Gem efter \"Spil videre\""), andet);
     andet->layout()->addWidget(CheckBoxAutoGem);
 
-    QGroupBox* spilfunk = Gruppe(QStringLiteral("Spil funktioner"), side2);
+    QGroupBox* spilfunk = Gruppe(QStringLiteral("Spilfunktioner"), side2);
     selectBox = Valg(spilfunk, QStringLiteral("Fravalg af terninger"),
                      {"Ved fremhævelse", "Ved farveomrids"}, 1);
     selectBox->button(0)->setChecked(true);
@@ -540,8 +540,8 @@ void TMainBygger::BygIndstillinger() {
     designBox->setMaxVisibleItems(13);
     standardTernButton = new QPushButton(design);
     standardTernButton->setIcon(Ikon(Toolliste, 10));
-    SaetHint(standardTernButton, QStringLiteral("Vælg standard terninger"));
-    standardTernButton->setAccessibleName(QStringLiteral("Standard terninger"));
+    SaetHint(standardTernButton, QStringLiteral("Vælg standardterninger"));
+    standardTernButton->setAccessibleName(QStringLiteral("Standardterninger"));
     designRaekke->addWidget(designBox, 1);
     designRaekke->addWidget(standardTernButton);
     static_cast<QVBoxLayout*>(design->layout())->addLayout(designRaekke);

@@ -98,7 +98,7 @@ void Tmainform::ByggHandlinger() {
         HeltNytSpil(true);
     });
     AKonSpil = spil(
-        "Konkurrence spil", "F6",
+        "Konkurrencespil", "F6",
         "Vælg antal spil i egenskaber, der skal spilles som konkurrencespil, før menuen aktiveres",
         [this] { NytKonSpil(); });
     ASpilVid =
@@ -128,7 +128,7 @@ void Tmainform::ByggHandlinger() {
     ALogin = spil("Box...", "Ctrl+B", "Opstartsboks: Ctrl+B", [this] { ShowLogin(); });
     ANavn = spil("Skift navn...", "", "Skift til andet navn", [this] { SkiftNavn(); });
     AHelp = ny("Kvint information...", "F1", "", [this] { VisForrest(*Vinduer().infoform); });
-    AMeld = ny("Meldings vejledning...", "Ctrl+M", "", [this] {
+    AMeld = ny("Meldingsvejledning...", "Ctrl+M", "", [this] {
         Vinduer().MeldForm->show();
         Vinduer().MeldForm->Centrer();
     });

@@ -166,14 +166,14 @@ void Tmainform::KviDelToKvi() {
 
 namespace {
 
-// "A og B er computer spillere!" and its kin.
+// "A og B er computerspillere!" and its kin.
 QString AlleComputere(const QStringList& navne) {
-    if (navne.size() == 1) return navne.first() + QStringLiteral(" er computer spiller!");
+    if (navne.size() == 1) return navne.first() + QStringLiteral(" er computerspiller!");
     QString s;
     for (qsizetype i = 0; i + 2 < navne.size(); ++i) s += navne.at(i) + QStringLiteral(", ");
     s += navne.at(navne.size() - 2) + QStringLiteral(" og ") + navne.last();
-    return s + (navne.size() == 2 ? QStringLiteral(" er computer spillere!")
-                                  : QStringLiteral(" er alle computer spillere!"));
+    return s + (navne.size() == 2 ? QStringLiteral(" er computerspillere!")
+                                  : QStringLiteral(" er alle computerspillere!"));
 }
 
 } // namespace

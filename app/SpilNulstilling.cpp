@@ -50,7 +50,7 @@ void TSpilVisning::InitialiserNavne() {
         const int r = delPos[static_cast<std::size_t>(i)];
         placeret = placeret && r >= 1 && r <= n;
     }
-    const QString flest = QStringLiteral("Flest point ialt: ");
+    const QString flest = QStringLiteral("Flest point i alt: ");
     QStringList deltagere{QString()};
     for (int i = 1; i <= 4; ++i) {
         const QString navn = i <= n ? Navn(i) : QString();

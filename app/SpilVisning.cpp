@@ -13,6 +13,7 @@
 #include "TopFem.h"
 #include "TraenerTekst.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QLocale>
@@ -69,11 +70,12 @@ QString Dansk(double v) {
     return dansk.toString(v, 'f', 2);
 }
 
-// A share as the game reports it, in the locale it was written in, shown the Danish way.
+// A share in per cent as the game reports it, in the locale it was written in, shown the Danish
+// way and marked as the other pages mark one: "81,20 %".
 QString DanskAndel(const std::string& andel) {
     bool ok = false;
     const double v = QLocale().toDouble(QString::fromStdString(andel), &ok);
-    return ok ? Dansk(v) : QString::fromStdString(andel);
+    return ok ? Dansk(v) + QStringLiteral(" %") : QString::fromStdString(andel);
 }
 
 } // namespace
@@ -479,13 +481,15 @@ void TSpilVisning::KviStatistik(std::uint8_t spillerNr, const std::string& spilA
         k_.infoKlokkenSkema2->TekstFelt(0, Kvi->getUgedag());
         k_.infoKlokkenSkema2->TekstFelt(1, Kvi->getKlokken());
         ClearData();
-        k_.spilInfoLabel->setText(antal + QStringLiteral(" spil: Point ialt og gennemsnit"));
-        k_.spilStatistikLabel->setText(QStringLiteral("Spil nummer ") + antal);
+        k_.spilInfoLabel->setText(antal + QStringLiteral(" spil: Point i alt og gennemsnit"));
+        // The figures are of the finished games, not of the one in play ("Spil nummer: 2").
+        k_.spilStatistikLabel->setText(
+            QCoreApplication::translate("TSpilVisning", "Statistik efter %1 spil").arg(antal));
     }
     const int r = delPos[spillerNr];
     if (r < 1 || r > 4) return;
     k_.Skema->TekstFelt(3 * r, Navn(spillerNr));
     k_.Skema->TekstFelt(3 * r + 1, DanskAndel(gBonus));
     k_.Skema->TekstFelt(3 * r + 2, DanskAndel(gKvint));
-    if (r == 1) k_.infoLabel->setText(QStringLiteral("Flest point ialt: ") + Navn(spillerNr));
+    if (r == 1) k_.infoLabel->setText(QStringLiteral("Flest point i alt: ") + Navn(spillerNr));
 }

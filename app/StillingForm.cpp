@@ -42,7 +42,7 @@ void SaetRaekke(QTableWidget* t, int r, const QStringList& celler, bool fed) {
 
 TStillingForm::TStillingForm(QWidget* parent)
     : TModalForm(parent), Overskrift(new QLabel(this)),
-      Skema(NyTabel(this, {QStringLiteral("Kategori"), QStringLiteral("Point")})),
+      Skema(NyTabel(this, {QStringLiteral("Melding"), QStringLiteral("Point")})),
       Valg(NyTabel(this, {QStringLiteral("Valg"), QStringLiteral("I alt"), QStringLiteral("Tab"),
                           QString()})) {
     SaetHjaelpSide(QStringLiteral("Spilanalyse"));

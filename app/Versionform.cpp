@@ -13,7 +13,7 @@
 Tversionform::Tversionform(QWidget* parent)
     : TModalForm(parent), NavnKnap(new TKnabber(this)),
       LukKnap(new QPushButton(QStringLiteral("Luk"), this)) {
-    setWindowTitle(QStringLiteral("Versions information"));
+    setWindowTitle(QStringLiteral("Versionsinformation"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFixedSize(300, 300);
     SaetNytTekst(nytTekst_, 32, 2);

@@ -197,7 +197,7 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     l2->addWidget(CompBox);
     SkemaData = DataArk(s2, stil_, QString::fromUtf8("100.000 spils testdata"));
     l2->addWidget(SkemaData);
-    sider->addTab(s2, QStringLiteral("Computer spillere"));
+    sider->addTab(s2, QStringLiteral("Computerspillere"));
     auto* s3 = new QWidget;
     auto* l3 = new QGridLayout(s3);
     const char* panelHint[] = {"", "Panel 1 med stærke spillere", "Panel 2 med stærke spillere",
@@ -235,7 +235,7 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     auto* midt = new QWidget(this);
     midt->setFixedWidth(313);
     auto* lm = new QVBoxLayout(midt);
-    lm->addWidget(new TKlikLabel(QStringLiteral("Aktive deltagerpanel"), midt, [this] {
+    lm->addWidget(new TKlikLabel(QStringLiteral("Aktivt deltagerpanel"), midt, [this] {
         if (VisBesked)
             VisBesked(
                 {QString::fromUtf8("Vælg \"Nyt panel\" for at oprette et nyt spillerpanel.")});
@@ -303,7 +303,7 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
         if (VisBesked)
             VisBesked({QString::fromUtf8("Annuller: Annullerer ændringer og lukker boksen."),
                        QString::fromUtf8("Bevar og luk: Bevarer ændringer og lukker boksen til nyt "
-                                         "eller forsat spil.")});
+                                         "eller fortsat spil.")});
     }));
     auto* bund = new QHBoxLayout;
     auto* annuller = new QPushButton(QStringLiteral("Annuller"), midt);
@@ -345,7 +345,7 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
         QString::fromUtf8("Hvis valgt udviser spilleren lidt variation i sin vurdering"));
     lh->addWidget(FleksibelBox);
     resBox = Tjek(
-        hoejre, QString::fromUtf8("Bonus og ressource bevidsthed"), kResTekst,
+        hoejre, QString::fromUtf8("Bonus og ressourcebevidsthed"), kResTekst,
         QString::fromUtf8(
             "Hvis første 6 meldinger giver sum over 63 point medfører det en bonus på 50 point"));
     sympBox = Tjek(hoejre, QStringLiteral("Specielle sympatier"), kSympTekst,
@@ -363,7 +363,7 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     modi->setToolTip(QString::fromUtf8("Gennemfør eventuelle ændringer"));
     auto* gendan = new QPushButton(QStringLiteral("Gendan egenskaber"), hoejre);
     gendan->setToolTip(QString::fromUtf8("Gendan spillerens oprindelige egenskaber"));
-    auto* info2 = new QPushButton(QStringLiteral("Information: Spiller egenskaber"), hoejre);
+    auto* info2 = new QPushButton(QStringLiteral("Information: Spilleregenskaber"), hoejre);
     info2->setToolTip(QString::fromUtf8("Gennemfør eventuelle ændringer"));
     info2->setAutoDefault(false);
     UdviklingKnap = new QPushButton(QStringLiteral("Din udvikling..."), hoejre);
@@ -427,7 +427,7 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     connect(modi, &QPushButton::clicked, this, [this] { ModificerEgenskaber(); });
     connect(gendan, &QPushButton::clicked, this, [this] { GendanEgenskaber(); });
     connect(info2, &QPushButton::clicked, this, [this] {
-        if (Information) Information(QStringLiteral("Spiller egenskaber"));
+        if (Information) Information(QStringLiteral("Spilleregenskaber"));
     });
     connect(UdviklingKnap, &QPushButton::clicked, this, [this] {
         if (Har(DelNr) && !Del.CompSpiller[static_cast<std::size_t>(DelNr)] && VisUdvikling)
@@ -533,9 +533,8 @@ void TSpillerForm::NytPanel() {
 bool TSpillerForm::KanTilfoeje(bool computer, int f) const {
     if (Del.DelAntal >= MaxSA) {
         if (VisBesked)
-            VisBesked(
-                {QString::fromUtf8("Der er ikke plads til flere spillere i deltager panelet!"),
-                 QString::fromUtf8("Tryk Nyt panel for at vælge nye spillere.")});
+            VisBesked({QString::fromUtf8("Der er ikke plads til flere spillere i deltagerpanelet!"),
+                       QString::fromUtf8("Tryk Nyt panel for at vælge nye spillere.")});
         return false;
     }
     for (int i = 1; i <= Del.DelAntal; ++i) {
@@ -734,7 +733,7 @@ void TSpillerForm::SaveParty() {
                 {QString::fromUtf8("Der er ikke valgt nogen deltagere til spillet!"), QString(),
                  QString::fromUtf8(
                      "Vælg deltagere fra billed boxene, i den rækkefølge de skal spille i."),
-                 QString::fromUtf8("Indfør navn for de spillere, der ikke er computer spillere."),
+                 QString::fromUtf8("Indfør navn for de spillere, der ikke er computerspillere."),
                  QString::fromUtf8("Tryk \"Bevar og luk\" for at indføre det nye panel.")});
         return;
     }
@@ -758,7 +757,7 @@ void TSpillerForm::SaveParty() {
 void TSpillerForm::LoadParty() {
     if (AntalFiler() == 0) {
         if (VisBesked)
-            VisBesked({QString::fromUtf8("Der er ikke gemt nogen spiller opsætninger,"),
+            VisBesked({QString::fromUtf8("Der er ikke gemt nogen spilleropsætninger,"),
                        QString::fromUtf8("så der er ikke nogen at hente!")});
         return;
     }

@@ -304,7 +304,7 @@ int main(int argc, char** argv) {
     probe->AHelp->trigger();
     if (!QTest::qWaitForWindowExposed(&hjaelp)) std::fprintf(stderr, "not shown\n");
     Gem(&hjaelp, mappe + QStringLiteral("/hjaelp-velkommen.png"));
-    m.Information(QStringLiteral("Spiller egenskaber"));
+    m.Information(QStringLiteral("Spilleregenskaber"));
     Gem(&hjaelp, mappe + QStringLiteral("/hjaelp-egenskaber.png"));
     hjaelp.Aurl->trigger();
     Gem(Vinduer().urlform, mappe + QStringLiteral("/urlboks.png"));

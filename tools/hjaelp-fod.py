@@ -11,7 +11,7 @@ KORT = {
     'Velkommen': 'Velkommen', 'Regler': 'Regler', 'Tur': 'En tur',
     'Hovedvinduet': 'Hovedvinduet', 'Taster': 'Menuer og taster',
     'Tilgaengelighed': 'Tilgængelighed', 'Deltagere': 'Vælg deltagere',
-    'Billede': 'Vælg billede', 'Egenskaber': 'Spiller egenskaber', 'Perfekt': 'Perfekt spil',
+    'Billede': 'Vælg billede', 'Egenskaber': 'Spilleregenskaber', 'Perfekt': 'Perfekt spil',
     'Sejr': 'Spil for sejr', 'Testresultater': 'Testresultater', 'GemHent': 'Gem og hent',
     'Traeneren': 'Træneren', 'Spilanalyse': 'Spilanalyse', 'Udvikling': 'Din udvikling',
     'Serier': 'Serier', 'Pointfordeling': 'Pointfordeling', 'Indstillinger': 'Indstillinger',

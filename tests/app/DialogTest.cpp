@@ -187,7 +187,7 @@ TEST(Dialog, MessagesAndQuestionsAreCentredOnTheMainWindow) {
         return int(QDialog::Accepted);
     };
     inf.Vis(QString::fromUtf8("Annuller: Annullerer ændringer og lukker boksen.\rBevar og luk: "
-                              "Bevarer ændringer og lukker boksen til nyt eller forsat spil."));
+                              "Bevarer ændringer og lukker boksen til nyt eller fortsat spil."));
     sp.Spoerg(QStringLiteral("Kort?"));
     TModalForm::Svar = nullptr;
     ASSERT_EQ(midter.size(), 2);

@@ -84,7 +84,7 @@ TEST(Galleri, AddingParticipantsAndTheirRules) {
     EXPECT_EQ(p.g.DelBox->AntalFelter(), 4);
     p.g.TilfoejPerson(9);
     EXPECT_EQ(p.beskeder.last(),
-              QString::fromUtf8("Der er ikke plads til flere spillere i deltager panelet!\nTryk "
+              QString::fromUtf8("Der er ikke plads til flere spillere i deltagerpanelet!\nTryk "
                                 "Nyt panel for at vælge nye spillere."));
     EXPECT_EQ(p.g.Del.DelAntal, 4);
 }
@@ -307,7 +307,7 @@ TEST(Galleri, SaveAndLoadAPanelThroughTheDialogues) {
     p.g.LoadParty();
     EXPECT_EQ(p.beskeder.last(),
               QString::fromUtf8(
-                  "Der er ikke gemt nogen spiller opsætninger,\nså der er ikke nogen at hente!"));
+                  "Der er ikke gemt nogen spilleropsætninger,\nså der er ikke nogen at hente!"));
     p.g.SaveParty();
     EXPECT_TRUE(p.beskeder.last().startsWith("Der er ikke valgt nogen deltagere til spillet!"));
     p.g.FastPanel(3);
@@ -596,7 +596,7 @@ TEST(Galleri, TheChooserOpensAboveTheGalleryAndHelpStaysUsable) {
     Tinfoform& i = *Vinduer().infoform;
     i.strukturdir = QStringLiteral(KVINT_HJAELP);
     i.LoadStruktur();
-    p.m().Information(QStringLiteral("Spiller egenskaber"));
+    p.m().Information(QStringLiteral("Spilleregenskaber"));
     ASSERT_TRUE(i.isVisible());
     EXPECT_EQ(i.parentWidget(), &p.g);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&i));

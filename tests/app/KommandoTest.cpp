@@ -108,8 +108,9 @@ TEST(Kommando, LoadingMidGameShowsTheDataPageAsSaved) {
     for (int r = 0; r < 4; ++r)
         for (int c : {1, 2}) {
             const QString andel = statistik[3 * r + c];
+            EXPECT_TRUE(andel.endsWith(" %")) << andel.toStdString();
             bool tal = false;
-            EXPECT_LE(QLocale(QLocale::Danish).toDouble(andel.trimmed(), &tal), 100.0);
+            EXPECT_LE(QLocale(QLocale::Danish).toDouble(andel.chopped(2).trimmed(), &tal), 100.0);
             EXPECT_TRUE(tal) << andel.toStdString();
         }
 
@@ -157,7 +158,7 @@ TEST(Kommando, ARenamedParticipantKeepsTheFiguresOfTheRow) {
     forventet[3 * raekker.indexOf(gammel)] = ny;
     EXPECT_EQ(efter.join(" | ").toStdString(), forventet.join(" | ").toStdString());
     EXPECT_EQ(probe->infoLabel->text(),
-              raekker[0] == gammel ? QStringLiteral("Flest point ialt: ") + ny : vinder);
+              raekker[0] == gammel ? QStringLiteral("Flest point i alt: ") + ny : vinder);
 }
 
 TEST(Kommando, SaveOnANeverSavedGameAsksForAName) {

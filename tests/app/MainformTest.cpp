@@ -323,7 +323,7 @@ TEST(Mainform, OnlyComputerPlayersAskFirst) {
     EXPECT_EQ(
         p.spoergsmaal[0],
         QString::fromUtf8(
-            "Ida og Bente er computer spillere!\nSkal der startes på et helt nyt spil straks?"));
+            "Ida og Bente er computerspillere!\nSkal der startes på et helt nyt spil straks?"));
     EXPECT_FALSE(p.m().Kvi->Rec().SpilOn);
     EXPECT_FALSE(p.m().Kvi->GameOn());
     for (int k = 1; k <= 3; ++k)
@@ -337,7 +337,7 @@ TEST(Mainform, OnlyComputerPlayersAskFirst) {
     p.Panel({true, true, true});
     p.m().HeltNytSpil(true);
     EXPECT_EQ(p.spoergsmaal.last(),
-              QString::fromUtf8("Ida, Bente og Anders er alle computer spillere!\nSkal der startes "
+              QString::fromUtf8("Ida, Bente og Anders er alle computerspillere!\nSkal der startes "
                                 "på et helt nyt spil straks?"));
 }
 

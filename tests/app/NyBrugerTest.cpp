@@ -381,7 +381,7 @@ TEST(Galleri, AFinishedGamesResultsKeepTheirPlayersNames) {
         return l.join(" | ");
     };
     const QString foer = navne();
-    ASSERT_TRUE(foer.startsWith("Flest point ialt: ")) << foer.toStdString();
+    ASSERT_TRUE(foer.startsWith("Flest point i alt: ")) << foer.toStdString();
     p.galleri = NytPanel;
     p.svar = false;
     p.probe->AGaleri->trigger();
@@ -448,10 +448,13 @@ TEST(Vindue, FiguresHaveTheDecimalComma) {
             const QString snit = p.Celle(p.probe->PointSkema, c);
             EXPECT_TRUE(dansk.match(snit).hasMatch()) << snit.toStdString();
         }
+        // The shares are in per cent, marked as on the other pages.
+        const QRegularExpression procent("^ *\\d{1,3},\\d\\d %$");
         for (const int c : {4, 5, 7, 8}) {
             const QString andel = p.Celle(p.probe->Skema, c);
-            EXPECT_TRUE(dansk.match(andel).hasMatch()) << andel.toStdString();
+            EXPECT_TRUE(procent.match(andel).hasMatch()) << andel.toStdString();
         }
+        EXPECT_EQ(p.probe->spilStatistikLabel->text(), "Statistik efter 100 spil");
         EXPECT_EQ(p.Celle(p.probe->SkemaStatus, 1), "100");
     }
     QLocale::setDefault(foer);

@@ -320,6 +320,7 @@ TEST(Traener, TheReviewAfterAGameListsTheCostliestFirst) {
     TStillingForm* st = f->Stilling;
     ASSERT_TRUE(st->isVisible());
     EXPECT_TRUE(st->Overskrift->text().contains("runde 2, kast 1"));
+    EXPECT_EQ(st->Skema->horizontalHeaderItem(0)->text().toStdString(), "Melding");
     int udfyldt = 0;
     for (int r = 0; r < AntalMeld; ++r) udfyldt += st->Skema->item(r, 1)->text().isEmpty() ? 0 : 1;
     EXPECT_EQ(udfyldt, 1) << "one category entered before";

@@ -150,12 +150,12 @@ TEST_F(Tilg, SheetsWithoutHeadersNameCellsByTheirFirstColumn) {
     for (int i = 0; i < 6; ++i)
         s->TekstFelt(i, QStringList{"Mette", "1.234", " 281,95", "Bente", "", ""}.at(i));
     EXPECT_EQ(Af(s)->child(1)->text(QAccessible::Name), QStringLiteral("1.234"));
-    s->Laesning.Kolonner = {QString(), QStringLiteral("Point ialt"), QStringLiteral("Gennemsnit")};
+    s->Laesning.Kolonner = {QString(), QStringLiteral("Point i alt"), QStringLiteral("Gennemsnit")};
     s->Laesning.SoejleNavngiver = true;
     EXPECT_EQ(Af(s)->child(0)->text(QAccessible::Name), QStringLiteral("Mette"));
     EXPECT_EQ(Af(s)->child(2)->text(QAccessible::Name),
               QStringLiteral("Mette, Gennemsnit: 281,95"));
-    EXPECT_EQ(Af(s)->child(4)->text(QAccessible::Name), QStringLiteral("Bente, Point ialt"));
+    EXPECT_EQ(Af(s)->child(4)->text(QAccessible::Name), QStringLiteral("Bente, Point i alt"));
     EXPECT_EQ(Af(s)->child(1)->role(), QAccessible::Cell);
 }
 

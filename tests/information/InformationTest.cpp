@@ -384,7 +384,7 @@ TEST(Hjaelpesider, EveryPageLinkAndPictureResolves) {
     const QList<QTreeWidgetItem*> noder = t.DybdeFoerst();
     QStringList titler;
     for (const QTreeWidgetItem* n : noder) titler << n->text(0);
-    for (const char* kaldt : {"Velkommen", "Vælg deltagere", "Spiller egenskaber"})
+    for (const char* kaldt : {"Velkommen", "Vælg deltagere", "Spilleregenskaber"})
         EXPECT_TRUE(titler.contains(QString::fromUtf8(kaldt))) << kaldt;
     const QRegularExpression ref(QStringLiteral(R"((href|src)\s*=\s*"([^"]*)\")"));
     const QRegularExpression navn(QStringLiteral(R"(<a name="([^"]+)\")"));
@@ -478,7 +478,7 @@ TEST(Hjaelpesider, TheGalleryPagesOpenInTheWindow) {
     Tinfoform info(&url, QStringLiteral(KVINT_HJAELP), opt.path() + "/");
     info.show();
     EXPECT_EQ(QFileInfo(info.Visning->Fil()).fileName(), "Velkommen.html");
-    EXPECT_TRUE(info.goToInfo(QStringLiteral("Spiller egenskaber")));
+    EXPECT_TRUE(info.goToInfo(QStringLiteral("Spilleregenskaber")));
     EXPECT_EQ(QFileInfo(info.Visning->Fil()).fileName(), "Egenskaber.html");
     EXPECT_TRUE(info.Visning->toPlainText().contains("Kvint vild"));
 }

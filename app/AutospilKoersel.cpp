@@ -146,5 +146,5 @@ void TAutospilKoersel::Slut() {
 void TAutospilKoersel::Fremdrift(std::int32_t antal) {
     k_.StepBar->setValue(antal);
     const long long procent = k_.StepBar->maximum() > 0 ? 100LL * antal / k_.StepBar->maximum() : 0;
-    visning_.Info(QStringLiteral("%1%").arg(procent));
+    visning_.Info(QStringLiteral("%1 %").arg(procent)); // a space before the sign, as elsewhere
 }

@@ -307,7 +307,7 @@ QByteArray Be(std::uint32_t v) {
     return b;
 }
 
-// A well-formed PNG of w x h in colour with no pixels: its header and its end.
+// A PNG whose header claims w x h in colour, its check sum right, and then its end: no pixels.
 QByteArray PngHoved(std::uint32_t w, std::uint32_t h) {
     const auto blok = [](const char* type, const QByteArray& data) {
         const QByteArray b = type + data;

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 // Whatever the system's language (the tests run in the C locale, whose words are English), the
 // picture dialog's list names types, sizes and dates in Danish, and sorts sizes as numbers.
@@ -71,9 +73,12 @@ TEST(DanskFilListe, TypesSizesAndDatesAreDanish) {
 
 namespace {
 
+// Names and their types.
+using TTyper = std::map<std::string, std::string>;
+
 // The names of a dialog's list and their types, once it shows `antal` rows.
-QMap<QString, QString> Typer(QFileDialog& d, int antal) {
-    QMap<QString, QString> typer;
+TTyper Typer(QFileDialog& d, int antal) {
+    TTyper typer;
     auto* liste = d.findChild<QTreeView*>(QStringLiteral("treeView"));
     EXPECT_TRUE(liste);
     if (!liste) return typer;
@@ -88,8 +93,8 @@ QMap<QString, QString> Typer(QFileDialog& d, int antal) {
         20000))
         << model->rowCount(rod);
     for (int r = 0; r < model->rowCount(rod); ++r)
-        typer[model->index(r, 0, rod).data().toString()] =
-            model->index(r, 2, rod).data().toString();
+        typer[model->index(r, 0, rod).data().toString().toStdString()] =
+            model->index(r, 2, rod).data().toString().toStdString();
     return typer;
 }
 
@@ -110,21 +115,23 @@ TEST(DanskFilListe, ThePictureChooserListsEveryNameOfTheKindsRead) {
     d.setViewMode(QFileDialog::Detail);
     const QStringList filtre = BilledFiltre();
     d.setNameFilters(filtre);
-    const QString jpeg = QStringLiteral("JPEG-billede");
-    EXPECT_EQ(Typer(d, 7), (QMap<QString, QString>{{"FOTO.JPG", jpeg},
-                                                   {"ferie.jpeg", jpeg},
-                                                   {"gammel.JPE", jpeg},
-                                                   {"web.jfif", jpeg},
-                                                   {QString::fromUtf8("skærm.PNG"), "PNG-billede"},
-                                                   {"tegning.bmp", "BMP-billede"},
-                                                   {"lille.ico", "Ikon"}}));
+    const std::string jpeg = "JPEG-billede";
+    EXPECT_EQ(Typer(d, 7), (TTyper{{"FOTO.JPG", jpeg},
+                                   {"ferie.jpeg", jpeg},
+                                   {"gammel.JPE", jpeg},
+                                   {"web.jfif", jpeg},
+                                   {"skærm.PNG", "PNG-billede"},
+                                   {"tegning.bmp", "BMP-billede"},
+                                   {"lille.ico", "Ikon"}}));
 
     ASSERT_EQ(filtre.size(), 5);
     ASSERT_TRUE(filtre[1].startsWith("JPEG")) << filtre[1].toStdString();
     d.selectNameFilter(filtre[1]);
-    EXPECT_EQ(Typer(d, 4).keys(),
-              QStringList({"FOTO.JPG", "ferie.jpeg", "gammel.JPE", "web.jfif"}));
+    EXPECT_EQ(
+        Typer(d, 4),
+        (TTyper{
+            {"FOTO.JPG", jpeg}, {"ferie.jpeg", jpeg}, {"gammel.JPE", jpeg}, {"web.jfif", jpeg}}));
     ASSERT_TRUE(filtre[2].startsWith("PNG")) << filtre[2].toStdString();
     d.selectNameFilter(filtre[2]);
-    EXPECT_EQ(Typer(d, 1).keys(), QStringList({QString::fromUtf8("skærm.PNG")}));
+    EXPECT_EQ(Typer(d, 1), (TTyper{{"skærm.PNG", "PNG-billede"}}));
 }

@@ -130,6 +130,9 @@ void Bmp(Miljoe& m, const std::uint8_t* d, std::size_t n) {
 void Ikon(Miljoe& m, const std::uint8_t* d, std::size_t n) {
     Billede(m, "ico", d, n);
 }
+void Png(Miljoe& m, const std::uint8_t* d, std::size_t n) {
+    Billede(m, "png", d, n);
+}
 
 void HjaelpStruktur(Miljoe& m, const std::uint8_t* data, std::size_t size) {
     TStruktur& s = *m.struktur;
@@ -179,7 +182,7 @@ using Laeser = void (*)(Miljoe&, const std::uint8_t*, std::size_t);
 
 // An input's first byte modulo the count picks the reader. A new reader goes at the end, with
 // seeds starting with its index in fuzz/froe/ (the replay test fails on a reader without one).
-constexpr std::array<Laeser, 16> Laesere = {
+constexpr std::array<Laeser, 17> Laesere = {
     Spil,                  // 0
     Options,               // 1
     Hold,                  // 2
@@ -196,6 +199,7 @@ constexpr std::array<Laeser, 16> Laesere = {
     Historik,              // 13
     PerfektTabel,          // 14
     ChanceTabel,           // 15
+    Png,                   // 16
 };
 
 } // namespace

@@ -36,7 +36,10 @@ if command -v convert >/dev/null; then
     convert -size 16x12 gradient:gray "$tmp/g.jpg" && convert "$tmp/g.jpg" -colorspace Gray "$tmp/g.jpg"
     convert -size 24x20 plasma:fractal -type truecolor "BMP3:$tmp/b.bmp"
     convert -size 32x32 xc:yellow -fill black -draw "circle 16,16 16,4" "$tmp/i.ico"
+    convert -size 12x10 xc:none -fill blue -draw "rectangle 2,2 8,6" "$tmp/p.png"
+    convert -size 8x6 gradient:white-black -type palette "$tmp/q.png"
     seed 8 "$tmp/a.jpg"; seed 8 "$tmp/g.jpg"; seed 9 "$tmp/b.bmp"; seed 10 "$tmp/i.ico"
+    seed 16 "$tmp/p.png"; seed 16 "$tmp/q.png"
     rm -r "$tmp"
 fi
 ls "$ud" | wc -l

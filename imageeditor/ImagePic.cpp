@@ -86,14 +86,24 @@ bool BmpForStort(const QByteArray& b, qsizetype i, bool ikon, int maksSide) {
     return w > maksSide || h > maksSide;
 }
 
+constexpr QByteArrayView kPngSignatur("\x89PNG\r\n\x1a\n", 8);
+
+// Whether a PNG beginning at the start of `b` claims more than `maksSide` on a side in the
+// header that must follow its signature.
+bool PngForStort(const QByteArray& b, int maksSide) {
+    return Be32(b, 16) > static_cast<std::uint32_t>(maksSide) ||
+           Be32(b, 20) > static_cast<std::uint32_t>(maksSide);
+}
+
 // The size a picture file's own headers claim, read before any reader allocates for it: a BMP's
-// header, or in an icon (whose directory says at most 256) each picture's BMP or PNG header.
-// Reads only the headers, however large the file.
+// or PNG's header, or in an icon (whose directory says at most 256) each picture's BMP or PNG
+// header. Reads only the headers, however large the file.
 bool HovedForStort(const QString& sti, bool ikon, int maksSide) {
     QFile f(sti);
     if (!f.open(QIODevice::ReadOnly)) return false;
     if (!ikon) {
         const QByteArray b = f.read(26);
+        if (b.startsWith(kPngSignatur)) return PngForStort(b, maksSide);
         return b.startsWith("BM") && BmpForStort(b, 14, false, maksSide);
     }
     const QByteArray dir = f.read(6);
@@ -104,15 +114,23 @@ bool HovedForStort(const QString& sti, bool ikon, int maksSide) {
     for (int i = 0; i < antal && 16 * (i + 1) <= indgange.size(); ++i) {
         if (!f.seek(Le32(indgange, 16 * i + 12))) continue;
         const QByteArray b = f.read(24);
-        if (b.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8))) {
-            if (Be32(b, 16) > static_cast<std::uint32_t>(maksSide) ||
-                Be32(b, 20) > static_cast<std::uint32_t>(maksSide))
-                return true;
-        } else if (BmpForStort(b, 0, true, maksSide)) {
+        if (b.startsWith(kPngSignatur) ? PngForStort(b, maksSide)
+                                       : BmpForStort(b, 0, true, maksSide))
             return true;
-        }
     }
     return false;
+}
+
+// Transparent parts lie on the paper, as in the program that made the picture; a plain
+// conversion would show what colour happens to be stored under them, mostly black.
+QImage PaaPapir(const QImage& billede, const QColor& papir) {
+    if (billede.isNull() || !billede.hasAlphaChannel())
+        return billede.convertToFormat(QImage::Format_RGB32);
+    QImage ud(billede.size(), QImage::Format_RGB32);
+    ud.fill(papir);
+    QPainter p(&ud);
+    p.drawImage(0, 0, billede);
+    return ud;
 }
 
 } // namespace
@@ -134,16 +152,31 @@ QImage TImageMetoder::LaesMedQt(const QString& sti, const char* format) {
     return billede;
 }
 
-QImage TImageMetoder::LaesFil(const QString& sti) {
+std::optional<TBilledArt> BilledArt(const QString& sti) {
     const QString endelse = QFileInfo(sti).suffix().toLower();
+    for (const TBilledEndelse& e : BilledEndelser)
+        if (endelse == QLatin1String(e.endelse)) return e.art;
+    return std::nullopt;
+}
+
+QImage TImageMetoder::LaesFil(const QString& sti) {
     fejl_ = TBilledFejl::Ulaeselig;
+    const std::optional<TBilledArt> art = BilledArt(sti);
+    if (!art) return {};
     QImage billede;
-    if (endelse == QLatin1String("jpg")) {
+    switch (*art) {
+    case TBilledArt::Jpeg:
         fejl_ = LaesJpeg(sti, billede, maksSide_);
         if (fejl_ != TBilledFejl::Ingen) return {};
-    } else if (endelse == QLatin1String("bmp")) {
+        break;
+    case TBilledArt::Png:
+        // Screenshots and many phones save PNG.
+        billede = PaaPapir(LaesMedQt(sti, "png"), ToQColor(papirfarve_));
+        break;
+    case TBilledArt::Bmp:
         billede = LaesMedQt(sti, "bmp").convertToFormat(QImage::Format_RGB32);
-    } else if (endelse == QLatin1String("ico")) {
+        break;
+    case TBilledArt::Ikon: {
         QImage ikon = LaesMedQt(sti, "ico").convertToFormat(QImage::Format_ARGB32);
         // Black under a transparent mask becomes white; the colour bitmap is the picture.
         for (int y = 0; y < ikon.height(); ++y) {
@@ -157,6 +190,8 @@ QImage TImageMetoder::LaesFil(const QString& sti) {
             const auto* a = reinterpret_cast<const QRgb*>(ikon.constScanLine(y));
             for (int x = 0; x < billede.width(); ++x) l[x] = 0xFF000000u | (a[x] & 0xFFFFFFu);
         }
+        break;
+    }
     }
     if (!billede.isNull()) fejl_ = TBilledFejl::Ingen;
     return billede;

@@ -6,9 +6,33 @@
 #include "Jpeg.h"
 
 #include <QString>
+#include <array>
 #include <functional>
+#include <optional>
 
 enum class TFocusType { ftNormal, ftInvers, ftMove };
+
+// The kinds of picture file the editor reads.
+enum class TBilledArt { Jpeg, Png, Bmp, Ikon };
+
+struct TBilledEndelse {
+    const char* endelse; // lower case, without the dot
+    TBilledArt art;
+};
+
+// Every file extension the editor reads, in any case, in the order the picture chooser names them.
+inline constexpr std::array<TBilledEndelse, 7> BilledEndelser = {{
+    {"jpg", TBilledArt::Jpeg},
+    {"jpeg", TBilledArt::Jpeg},
+    {"jpe", TBilledArt::Jpeg},
+    {"jfif", TBilledArt::Jpeg},
+    {"png", TBilledArt::Png},
+    {"bmp", TBilledArt::Bmp},
+    {"ico", TBilledArt::Ikon},
+}};
+
+// The kind of picture a file is by its extension; none for an extension the editor does not read.
+std::optional<TBilledArt> BilledArt(const QString& sti);
 
 // The picture editing control, a chain in which each class adds one concern.
 
@@ -81,8 +105,8 @@ public:
     void SetMaksSide(int v) { maksSide_ = v; }
 
 protected:
-    // The picture of a JPEG, BMP or icon file by its extension; null, with the reason in
-    // Fejl(), when it cannot be read or is too large.
+    // The picture of a file of one of BilledEndelser by its extension; null, with the reason
+    // in Fejl(), when it cannot be read or is too large.
     QImage LaesFil(const QString& sti);
     QString filnavn_;
     TBilledFejl fejl_ = TBilledFejl::Ingen;

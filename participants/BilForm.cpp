@@ -9,6 +9,7 @@
 #include "ValgPic.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <optional>
 
 const std::array<std::pair<const char*, TColor>, 20> TBilForm::Farver = {{
     {"Beige", 0x80C0C0},   {"Bleggrøn", 0xC0DCC0}, {"Blå", 0x9B0000},      {"Blågrøn", 0xC0C000},
@@ -41,6 +43,19 @@ bool SimpeltFilnavn(const QString& navn) {
 
 namespace {
 
+// The extensions of one kind, or of all kinds without one, each after `foran`.
+QStringList Endelser(const QString& foran, std::optional<TBilledArt> art = std::nullopt) {
+    QStringList m;
+    for (const TBilledEndelse& e : BilledEndelser)
+        if (!art || e.art == *art) m << foran + QLatin1String(e.endelse);
+    return m;
+}
+
+// The dialog matches these in any case.
+QString Moenstre(std::optional<TBilledArt> art = std::nullopt) {
+    return Endelser(QStringLiteral("*."), art).join(QLatin1Char(' '));
+}
+
 QIcon Farveproeve(TColor c) {
     QPixmap p(16, 16);
     p.fill(ToQColor(c));
@@ -56,9 +71,7 @@ QString BilledDialog(QWidget* parent, const QString& titel, const QString& mappe
     d.setOption(QFileDialog::DontUseNativeDialog);
     TDanskFilListe::Brug(d);
     d.setFileMode(QFileDialog::ExistingFiles);
-    d.setNameFilters({QStringLiteral("Alle (*.jpg *.bmp *.ico)"),
-                      QStringLiteral("JPEG Image File (*.jpg)"), QStringLiteral("Bitmaps (*.bmp)"),
-                      QStringLiteral("Icon (*.ico)")});
+    d.setNameFilters(BilledFiltre());
     auto* forhaand = new QLabel(&d);
     forhaand->setFixedSize(160, 160);
     forhaand->setAlignment(Qt::AlignCenter);
@@ -79,6 +92,15 @@ QString BilledDialog(QWidget* parent, const QString& titel, const QString& mappe
 }
 
 } // namespace
+
+QStringList BilledFiltre() {
+    return {
+        QStringLiteral("Alle (%1)").arg(Moenstre()),
+        QStringLiteral("JPEG Image File (%1)").arg(Moenstre(TBilledArt::Jpeg)),
+        QCoreApplication::translate("TBilForm", "PNG-billede (%1)").arg(Moenstre(TBilledArt::Png)),
+        QStringLiteral("Bitmaps (%1)").arg(Moenstre(TBilledArt::Bmp)),
+        QStringLiteral("Icon (%1)").arg(Moenstre(TBilledArt::Ikon))};
+}
 
 TBilForm::TBilForm(TSpillerForm* galleri, const QString& optDir, QWidget* parent)
     : TModalForm(parent), optFilnavn(optDir + QStringLiteral("billede.txt")), Image(new TImagePic),
@@ -228,8 +250,11 @@ bool TBilForm::Hent(const QString& titel, const QString& mappe) {
                 QString::fromUtf8("Et billede må højst være %1 x %1 punkter.")
                     .arg(QLocale(QLocale::Danish).toString(MaksBilledSide))});
     else
-        Besked({QStringLiteral("Fejl: Ukendt!"),
-                QStringLiteral("Eventuelt er filefternavnet ikke jpg, bmp eller ico!")});
+        Besked(
+            {QCoreApplication::translate("TBilForm", "Fejl: Filen kunne ikke læses som billede!"),
+             QCoreApplication::translate("TBilForm",
+                                         "Der læses JPEG-, PNG-, BMP- og ikonfiler (%1).")
+                 .arg(Endelser(QStringLiteral(".")).join(QStringLiteral(", ")))});
     return false;
 }
 

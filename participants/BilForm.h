@@ -5,6 +5,7 @@
 #include "ModalForm.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -71,3 +72,6 @@ private:
 
 // A plain file name: none of \ / : * ? " < > |.
 bool SimpeltFilnavn(const QString& navn);
+
+// The picture chooser's name filters: every kind the editor reads, then each kind alone.
+QStringList BilledFiltre();

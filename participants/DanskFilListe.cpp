@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DanskFilListe.h"
 
+#include "ImagePic.h"
+
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,12 +16,20 @@ enum TKolonne { kNavn = 0, kStoerrelse = 1, kType = 2, kDato = 3 };
 
 QString TypeNavn(const QFileInfo& info) {
     if (info.isDir()) return QStringLiteral("Mappe");
+    // The kinds the picture editor reads, under each of their names.
+    if (const auto art = BilledArt(info.fileName())) {
+        switch (*art) {
+        case TBilledArt::Jpeg:
+            return QStringLiteral("JPEG-billede");
+        case TBilledArt::Png:
+            return QStringLiteral("PNG-billede");
+        case TBilledArt::Bmp:
+            return QStringLiteral("BMP-billede");
+        case TBilledArt::Ikon:
+            return QStringLiteral("Ikon");
+        }
+    }
     const QString endelse = info.suffix().toLower();
-    if (endelse == QLatin1String("jpg") || endelse == QLatin1String("jpeg"))
-        return QStringLiteral("JPEG-billede");
-    if (endelse == QLatin1String("bmp")) return QStringLiteral("BMP-billede");
-    if (endelse == QLatin1String("png")) return QStringLiteral("PNG-billede");
-    if (endelse == QLatin1String("ico")) return QStringLiteral("Ikon");
     if (endelse.isEmpty()) return QStringLiteral("Fil");
     return endelse.toUpper() + QStringLiteral("-fil");
 }

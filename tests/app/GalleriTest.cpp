@@ -421,16 +421,25 @@ TEST(Galleri, PictureChooserWholePath) {
 
 TEST(Galleri, BrokenOrCancelledLoads) {
     Galleri p;
-    QFile f(p.data.path() + "/kaput.jpg");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("\xFF\xD8\xFF\xE0 ikke mere");
-    f.close();
-    p.bil.AabenFil = [&](const QString&, const QString&) { return f.fileName(); };
-    p.bil.HentBillede();
-    EXPECT_FALSE(p.bil.BilledHentet);
-    EXPECT_EQ(p.beskeder.last(),
-              "Fejl: Ukendt!\nEventuelt er filefternavnet ikke jpg, bmp eller ico!");
-    EXPECT_TRUE(p.bil.Image->Picture().Empty());
+    // A broken file of a kind read, and a picture of a kind not read: the message names those read.
+    for (const auto& [navn, data] :
+         {std::pair{"kaput.jpg", QByteArray("\xFF\xD8\xFF\xE0 ikke mere")},
+          std::pair{"kaput.PNG", QByteArray("\x89PNG\r\n\x1a\n ikke mere")},
+          std::pair{"foto.tiff", QByteArray("II*\0")}}) {
+        QFile f(p.data.path() + "/" + navn);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+        f.close();
+        p.bil.AabenFil = [sti = f.fileName()](const QString&, const QString&) { return sti; };
+        p.bil.HentBillede();
+        EXPECT_FALSE(p.bil.BilledHentet) << navn;
+        EXPECT_EQ(p.beskeder.last(),
+                  QString::fromUtf8("Fejl: Filen kunne ikke læses som billede!\nDer læses JPEG-, "
+                                    "PNG-, BMP- og ikonfiler (.jpg, .jpeg, .jpe, .jfif, .png, "
+                                    ".bmp, .ico)."))
+            << navn;
+        EXPECT_TRUE(p.bil.Image->Picture().Empty());
+    }
     const QString foto = p.Foto("ok.jpg", 40, 40);
     p.bil.AabenFil = [&](const QString&, const QString&) { return foto; };
     p.bil.HentBillede();

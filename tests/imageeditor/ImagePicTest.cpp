@@ -43,6 +43,8 @@ struct Vist {
 
 } // namespace
 
+// JPEG under each of its usual names, PNG and BMP, in any case; other names are not read,
+// whatever they hold.
 TEST(ImagePic, ExtensionRules) {
     Fixtur f;
     TImagePic pic;
@@ -50,11 +52,28 @@ TEST(ImagePic, ExtensionRules) {
     EXPECT_TRUE(pic.LoadBitmap(f.Billede("mappe.med.punktum/FOTO.JPG", 40, 30, "JPG")));
     EXPECT_EQ(pic.Picture().Width(), 40);
     EXPECT_EQ(pic.width(), 40) << "the control follows its picture";
-    EXPECT_FALSE(pic.LoadBitmap(f.Billede("foto.jpeg", 10, 10, "JPG")));
-    EXPECT_TRUE(pic.Picture().Empty()) << "a refused file leaves an empty picture";
-    EXPECT_FALSE(pic.LoadBitmap(f.Billede("foto.png", 10, 10, "PNG")));
-    EXPECT_TRUE(pic.LoadBitmap(f.Billede("tegning.bmp", 25, 35, "BMP")));
-    EXPECT_EQ(pic.Picture().Height(), 35);
+    int bredde = 20; // a new width for each, so that each load is seen to replace the last
+    for (const auto& [navn, format] :
+         {std::pair{"foto.jpeg", "JPG"}, std::pair{"FOTO.JPEG", "JPG"},
+          std::pair{"foto.Jpe", "JPG"}, std::pair{"foto.jfif", "JPG"},
+          std::pair{"skærm.png", "PNG"}, std::pair{"SKAERM.PNG", "PNG"},
+          std::pair{"tegning.bmp", "BMP"}, std::pair{"TEGNING.Bmp", "BMP"}}) {
+        ++bredde;
+        ASSERT_TRUE(pic.LoadBitmap(f.Billede(navn, bredde, 35, format))) << navn;
+        EXPECT_EQ(pic.Fejl(), TBilledFejl::Ingen) << navn;
+        EXPECT_EQ(pic.Picture().Image().size(), QSize(bredde, 35)) << navn;
+        const QRgb p = pic.Picture().Image().pixel(bredde / 2, 17);
+        EXPECT_NEAR(qRed(p), 200, 8) << navn;
+        EXPECT_NEAR(qGreen(p), 30, 8) << navn;
+        EXPECT_NEAR(qBlue(p), 30, 8) << navn;
+    }
+    for (const auto& [navn, format] :
+         {std::pair{"foto.tif", "PNG"}, std::pair{"foto.jpg.txt", "JPG"},
+          std::pair{"uden-endelse", "PNG"}}) {
+        EXPECT_FALSE(pic.LoadBitmap(f.Billede(navn, 10, 10, format))) << navn;
+        EXPECT_EQ(pic.Fejl(), TBilledFejl::Ulaeselig) << navn;
+        EXPECT_TRUE(pic.Picture().Empty()) << "a refused file leaves an empty picture";
+    }
     EXPECT_FALSE(pic.LoadBitmap(f.Sti("findes-ikke.jpg")));
 }
 
@@ -68,20 +87,29 @@ TEST(ImagePic, GreyscaleJpegAndBrokenFiles) {
     EXPECT_EQ(pic.Picture().Width(), 16);
     EXPECT_NEAR(qRed(pic.Picture().Image().pixel(5, 5)), 128, 3);
 
-    // Truncated and false JPEGs are refused and the program goes on.
-    const QString hel = f.Billede("hel.jpg", 64, 64, "JPG");
-    QFile ind(hel);
-    ASSERT_TRUE(ind.open(QIODevice::ReadOnly));
-    const QByteArray data = ind.readAll();
-    for (const auto& [navn, indhold] :
-         {std::pair{"kort.jpg", data.left(data.size() / 3)},
+    // Truncated and false JPEGs and PNGs are refused and the program goes on.
+    const auto indhold = [&f](const QString& sti) {
+        QFile ind(sti);
+        EXPECT_TRUE(ind.open(QIODevice::ReadOnly));
+        return ind.readAll();
+    };
+    const QByteArray jpeg = indhold(f.Billede("hel.jpg", 64, 64, "JPG"));
+    const QByteArray png = indhold(f.Billede("hel.png", 64, 64, "PNG"));
+    QByteArray fejlICrc = png;
+    fejlICrc[29] = static_cast<char>(fejlICrc[29] ^ 0xFF); // the header's check sum
+    for (const auto& [navn, data] :
+         {std::pair{"kort.jpg", jpeg.left(jpeg.size() / 3)},
           std::pair{"tekst.jpg", QByteArray("det er ikke et billede")},
-          std::pair{"tom.bmp", QByteArray()}}) {
+          std::pair{"tom.bmp", QByteArray()}, std::pair{"kort.png", png.left(png.size() / 2)},
+          std::pair{"kun-hoved.png", png.left(33)}, std::pair{"crc.png", fejlICrc},
+          std::pair{"tekst.png", QByteArray("det er ikke et billede")},
+          std::pair{"tom.png", QByteArray()}}) {
         QFile ud(f.Sti(navn));
         ASSERT_TRUE(ud.open(QIODevice::WriteOnly));
-        ud.write(indhold);
+        ud.write(data);
         ud.close();
         EXPECT_FALSE(pic.LoadBitmap(f.Sti(navn))) << navn;
+        EXPECT_EQ(pic.Fejl(), TBilledFejl::Ulaeselig) << navn;
         EXPECT_TRUE(pic.Picture().Empty());
     }
 }
@@ -162,6 +190,35 @@ TEST(ImagePic, IconMaskRule) {
     EXPECT_EQ(b.pixel(9, 1) & 0xFFFFFF, 0x0000FFu);
 }
 
+// What is transparent in a PNG lies on white paper; what is opaque keeps its colour, black
+// included. Both of PNG's ways of keeping transparency: a channel of its own and a palette.
+TEST(ImagePic, TransparentPngLiesOnWhitePaper) {
+    Fixtur f;
+    QImage kanal(4, 1, QImage::Format_ARGB32);
+    kanal.setPixel(0, 0, qRgba(0, 0, 0, 0));     // transparent black
+    kanal.setPixel(1, 0, qRgba(0, 0, 0, 255));   // black, opaque
+    kanal.setPixel(2, 0, qRgba(0, 0, 255, 255)); // blue, opaque
+    kanal.setPixel(3, 0, qRgba(255, 0, 0, 128)); // red, half
+    QImage palet(4, 1, QImage::Format_Indexed8);
+    palet.setColorTable({qRgba(0, 0, 0, 0), qRgb(0, 0, 0), qRgb(0, 0, 255), qRgba(255, 0, 0, 128)});
+    for (int x = 0; x < 4; ++x) palet.setPixel(x, 0, static_cast<uint>(x));
+    for (const auto& [navn, billede] :
+         {std::pair{"kanal.png", kanal}, std::pair{"palet.png", palet}}) {
+        ASSERT_TRUE(billede.scaled(16, 4, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                        .save(f.Sti(navn), "PNG"))
+            << navn;
+        TImagePic pic;
+        ASSERT_TRUE(pic.LoadBitmap(f.Sti(navn))) << navn;
+        const QImage& b = pic.Picture().Image();
+        EXPECT_EQ(b.pixel(1, 1) & 0xFFFFFF, 0xFFFFFFu) << navn;
+        EXPECT_EQ(b.pixel(5, 1) & 0xFFFFFF, 0x000000u) << navn;
+        EXPECT_EQ(b.pixel(9, 1) & 0xFFFFFF, 0x0000FFu) << navn;
+        EXPECT_EQ(qRed(b.pixel(13, 1)), 255) << navn;
+        EXPECT_NEAR(qGreen(b.pixel(13, 1)), 127, 2) << navn << ": half red on white is pink";
+        EXPECT_NEAR(qBlue(b.pixel(13, 1)), 127, 2) << navn;
+    }
+}
+
 TEST(ImagePic, FocusByDragging) {
     Fixtur f;
     Vist v;
@@ -235,6 +292,31 @@ QByteArray IkonMedHoved(std::uint32_t w, std::uint32_t h) {
            Le(static_cast<std::uint32_t>(hoved.size()), 4) + Le(22, 4) + hoved;
 }
 
+std::uint32_t Crc32(const QByteArray& b) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : b) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int i = 0; i < 8; ++i) crc = (crc >> 1) ^ (crc & 1 ? 0xEDB88320u : 0);
+    }
+    return ~crc;
+}
+
+QByteArray Be(std::uint32_t v) {
+    QByteArray b;
+    for (int i = 3; i >= 0; --i) b.append(static_cast<char>(v >> (8 * i) & 0xFF));
+    return b;
+}
+
+// A PNG whose header claims w x h in colour, its check sum right, and then its end: no pixels.
+QByteArray PngHoved(std::uint32_t w, std::uint32_t h) {
+    const auto blok = [](const char* type, const QByteArray& data) {
+        const QByteArray b = type + data;
+        return Be(static_cast<std::uint32_t>(data.size())) + b + Be(Crc32(b));
+    };
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) +
+           blok("IHDR", Be(w) + Be(h) + QByteArray("\x08\x02\x00\x00\x00", 5)) + blok("IEND", {});
+}
+
 long MaksRssKb() {
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
@@ -272,7 +354,9 @@ TEST(ImagePic, PicturesLargerThanTheEditorTakesAreRefusedFromTheirHeaders) {
          {std::pair{"stor.jpg", jpegMed(13000, 13000)},
           std::pair{"kaempe.jpg", jpegMed(60000, 60000)}, std::pair{"bred.jpg", jpegMed(12001, 8)},
           std::pair{"stor.bmp", BmpHoved(60000, 60000)}, std::pair{"hoej.bmp", BmpHoved(8, 13000)},
-          std::pair{"stor.ico", IkonMedHoved(60000, 60000)}}) {
+          std::pair{"stor.ico", IkonMedHoved(60000, 60000)},
+          std::pair{"stor.png", PngHoved(60000, 60000)}, std::pair{"bred.png", PngHoved(12001, 8)},
+          std::pair{"hoej.png", PngHoved(8, 13000)}}) {
         EXPECT_FALSE(pic.LoadBitmap(skriv(navn, indhold))) << navn;
         EXPECT_EQ(pic.Fejl(), TBilledFejl::ForStort) << navn;
         EXPECT_TRUE(pic.Picture().Empty());
@@ -283,6 +367,11 @@ TEST(ImagePic, PicturesLargerThanTheEditorTakesAreRefusedFromTheirHeaders) {
     // At the limit the picture is taken; a broken file is no size question.
     EXPECT_TRUE(pic.LoadBitmap(skriv("smal.jpg", jpegMed(MaksBilledSide, 4))));
     EXPECT_EQ(pic.Fejl(), TBilledFejl::Ingen);
+    EXPECT_EQ(pic.Picture().Width(), MaksBilledSide);
+    QImage smal(MaksBilledSide, 2, QImage::Format_RGB32);
+    smal.fill(Qt::green);
+    ASSERT_TRUE(smal.save(f.Sti("smal.png"), "PNG"));
+    EXPECT_TRUE(pic.LoadBitmap(f.Sti("smal.png")));
     EXPECT_EQ(pic.Picture().Width(), MaksBilledSide);
     EXPECT_FALSE(pic.LoadBitmap(skriv("tekst.bmp", "ikke et billede")));
     EXPECT_EQ(pic.Fejl(), TBilledFejl::Ulaeselig);

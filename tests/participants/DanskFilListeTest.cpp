@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DanskFilListe.h"
+#include "BilForm.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 // Whatever the system's language (the tests run in the C locale, whose words are English), the
 // picture dialog's list names types, sizes and dates in Danish, and sorts sizes as numbers.
@@ -66,4 +69,69 @@ TEST(DanskFilListe, TypesSizesAndDatesAreDanish) {
     QStringList orden;
     for (int r = 0; r < 4; ++r) orden << model->index(r, 0, rod).data().toString();
     EXPECT_EQ(orden, QStringList({"Ferie", "tom.jpg", "lille.ico", "stor.bmp"}));
+}
+
+namespace {
+
+// Names and their types.
+using TTyper = std::map<std::string, std::string>;
+
+// The names of a dialog's list and their types, once it shows `antal` rows.
+TTyper Typer(QFileDialog& d, int antal) {
+    TTyper typer;
+    auto* liste = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+    EXPECT_TRUE(liste);
+    if (!liste) return typer;
+    QAbstractItemModel* model = liste->model();
+    QModelIndex rod;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            rod = liste->rootIndex();
+            if (model->canFetchMore(rod)) model->fetchMore(rod);
+            return model->rowCount(rod) == antal;
+        },
+        20000))
+        << model->rowCount(rod);
+    for (int r = 0; r < model->rowCount(rod); ++r)
+        typer[model->index(r, 0, rod).data().toString().toStdString()] =
+            model->index(r, 2, rod).data().toString().toStdString();
+    return typer;
+}
+
+} // namespace
+
+// The picture chooser lists a file of each kind the editor reads under any of its names and in
+// any case, with its Danish type, and nothing else; the filter of one kind lists that kind alone.
+TEST(DanskFilListe, ThePictureChooserListsEveryNameOfTheKindsRead) {
+    QTemporaryDir mappe;
+    for (const char* navn : {"FOTO.JPG", "ferie.jpeg", "gammel.JPE", "web.jfif", "skærm.PNG",
+                             "tegning.bmp", "lille.ico", "noter.txt", "film.mp4", "foto.tiff"}) {
+        QFile f(mappe.path() + "/" + QString::fromUtf8(navn));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << navn;
+    }
+    QFileDialog d(nullptr, QStringLiteral("Hent billede"), mappe.path());
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    TDanskFilListe::Brug(d);
+    d.setViewMode(QFileDialog::Detail);
+    const QStringList filtre = BilledFiltre();
+    d.setNameFilters(filtre);
+    const std::string jpeg = "JPEG-billede";
+    EXPECT_EQ(Typer(d, 7), (TTyper{{"FOTO.JPG", jpeg},
+                                   {"ferie.jpeg", jpeg},
+                                   {"gammel.JPE", jpeg},
+                                   {"web.jfif", jpeg},
+                                   {"skærm.PNG", "PNG-billede"},
+                                   {"tegning.bmp", "BMP-billede"},
+                                   {"lille.ico", "Ikon"}}));
+
+    ASSERT_EQ(filtre.size(), 5);
+    ASSERT_TRUE(filtre[1].startsWith("JPEG")) << filtre[1].toStdString();
+    d.selectNameFilter(filtre[1]);
+    EXPECT_EQ(
+        Typer(d, 4),
+        (TTyper{
+            {"FOTO.JPG", jpeg}, {"ferie.jpeg", jpeg}, {"gammel.JPE", jpeg}, {"web.jfif", jpeg}}));
+    ASSERT_TRUE(filtre[2].startsWith("PNG")) << filtre[2].toStdString();
+    d.selectNameFilter(filtre[2]);
+    EXPECT_EQ(Typer(d, 1), (TTyper{{"skærm.PNG", "PNG-billede"}}));
 }

@@ -35,6 +35,9 @@ QString Antal(std::int64_t n) {
     return Dansk().toString(static_cast<qlonglong>(n));
 }
 
+// What a chart needs for its axis labels and a legend of five entries.
+constexpr int kDiagramBredde = 560;
+
 QWidget* Side(QChartView* diagram, QWidget* tabeller) {
     auto* s = new QSplitter;
     s->addWidget(diagram);
@@ -65,6 +68,8 @@ TFordelingForm::TFordelingForm(QWidget* parent)
     lv->setContentsMargins(0, 0, 0, 0);
     lv->addWidget(Andele);
     lv->addWidget(HistogramTabel, 1);
+    // The charts keep room for their axis labels and legends; a table without it scrolls.
+    for (QChartView* d : {Histogram, Kategorier}) d->setMinimumWidth(kDiagramBredde);
     Sider->addTab(Side(Histogram, venstre), QStringLiteral("Fordeling af point"));
     Sider->addTab(Side(Kategorier, KategoriTabel), QStringLiteral("Point pr. melding"));
 
@@ -109,10 +114,12 @@ void TFordelingForm::TabellerHele() {
         for (QTableWidget* t : tabeller) tabel = std::max(tabel, FuldBredde(*t));
         const QList<int> str = s->sizes();
         const int ialt = str.value(0) + str.value(1);
-        const int diagram = std::max(ialt - tabel, s->widget(0)->minimumSizeHint().width());
+        const int diagram = std::max(ialt - tabel, kDiagramBredde);
         mangler = std::max(mangler, diagram + tabel - ialt);
         s->setSizes({diagram, tabel});
     }
+    // Within the screen the window may grow less: the charts keep their least width, and the
+    // tables take what is left.
     if (mangler > 0) Stoerrelse(*this, {foer + mangler, height()});
 }
 
@@ -189,7 +196,7 @@ void TFordelingForm::VisHistogram() {
     // Round hundreds and fifties along the totals.
     xAkse->setTickType(QValueAxis::TicksDynamic);
     xAkse->setTickAnchor(0);
-    xAkse->setTickInterval(hi - lo > 300 ? 50 : 20);
+    xAkse->setTickInterval(hi - lo > 200 ? 50 : 20);
     xAkse->setLabelFormat(QStringLiteral("%.0f"));
     for (int p = 1; p <= snit.size(); ++p) {
         QLineSeries* g = snit.at(p - 1);

@@ -211,14 +211,19 @@ TEST(Pointfordeling, TheChartsShowTheFiguresOfARun) {
     EXPECT_TRUE(w.Histogram->chart()->localizeNumbers());
 
     // At its first size every table shows all its columns, the perfect player's that came last
-    // too, and the legend names the dashed lines.
+    // too, unless the window is as wide as the screen lets it be; the charts keep room for their
+    // labels. The legend names the dashed lines.
+    const int skaerm = w.screen()->availableGeometry().width();
     for (const auto& [side, t] :
          {std::pair{0, w.Andele}, std::pair{0, w.HistogramTabel}, std::pair{1, w.KategoriTabel}}) {
         w.Sider->setCurrentIndex(side);
         QCoreApplication::processEvents();
-        EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0) << t->accessibleName().toStdString();
+        if (w.width() < skaerm * 0.95 - 1) {
+            EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0) << t->accessibleName().toStdString();
+        }
+        EXPECT_GE((side == 0 ? w.Histogram : w.Kategorier)->width(), 560);
     }
-    EXPECT_LE(w.frameGeometry().width(), w.screen()->availableGeometry().width());
+    EXPECT_LE(w.frameGeometry().width(), skaerm);
     auto* stiplet = Serie<QLineSeries>(w.Histogram, QStringLiteral("Stiplet: gennemsnit"));
     ASSERT_TRUE(stiplet);
     EXPECT_EQ(stiplet->pen().style(), Qt::DashLine);

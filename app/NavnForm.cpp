@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 TNavnForm::TNavnForm(QWidget* parent) : TModalForm(parent), NavnEdit(new QLineEdit(this)) {
-    setWindowTitle(QStringLiteral("Indfør Navn"));
+    setWindowTitle(QStringLiteral("Indfør navn"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFixedSize(260, 110);
     NavnEdit->setMaxLength(13);

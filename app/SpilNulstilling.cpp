@@ -62,6 +62,11 @@ void TSpilVisning::InitialiserNavne() {
             k_.infoLabel->setText(flest + navn);
         deltagere << navn;
     }
+    // The one in turn and the chances' rows take a new name at once, not at the next throw.
+    if (!k_.spillerLabel->text().isEmpty()) k_.spillerLabel->setText(Navn(Kvi->SpillerNr()));
+    for (int i = 1; i <= MaxSA; ++i)
+        if (!k_.SejrSkema->TekstListe().value(2 * i).isEmpty())
+            k_.SejrSkema->TekstFelt(2 * i, i <= n ? Navn(i) : QString());
     // The sheet's columns are read by the participants' names, not by their numbers.
     for (TSkema* s : {k_.Skema1, k_.Skema2, k_.Skema3, k_.Skema4}) s->Laesning.Kolonner = deltagere;
     k_.Bil->SetTilgNavne(deltagere.mid(1));

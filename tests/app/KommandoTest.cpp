@@ -159,6 +159,8 @@ TEST(Kommando, ARenamedParticipantKeepsTheFiguresOfTheRow) {
     EXPECT_EQ(efter.join(" | ").toStdString(), forventet.join(" | ").toStdString());
     EXPECT_EQ(probe->infoLabel->text(),
               raekker[0] == gammel ? QStringLiteral("Flest point i alt: ") + ny : vinder);
+    EXPECT_EQ(probe->spillerLabel->text().toStdString(), ny.toStdString()) << "the one in turn";
+    EXPECT_EQ(p.Celle(probe->SejrSkema, 2 * nr).toStdString(), ny.toStdString());
 }
 
 TEST(Kommando, SaveOnANeverSavedGameAsksForAName) {

@@ -113,6 +113,12 @@ void TMeldForm::RydTraener() {
     venter_ = false;
 }
 
+void TMeldForm::GlemKast() {
+    for (int r = 1; r <= AntalMeld; ++r) Skema->TekstFelt(2 * r + 1, QString());
+    Skema->FjernAktiv();
+    RydTraener();
+}
+
 void TMeldForm::TabelKlar() {
     if (venter_ && isVisible()) TraenerVejledning();
 }

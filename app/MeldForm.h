@@ -43,6 +43,8 @@ public:
     void VisTraener(bool vis);
     // Empties the coach's columns and line.
     void RydTraener();
+    // New dice: the points, the suggestion and the coach's figures of the old ones go.
+    void GlemKast();
     // The table for perfect play has become ready: a guide that waited for it fills in now.
     void TabelKlar();
 

@@ -215,7 +215,7 @@ void TSpilVisning::HoldSkiftet() {
 
 void TSpilVisning::GlemRaad() {
     GlemHoldRaad();
-    if (Vinduer().MeldForm) Vinduer().MeldForm->RydTraener();
+    if (Vinduer().MeldForm) Vinduer().MeldForm->GlemKast();
 }
 
 void TSpilVisning::GlemHoldRaad() {

@@ -436,3 +436,27 @@ TEST(Traener, TheGuideIsAToolWindowThatKeepsItsFiguresWhenRestored) {
     EXPECT_EQ(p.Felt(p.guide.TraenerSkema, K * mKvint), kvint);
     p.guide.hide();
 }
+
+// The guide's figures are for the dice they were worked out for: the next throw takes the
+// points, the suggestion and the coach's columns away, and Vejledning gives them anew.
+TEST(Traener, TheNextThrowTakesTheGuidesFiguresAway) {
+    Traener p;
+    const TMainformProbe probe(p.m());
+    probe->AMeld->trigger();
+    probe.KastKnap(1);
+    p.guide.Vejledning();
+    constexpr int K = TMeldForm::TraenerKolonner;
+    const auto figurer = [&] {
+        QStringList l;
+        for (int r = 1; r <= AntalMeld; ++r)
+            l << p.Felt(p.guide.Skema, 2 * r + 1) << p.Felt(p.guide.TraenerSkema, K * r);
+        return l.join("").toStdString();
+    };
+    ASSERT_NE(figurer(), "");
+    probe.KastKnap(2);
+    EXPECT_EQ(figurer(), "");
+    EXPECT_TRUE(p.guide.VejledningKnap->isEnabled());
+    p.guide.Vejledning();
+    EXPECT_NE(figurer(), "");
+    p.guide.hide();
+}

@@ -36,6 +36,8 @@ QLineSeries* Linje(const QString& navn, const QList<QPointF>& punkter, const QPe
     s->setName(navn);
     s->setPen(pen);
     s->replace(punkter);
+    // A single game is a point with no line to draw.
+    s->setPointsVisible(punkter.size() == 1);
     return s;
 }
 
@@ -57,7 +59,8 @@ void HeleSpil(QValueAxis& x, int antal) {
 // The series on a chart of games 1..antal and values up to `top`.
 void Tegn(QChart& d, int antal, const QString& yTitel, double top,
           const QList<QAbstractSeries*>& serier) {
-    auto* x = Akse(QStringLiteral("Spil nr."), 1, std::max(2, antal));
+    // Half a game's room at each end, so the first and last game's marks are drawn whole.
+    auto* x = Akse(QStringLiteral("Spil nr."), 0.5, std::max(1, antal) + 0.5);
     HeleSpil(*x, antal);
     auto* y = Akse(yTitel, 0, std::max(1.0, top * 1.1));
     RundeTal(*y, 0);

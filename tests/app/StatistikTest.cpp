@@ -135,6 +135,19 @@ TEST(Udvikling, AFewGamesAreCountedWhole) {
         Serie<QLineSeries>(w.PointDiagram, QStringLiteral("Gennemsnit af op til 10 spil"));
     ASSERT_TRUE(snit);
     EXPECT_EQ(snit->points(), (QList<QPointF>{{1, 200}, {2, 225}}));
+    // One game is a point, drawn whole inside the axis.
+    h.Tilfoej(QStringLiteral("Bo"), Spil(0, 180));
+    w.Saet(h, QStringLiteral("Bo"));
+    const auto* point = Serie<QLineSeries>(w.PointDiagram, QStringLiteral("Point"));
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->count(), 1);
+    EXPECT_TRUE(point->pointsVisible());
+    for (QAbstractAxis* a : w.PointDiagram->chart()->axes(Qt::Horizontal)) {
+        const auto* x = qobject_cast<QValueAxis*>(a);
+        ASSERT_TRUE(x);
+        EXPECT_LT(x->min(), 1);
+        EXPECT_GT(x->max(), 1);
+    }
 }
 
 // A seeded auto-play of the window: the spread's charts and tables read back.

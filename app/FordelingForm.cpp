@@ -252,6 +252,9 @@ void TFordelingForm::VisKategorier() {
     d.addSeries(serie);
     auto* kategorier = new QBarCategoryAxis;
     kategorier->append(navne);
+    // Sixteen rows are tight at a large scale: a name a little higher than its row is still
+    // better than "…".
+    kategorier->setTruncateLabels(false);
     auto* point = Akse(QStringLiteral("Gennemsnitlige point"), 0, std::max(1.0, top * 1.05));
     RundeTal(*point, 0);
     d.addAxis(kategorier, Qt::AlignLeft);

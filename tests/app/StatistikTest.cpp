@@ -234,7 +234,10 @@ TEST(Pointfordeling, TheChartsShowTheFiguresOfARun) {
         if (w.width() < skaerm * 0.95 - 1) {
             EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0) << t->accessibleName().toStdString();
         }
-        EXPECT_GE((side == 0 ? w.Histogram : w.Kategorier)->width(), 560);
+        QChartView* d = side == 0 ? w.Histogram : w.Kategorier;
+        EXPECT_GE(d->width(), 560);
+        for (const QAbstractAxis* a : d->chart()->axes())
+            EXPECT_FALSE(a->labelsTruncated()) << a->titleText().toStdString();
     }
     EXPECT_LE(w.frameGeometry().width(), skaerm);
     auto* stiplet = Serie<QLineSeries>(w.Histogram, QStringLiteral("Stiplet: gennemsnit"));

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Oplaeser.h"
 
+#include <QLabel>
 #include <QTimer>
 
-TOplaeser::TOplaeser(QWidget* parent) : QWidget(parent) {
+TOplaeser::TOplaeser(QWidget* parent) : QWidget(parent), linje_(new QLabel(this)) {
     // A pixel nobody sees or clicks; the reader needs a shown widget.
     setGeometry(0, 0, 1, 1);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    linje_->setGeometry(0, 0, 1, 1);
 }
 
 void TOplaeser::Sig(const QString& tekst) {
@@ -20,6 +22,7 @@ void TOplaeser::Udsig() {
     if (venter_.isEmpty()) return; // said already
     sagt_ = venter_.join(QLatin1Char(' '));
     venter_.clear();
+    linje_->setText(sagt_);
     // Hidden and shown again: the reader hears each text, even the same one twice.
     hide();
     show();

@@ -5,20 +5,25 @@
 #include <QStringList>
 #include <QWidget>
 
+class QLabel;
+
 // Says a short text through a screen reader. Qt 6.4 has no announcement event, and a reader
 // speaks a name change only of what has the focus; a notification, though, is spoken when it is
 // shown. So this is an invisible notification that is shown anew for each text. The texts of one
 // event-loop turn are said as one, so the last does not cut off the first.
+// The text stands in the notification's one label, not in its name: a braille display shows a
+// notification's showing labels and leaves out one whose text the name already holds.
 class TOplaeser : public QWidget {
 public:
     explicit TOplaeser(QWidget* parent);
     void Sig(const QString& tekst);
     // Says what waits at once, before what comes next (a window that opens).
     void Udsig();
-    // What was said last: the notification's name.
+    // What was said last: the text of the notification's label.
     const QString& Sagt() const { return sagt_; }
 
 private:
     QStringList venter_;
     QString sagt_;
+    QLabel* linje_;
 };

@@ -303,11 +303,6 @@ QAccessibleInterface* TFelterTilg::focusChild() const {
 
 TOplaeserTilg::TOplaeserTilg(TOplaeser* o) : QAccessibleWidget(o, QAccessible::Notification) {}
 
-QString TOplaeserTilg::text(QAccessible::Text t) const {
-    if (t == QAccessible::Name) return static_cast<const TOplaeser*>(widget())->Sagt();
-    return QAccessibleWidget::text(t);
-}
-
 QAccessibleInterface* KontrolTilgFabrik(const QString&, QObject* objekt) {
     if (auto* o = dynamic_cast<TOplaeser*>(objekt)) return new TOplaeserTilg(o);
     if (auto* s = dynamic_cast<TSkema*>(objekt)) return new TSkemaTilg(s);

@@ -144,9 +144,8 @@ private:
     TBoern boern_;
 };
 
-// The screen reader's voice: a notification named by what it says.
+// The screen reader's voice: a notification whose one label says the text.
 class TOplaeserTilg : public QAccessibleWidget {
 public:
     explicit TOplaeserTilg(TOplaeser* o);
-    QString text(QAccessible::Text t) const override;
 };

@@ -324,11 +324,24 @@ TEST_F(Tilg, TheAnnouncerIsANotificationThatSaysAStepsTextsAsOne) {
     EXPECT_TRUE(o->Sagt().isEmpty()) << "said when the step is over, not in it";
     QCoreApplication::processEvents();
     EXPECT_EQ(o->Sagt(), QStringLiteral("Dorthe: Chance 17 point. Mette har tur."));
-    EXPECT_EQ(i->text(QAccessible::Name), o->Sagt());
     EXPECT_TRUE(o->isVisible()) << "a reader speaks a notification when it is shown";
+    // Braille shows a notification's labels that are showing and have no relations, and drops
+    // one whose text is in the notification's name: exactly one such label has the text.
+    const auto braille = [i] {
+        QStringList linjer;
+        for (int n = 0; n < i->childCount(); ++n) {
+            QAccessibleInterface* c = i->child(n);
+            if (c->role() == QAccessible::StaticText && !c->state().invisible &&
+                c->relations().isEmpty() &&
+                !i->text(QAccessible::Name).contains(c->text(QAccessible::Name)))
+                linjer << c->text(QAccessible::Name);
+        }
+        return linjer;
+    };
+    EXPECT_EQ(braille(), QStringList{o->Sagt()});
 
     o->Sig(QStringLiteral("Mette, kast 1: 1 2 3 4 5"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("Mette, kast 1: 1 2 3 4 5"))
+    EXPECT_EQ(braille(), QStringList{QStringLiteral("Mette, kast 1: 1 2 3 4 5")})
         << "the next step's texts alone";
 }

@@ -158,6 +158,7 @@ class Spil:
         self.status = []
         self.meldinger = []
         self.oplaest = []
+        self.uden_punkt = []  # notifications whose text braille would not show
         self.terningnavne = []
         pyatspi.Registry.registerEventListener(self.navneskift,
                                                "object:property-change:accessible-name")
@@ -190,10 +191,19 @@ class Spil:
             self.terningnavne.append(nyt)
 
     def vist(self, e):
-        # A reader speaks a notification when it is shown.
+        # A reader speaks a notification when it is shown; braille shows its labels that are
+        # showing and have no relations, leaving out one whose text the name already holds.
         try:
             if e.detail1 and e.source.getRole() == pyatspi.ROLE_NOTIFICATION:
-                self.oplaest.append(e.source.name)
+                navnet = e.source.name or ""
+                linjer = [b.name or "" for b in boern(e.source)
+                          if b.getRole() == pyatspi.ROLE_LABEL
+                          and b.getState().contains(pyatspi.STATE_SHOWING)
+                          and not b.getRelationSet() and (b.name or "") not in navnet]
+                if len(linjer) == 1:
+                    self.oplaest.append(linjer[0])
+                else:
+                    self.uden_punkt.append((navnet, linjer))
         except GLib.Error:
             pass
 
@@ -327,6 +337,9 @@ class Spil:
             raise Fejl("no name change of the message area told of an entry")
         if not any(KAST_OPLAEST.match(s or "") for s in self.oplaest):
             raise Fejl("no throw said by the notification: %r" % self.oplaest[:10])
+        if self.uden_punkt:
+            raise Fejl("notifications without their text where braille reads it: %r"
+                       % self.uden_punkt[:5])
         if not self.terningnavne:
             raise Fejl("no die told of its new face")
         print("ok: %d columns checked, %d status line, %d entry, %d dice changes and %d "

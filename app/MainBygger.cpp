@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -90,6 +92,8 @@ QButtonGroup* Valg(QGroupBox* g, const QString& overskrift, const QStringList& p
 
 TKvint* TMainBygger::BygVindue(QMainWindow& w) {
     auto* midt = new QWidget(&w);
+    // The keys of the game go here: a reader says where the focus is, not only the window.
+    midt->setAccessibleName(QCoreApplication::translate("TMainBygger", "Spillet"));
     midt->setMinimumSize(SmalBredde, KlientHojde - 22);
     w.setCentralWidget(midt);
     w.setStatusBar(new QStatusBar(&w));
@@ -263,6 +267,7 @@ TKvint* TMainBygger::BygVindue(QMainWindow& w) {
     StepBar = new QProgressBar(midt);
     StepBar->setGeometry(x + 4, 508, 200, 16);
     StepBar->setTextVisible(false);
+    StepBar->setValue(0); // not "reset", which a reader says as "-1 percent"
     SaetHint(StepBar, QStringLiteral("Anvendes ved autospil"));
     VisSkjulButton = new QPushButton(midt);
     VisSkjulButton->setGeometry(x + 212, 504, 48, 26);
@@ -361,8 +366,12 @@ TKvint* TMainBygger::BygVindue(QMainWindow& w) {
     spilBog->addTab(info, QStringLiteral("info"));
 
     for (QWidget*& side : IndstillingsSider) side = new QWidget;
-    spilBog->addTab(IndstillingsSider[0], QStringLiteral("1"));
-    spilBog->addTab(IndstillingsSider[1], QStringLiteral("2"));
+    // The settings pages' tabs are "1" and "2"; a reader hears what they are.
+    for (int i = 0; i < 2; ++i) {
+        const int fane = spilBog->addTab(IndstillingsSider[i], QString::number(i + 1));
+        spilBog->tabBar()->setAccessibleTabName(
+            fane, QCoreApplication::translate("TMainBygger", "Indstillinger %1").arg(i + 1));
+    }
 
     NavngivKontroller(w, *kvi);
     w.resize(KlientBredde, KlientHojde);

@@ -20,6 +20,13 @@ void TOplaeser::Sig(const QString& tekst) {
 
 void TOplaeser::Udsig() {
     if (venter_.isEmpty()) return; // said already
+    // Each text a sentence of its own, or the reader runs two into one.
+    for (qsizetype i = 0; i + 1 < venter_.size(); ++i) {
+        QString& t = venter_[i];
+        if (!t.endsWith(QLatin1Char('.')) && !t.endsWith(QLatin1Char('!')) &&
+            !t.endsWith(QLatin1Char('?')) && !t.endsWith(QLatin1Char(':')))
+            t += QLatin1Char('.');
+    }
     sagt_ = venter_.join(QLatin1Char(' '));
     venter_.clear();
     linje_->setText(sagt_);

@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <typeinfo>
 #include <vector>
@@ -64,6 +66,24 @@ TEST(Tilgaengelig, EveryControlOfEveryWindowHasANameAndNoDrawnOneIsAFiller) {
                                w->toolTip();
         }
     EXPECT_TRUE(mangler.isEmpty()) << mangler.join(QLatin1Char('\n')).toStdString();
+}
+
+// Where the game's keys go has a name; the settings pages' tabs say what they are; an idle
+// progress bar reads as nothing done, not "-1 percent".
+TEST(Tilgaengelig, TheGameAreaTheSettingsTabsAndTheIdleBarReadSensibly) {
+    Program p;
+    p.Vis();
+    const TMainformProbe probe(p.m());
+    EXPECT_EQ(Af(p.m().centralWidget())->text(QAccessible::Name).toStdString(), "Spillet");
+    QStringList faner;
+    for (int i = 0; i < probe->spilBog->count(); ++i)
+        faner << (probe->spilBog->tabBar()->accessibleTabName(i).isEmpty()
+                      ? probe->spilBog->tabText(i)
+                      : probe->spilBog->tabBar()->accessibleTabName(i));
+    EXPECT_EQ(faner.join(", ").toStdString(), "Data, info, Indstillinger 1, Indstillinger 2");
+    QAccessibleValueInterface* v = Af(probe->StepBar)->valueInterface();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->currentValue().toInt(), 0);
 }
 
 TEST(Tilgaengelig, APersonEntersThroughACellOfHerColumn) {

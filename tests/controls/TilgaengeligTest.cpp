@@ -344,4 +344,10 @@ TEST_F(Tilg, TheAnnouncerIsANotificationThatSaysAStepsTextsAsOne) {
     QCoreApplication::processEvents();
     EXPECT_EQ(braille(), QStringList{QStringLiteral("Mette, kast 1: 1 2 3 4 5")})
         << "the next step's texts alone";
+
+    // Texts said as one are sentences of their own.
+    o->Sig(QStringLiteral("Der kan begyndes et helt nyt spil"));
+    o->Sig(QStringLiteral("Mette har tur"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(o->Sagt().toStdString(), "Der kan begyndes et helt nyt spil. Mette har tur");
 }

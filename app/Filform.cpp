@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Filform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -19,6 +20,7 @@ Tfilform::Tfilform(QWidget* parent)
     resize(300, 360);
     auto* annuller = new QPushButton(QStringLiteral("X"), this);
     SaetHint(annuller, QStringLiteral("Annuller"));
+    annuller->setAccessibleName(QCoreApplication::translate("Tfilform", "Annuller")); // not "X"
     SaetHint(hentKnap_, QStringLiteral("Hent spil"));
     SaetHint(gemKnap_, QStringLiteral("Gem spil"));
     auto* l = new QGridLayout(this);

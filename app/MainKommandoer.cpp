@@ -355,6 +355,15 @@ bool Tmainform::LoadSpil(const QString& sti) {
     }
     SetEgenskaber();
     for (int c = 2; c <= 9; ++c) konSkema->TekstFelt(c, QString());
+    // Said, so one who does not see the sheets knows where the game stands.
+    const QString navn = QFileInfo(sti).completeBaseName();
+    Meddel(Kvi->GameOn()
+               ? QCoreApplication::translate("Tmainform",
+                                             "Spillet \"%1\" er hentet: runde %2, %3 har tur.")
+                     .arg(navn)
+                     .arg(Kvi->GetRundeNr())
+                     .arg(Navn(Kvi->SpillerNr()))
+               : QCoreApplication::translate("Tmainform", "Spillet \"%1\" er hentet.").arg(navn));
     return true;
 }
 

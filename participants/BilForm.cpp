@@ -187,8 +187,10 @@ TBilForm::TBilForm(TSpillerForm* galleri, const QString& optDir, QWidget* parent
         k->setDefaultAction(a);
         k->setAutoRaise(true);
         knapper->addWidget(k);
+        return k;
     };
-    knap(aInfo);
+    // "?" is read as a word.
+    knap(aInfo)->setAccessibleName(QCoreApplication::translate("TBilForm", "Information"));
     knapper->addWidget(colButton);
     knap(aHentTegning);
     knap(aHentBil);

@@ -72,6 +72,10 @@ TEST(Kommando, SaveAsThenLoadRestoresTheGame) {
     probe->ANytSpil->trigger();
     EXPECT_TRUE(p.Celle(probe->Skema4, 1).isEmpty());
     probe->AHentSpil->trigger();
+    EXPECT_EQ(m.statusBar()->currentMessage().toStdString(),
+              "Spillet \"aften\" er hentet: runde 3, " +
+                  FromAnsi(m.KviDel.Navn[m.Kvi->SpillerNr()]).toStdString() + " har tur.")
+        << "said, and the stale \"er gemt\" gone";
     EXPECT_EQ(p.Celle(probe->Skema4, 1), oevre);
     EXPECT_EQ(p.Celle(probe->MeldSkema, 4), sidste);
     EXPECT_EQ(m.Kvi->GetRundeNr(), 3);

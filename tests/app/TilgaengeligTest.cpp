@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <typeinfo>
 #include <vector>
 
@@ -66,6 +67,28 @@ TEST(Tilgaengelig, EveryControlOfEveryWindowHasANameAndNoDrawnOneIsAFiller) {
                                w->toolTip();
         }
     EXPECT_TRUE(mangler.isEmpty()) << mangler.join(QLatin1Char('\n')).toStdString();
+}
+
+// A button whose caption is a sign ("X", "?") is read by a word.
+TEST(Tilgaengelig, EveryButtonIsReadByAWord) {
+    Program p;
+    p.Vis();
+    QStringList tegn;
+    const auto harOrd = [](const QString& t) {
+        return std::count_if(t.begin(), t.end(), [](QChar c) { return c.isLetter(); }) >= 2;
+    };
+    for (QWidget* vindue : QApplication::topLevelWidgets())
+        for (QAbstractButton* b : vindue->findChildren<QAbstractButton*>()) {
+            if (b->inherits("QToolBarExtension") || qobject_cast<QMenuBar*>(b->parentWidget()))
+                continue;
+            const QString navn = Af(b)->text(QAccessible::Name);
+            if (!harOrd(navn))
+                tegn << vindue->windowTitle() + QStringLiteral(": \"") + b->text() +
+                            QStringLiteral("\" read as \"") + navn + QStringLiteral("\" ") +
+                            b->toolTip() + QLatin1Char(' ') +
+                            QString::fromLatin1(b->metaObject()->className());
+        }
+    EXPECT_TRUE(tegn.isEmpty()) << tegn.join(QLatin1Char('\n')).toStdString();
 }
 
 // Where the game's keys go has a name; the settings pages' tabs say what they are; an idle

@@ -8,6 +8,7 @@
 #include "Urlform.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHideEvent>
@@ -196,7 +197,7 @@ void Tinfoform::LoadStruktur() {
     Struktur->Infomappe = mappe + QStringLiteral("tekstfiler/");
     Struktur->Htmlmappe = Struktur->Infomappe + QStringLiteral("Design og funktioner/");
     Struktur->HentStruktur();
-    setWindowTitle(strukturnavn);
+    setWindowTitle(QCoreApplication::translate("Tinfoform", "Kvint hjælp"));
 }
 
 bool Tinfoform::goToInfo(const QString& openNodetekst) {
@@ -261,6 +262,13 @@ void Tinfoform::SideIndlaest(const QString& fil) {
     liste->setCurrentRow(urlIndex);
     Adresse->setText(n);
     MarkerNode(n);
+    // The caption names the page: a reader says it when the window comes forward.
+    if (const QTreeWidgetItem* node = Struktur->currentItem();
+        node && TStruktur::Side(node) + QStringLiteral(".html") == n)
+        setWindowTitle(
+            QCoreApplication::translate("Tinfoform", "Kvint hjælp: %1").arg(node->text(0)));
+    else
+        setWindowTitle(QCoreApplication::translate("Tinfoform", "Kvint hjælp"));
     Opdater();
 }
 

@@ -81,7 +81,7 @@ TEST(Information, FirstShowingOpensVelkommenAndExpandsIt) {
     Skriv(h.mappe + "data.txt", "0Velkommen\n1Regler\n1Tur\n");
     for (const char* s : {"Velkommen", "Regler", "Tur"}) h.Side(s);
     h.Aabn();
-    EXPECT_EQ(h.info->windowTitle(), "Kvint.txt");
+    EXPECT_EQ(h.info->windowTitle().toStdString(), "Kvint hjælp");
     ASSERT_EQ(h.info->Struktur->topLevelItemCount(), 1);
     QTreeWidgetItem* velkommen = h.info->Struktur->topLevelItem(0);
     EXPECT_EQ(velkommen->childCount(), 2);
@@ -94,8 +94,10 @@ TEST(Information, FirstShowingOpensVelkommenAndExpandsIt) {
     EXPECT_EQ(h.info->Adresse->text(), "Velkommen.html");
     EXPECT_EQ(h.info->hjemmeside, h.tekst + "Velkommen.html");
 
+    EXPECT_EQ(h.info->windowTitle().toStdString(), "Kvint hjælp: Velkommen");
     EXPECT_TRUE(h.info->goToInfo("tur")) << "case is ignored";
     EXPECT_EQ(h.Vist(), "Tur.html");
+    EXPECT_EQ(h.info->windowTitle().toStdString(), "Kvint hjælp: Tur") << "the page it shows";
     EXPECT_FALSE(h.info->goToInfo("Findes ikke"));
     EXPECT_EQ(h.Vist(), "Tur.html") << "the window stays as it was";
 }

@@ -29,7 +29,9 @@ public:
 
 protected:
     void KeyDown(std::uint16_t& key, TShiftState) override {
-        if (Tast(key)) key = 0;
+        // Space chooses as Enter does: there is nothing to mark without choosing.
+        constexpr std::uint16_t kMellemrum = 32, kEnter = 13;
+        if (Tast(key == kMellemrum ? kEnter : key)) key = 0;
     }
     void Rul(int retning) override { SetStartNr(StartNr() + retning); }
 };

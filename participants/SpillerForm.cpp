@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -142,6 +143,8 @@ TValgPic* Boks(QWidget* parent, TImageList& liste, int vandret, int lodret, QSiz
     b->SetOverReaktion(TRammeType::rtIngen);
     b->SetCursorOver(Qt::PointingHandCursor);
     b->setToolTip(hint);
+    // Reached by Tab; the arrows move over the pictures and Enter does what a click does.
+    b->SetTabStop(true);
     TFeltBit& fb = b->FeltBitmap();
     fb.SetBitmapListe(&liste);
     fb.SetBitType(TBitType::btUnikSimpel);
@@ -182,6 +185,12 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     SpilBox = Boks(s1, SpilListe, 4, 4, QSize(300, 420),
                    QString::fromUtf8("Vælg en spiller du vil være!"));
     SpilBox->SetAlleOppe(false);
+    {
+        QStringList navne;
+        for (int i = 1; i <= AntalPersonBilleder; ++i)
+            navne << QCoreApplication::translate("TSpillerForm", "Person, billede %1").arg(i);
+        SpilBox->SetTilgNavne(navne);
+    }
     l1->addWidget(SpilBox);
     auto* info1 = new QPushButton(QString::fromUtf8("Information: Vælg deltagere"), s1);
     info1->setToolTip(QString::fromUtf8("Gennemfør eventuelle ændringer"));
@@ -195,6 +204,13 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
                    QString::fromUtf8(
                        "Vælg computerspillere fra dette panel: Der vises 100.000 spils testdata"));
     l2->addWidget(CompBox);
+    {
+        QStringList navne;
+        for (int i = 0; i < AntalCompBilleder; ++i)
+            navne << QCoreApplication::translate("TSpillerForm", "%1, computerspiller")
+                         .arg(GetCompNavn(i));
+        CompBox->SetTilgNavne(navne);
+    }
     SkemaData = DataArk(s2, stil_, QString::fromUtf8("100.000 spils testdata"));
     l2->addWidget(SkemaData);
     sider->addTab(s2, QStringLiteral("Computerspillere"));
@@ -206,6 +222,12 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
         TValgPic* v = Boks(s3, panelListe[static_cast<std::size_t>(n)], 4, 1, QSize(290, 110),
                            QString::fromUtf8(panelHint[n]));
         ValgPic[static_cast<std::size_t>(n)] = v;
+        const TFastPanel& fast = kFastePaneler[static_cast<std::size_t>(n - 1)];
+        QStringList navne{QCoreApplication::translate("TSpillerForm", "Person")};
+        for (const int idx : fast.comp)
+            navne << QCoreApplication::translate("TSpillerForm", "%1, computerspiller")
+                         .arg(GetCompNavn(idx));
+        v->SetTilgNavne(navne);
         l3->addWidget(v, 2 * (n - 1), 0);
         auto* k = new QPushButton(QStringLiteral("Panel %1").arg(n), s3);
         k->setToolTip(QStringLiteral("Anvend panel nummer %1").arg(n));
@@ -468,6 +490,19 @@ void TSpillerForm::showEvent(QShowEvent* e) {
 void TSpillerForm::SaetFelter(TValgPic* boks, int n) {
     boks->SetAntalFelter(n);
     boks->SetAntalIalt(n);
+    if (boks == DelBox) NavngivPanel();
+}
+
+void TSpillerForm::NavngivPanel() {
+    QStringList navne;
+    for (int i = 1; i <= Del.DelAntal; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        navne << (Del.CompSpiller[k]
+                      ? QCoreApplication::translate("TSpillerForm", "%1, computerspiller")
+                      : QCoreApplication::translate("TSpillerForm", "%1, person"))
+                     .arg(FromAnsi(Del.Navn[k]));
+    }
+    DelBox->SetTilgNavne(navne);
 }
 
 void TSpillerForm::SetDelBillede(int delNr) {
@@ -705,6 +740,7 @@ void TSpillerForm::NytNavn() {
         CutShort(ToAnsi(NavnEdit->text()), TDelParty::NavnKapacitet);
     DataSkema->TekstFelt(4, FromAnsi(Del.Navn[static_cast<std::size_t>(DelNr)]));
     NavnEdit->clear();
+    NavngivPanel();
 }
 
 void TSpillerForm::BevarOgLuk() {

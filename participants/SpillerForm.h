@@ -100,6 +100,8 @@ private:
     bool KanTilfoeje(bool computer, int f) const;
     bool Har(int n) const { return n >= 1 && n <= Del.DelAntal; }
     void SaetFelter(TValgPic* boks, int n);
+    // The panel's pictures are read by their participants: "Bente, computerspiller".
+    void NavngivPanel();
     void Opdater();
     TCompoTekst stil_;
 };

@@ -19,6 +19,7 @@
 #include "UdviklingForm.h"
 #include "ValgPic.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -158,6 +159,43 @@ TEST(Galleri, NameEntry) {
     QTest::keyClick(p.g.NavnEdit, Qt::Key_Return);
     EXPECT_EQ(FromAnsi(p.g.Del.Navn[1]), "Albert");
     EXPECT_TRUE(p.g.NavnEdit->text().isEmpty());
+}
+
+// The picture lists by keys and a screen reader: Tab reaches them, their pictures are named by
+// who they are, and the arrows and Enter put a computer player into the panel.
+TEST(Galleri, TheListsWorkByKeysAndAreReadByName) {
+    Galleri p;
+    p.g.sider->setCurrentIndex(1);
+    p.g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.g));
+    for (QWidget* boks : {static_cast<QWidget*>(p.g.SpilBox), static_cast<QWidget*>(p.g.CompBox),
+                          static_cast<QWidget*>(p.g.DelBox)})
+        EXPECT_NE(boks->focusPolicy() & Qt::TabFocus, 0);
+    QAccessibleInterface* comp = QAccessible::queryAccessibleInterface(p.g.CompBox);
+    ASSERT_GE(comp->childCount(), 2);
+    EXPECT_EQ(comp->child(1)->text(QAccessible::Name).toStdString(), "Bente, computerspiller");
+    p.g.CompBox->setFocus();
+    QTest::keyClick(p.g.CompBox, Qt::Key_Right);
+    QTest::keyClick(p.g.CompBox, Qt::Key_Right);
+    const int markeret = p.g.CompBox->GetOverNr();
+    ASSERT_GE(markeret, 0);
+    EXPECT_EQ(comp->focusChild(), comp->child(markeret)) << "a reader follows the mark";
+    QTest::keyClick(p.g.CompBox, Qt::Key_Return);
+    ASSERT_EQ(p.g.Del.DelAntal, 1) << "Enter put the marked computer player in";
+    const QString navn = FromAnsi(p.g.Del.Navn[1]);
+    EXPECT_EQ(navn, GetCompNavn(markeret));
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(p.g.DelBox);
+    ASSERT_EQ(panel->childCount(), 1);
+    EXPECT_EQ(panel->child(0)->text(QAccessible::Name), navn + ", computerspiller");
+    p.g.TilfoejPerson(2);
+    EXPECT_EQ(panel->child(1)->text(QAccessible::Name).toStdString(), "Spiller, person");
+    // Space chooses as Enter does.
+    QTest::keyClick(p.g.CompBox, Qt::Key_Right);
+    const int naeste = p.g.CompBox->GetOverNr();
+    QTest::keyClick(p.g.CompBox, Qt::Key_Space);
+    ASSERT_EQ(p.g.Del.DelAntal, 3);
+    EXPECT_EQ(FromAnsi(p.g.Del.Navn[3]), GetCompNavn(naeste));
+    p.g.hide();
 }
 
 // A long name is cut in the participant's data sheet; its hint has it whole, while the figures

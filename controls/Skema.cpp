@@ -228,11 +228,11 @@ QString TSkema::CelleNavn(int i) const {
 
 bool TSkema::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip) {
-        const QPoint p = static_cast<QHelpEvent*>(e)->pos();
+        const auto* h = static_cast<QHelpEvent*>(e);
         for (const int c : HeleTekstHint) {
             if (c < 0 || c >= TekstListe().size() || TekstListe().at(c).isEmpty()) continue;
-            if (!CelleIR(c).Contains(p.x(), p.y())) continue;
-            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), TekstListe().at(c), this);
+            if (!CelleIR(c).Contains(h->pos().x(), h->pos().y())) continue;
+            QToolTip::showText(h->globalPos(), TekstListe().at(c), this);
             return true;
         }
     }

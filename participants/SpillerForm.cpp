@@ -104,6 +104,13 @@ std::vector<QCheckBox*> Tjek(QWidget* side, const QString& titel,
     return bokse;
 }
 
+// How a screen reader names a picture of a participant: "Bente, computerspiller".
+QString TilgNavn(const QString& navn, bool computer) {
+    return (computer ? QCoreApplication::translate("TSpillerForm", "%1, computerspiller")
+                     : QCoreApplication::translate("TSpillerForm", "%1, person"))
+        .arg(navn);
+}
+
 TSkema* DataArk(QWidget* parent, TCompoTekst& stil, const QString& hint) {
     auto* s = new TSkema(parent);
     s->setFixedSize(300, 50);
@@ -206,9 +213,7 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
     l2->addWidget(CompBox);
     {
         QStringList navne;
-        for (int i = 0; i < AntalCompBilleder; ++i)
-            navne << QCoreApplication::translate("TSpillerForm", "%1, computerspiller")
-                         .arg(GetCompNavn(i));
+        for (int i = 0; i < AntalCompBilleder; ++i) navne << TilgNavn(GetCompNavn(i), true);
         CompBox->SetTilgNavne(navne);
     }
     SkemaData = DataArk(s2, stil_, QString::fromUtf8("100.000 spils testdata"));
@@ -224,9 +229,7 @@ TSpillerForm::TSpillerForm(QWidget* parent) : TModalForm(parent) {
         ValgPic[static_cast<std::size_t>(n)] = v;
         const TFastPanel& fast = kFastePaneler[static_cast<std::size_t>(n - 1)];
         QStringList navne{QCoreApplication::translate("TSpillerForm", "Person")};
-        for (const int idx : fast.comp)
-            navne << QCoreApplication::translate("TSpillerForm", "%1, computerspiller")
-                         .arg(GetCompNavn(idx));
+        for (const int idx : fast.comp) navne << TilgNavn(GetCompNavn(idx), true);
         v->SetTilgNavne(navne);
         l3->addWidget(v, 2 * (n - 1), 0);
         auto* k = new QPushButton(QStringLiteral("Panel %1").arg(n), s3);
@@ -497,10 +500,7 @@ void TSpillerForm::NavngivPanel() {
     QStringList navne;
     for (int i = 1; i <= Del.DelAntal; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        navne << (Del.CompSpiller[k]
-                      ? QCoreApplication::translate("TSpillerForm", "%1, computerspiller")
-                      : QCoreApplication::translate("TSpillerForm", "%1, person"))
-                     .arg(FromAnsi(Del.Navn[k]));
+        navne << TilgNavn(FromAnsi(Del.Navn[k]), Del.CompSpiller[k]);
     }
     DelBox->SetTilgNavne(navne);
 }

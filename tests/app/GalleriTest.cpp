@@ -325,14 +325,7 @@ TEST(Galleri, KeepAndCloseNeedsTwoAndAPerson) {
     EXPECT_EQ(p.beskeder.last(),
               QString::fromUtf8("Der skal være mindst to spillere for at kunne spille spillet."));
     // through the main window's command: the new panel comes into the window
-    p.galleri = [](TSpillerForm* g) {
-        g->NytPanel();
-        g->TilfoejPerson(4);
-        g->TilfoejComputer(7);
-        g->TilfoejComputer(8);
-        g->BevarOgLuk();
-        return g->result();
-    };
+    p.galleri = TrePanel;
     p.k()->AGaleri->trigger();
     EXPECT_EQ(p.m().KviDel.DelAntal, 3);
     EXPECT_EQ(p.k()->Bil->AntalFelter(), 3);

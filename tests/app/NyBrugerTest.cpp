@@ -317,23 +317,12 @@ TEST(Traener, TheReviewSizesItsColumnsByTheirContents) {
     f.hide();
 }
 
-// Bente's panel of three: a person and two computers.
-int NytPanel(TSpillerForm* g) {
-    g->NytPanel();
-    g->TilfoejPerson(4);
-    g->TilfoejComputer(7);
-    g->TilfoejComputer(8);
-    g->BevarOgLuk();
-    return g->result();
-}
-
 // Kept during a game, a new panel asks; "Nej" keeps the game and the window showing who plays
 // it until the next new game, "Ja" starts a new game with the new panel.
 TEST(Galleri, ANewPanelDuringAGameAsksForANewGame) {
-    const auto nytPanel = NytPanel;
     {
         Bruger p;
-        p.galleri = nytPanel;
+        p.galleri = TrePanel;
         p.svar = false;
         p.probe->AGaleri->trigger();
         ASSERT_EQ(p.spoergsmaal.size(), 1);
@@ -354,7 +343,7 @@ TEST(Galleri, ANewPanelDuringAGameAsksForANewGame) {
     }
     {
         Bruger p;
-        p.galleri = nytPanel;
+        p.galleri = TrePanel;
         p.probe.KastKnap(1);
         p.Meld(mChance);
         p.probe->AGaleri->trigger();
@@ -382,7 +371,7 @@ TEST(Galleri, AFinishedGamesResultsKeepTheirPlayersNames) {
     };
     const QString foer = navne();
     ASSERT_TRUE(foer.startsWith("Flest point i alt: ")) << foer.toStdString();
-    p.galleri = NytPanel;
+    p.galleri = TrePanel;
     p.svar = false;
     p.probe->AGaleri->trigger();
     ASSERT_EQ(p.spoergsmaal.join(" / ").toStdString(),

@@ -60,6 +60,16 @@ inline void HeleSpillet(Tmainform& m) {
     while (m.Kvi->Rec().SpilOn) Tur(m);
 }
 
+// In the gallery: a new panel of a person and two computer players, kept.
+inline int TrePanel(TSpillerForm* g) {
+    g->NytPanel();
+    g->TilfoejPerson(4);
+    g->TilfoejComputer(7);
+    g->TilfoejComputer(8);
+    g->BevarOgLuk();
+    return g->result();
+}
+
 // A fresh program with its own data folder; dialogs are answered by `svar` and recorded.
 struct Program {
     QTemporaryDir data;

@@ -270,17 +270,11 @@ TEST(Traener, TheReviewAfterAGameListsTheCostliestFirst) {
             ASSERT_TRUE(VentPaaComputere(p.m()));
             continue;
         }
-        for (int kast = 1;; ++kast) {
-            const std::optional<TRaad> r = k.TraenerRaad();
-            ASSERT_TRUE(r);
-            if (r->bedstMeld) {
-                k.Meld(static_cast<std::uint8_t>(r->bedst));
-                ASSERT_TRUE(VentPaaComputere(p.m()));
-                break;
-            }
-            HoldSomRaadet(k, r->bedst);
-            probe.KastKnap(kast + 1);
-        }
+        ASSERT_TRUE(FoelgRaadet(k, [&](int n) {
+            probe.KastKnap(n);
+            return true;
+        }));
+        ASSERT_TRUE(VentPaaComputere(p.m()));
     }
     p.m().OpdaterHandlinger();
     EXPECT_TRUE(probe->analyseKnap->isEnabled());

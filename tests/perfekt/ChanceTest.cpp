@@ -194,16 +194,7 @@ TEST(Traener, TheSplitNeedsEveryDecisionPricedFromTheFirst) {
                 k.SetPerfektTabel(&Tabel100());
                 continue;
             }
-            for (int kast = 1;; ++kast) {
-                const std::optional<TRaad> r = k.TraenerRaad();
-                ASSERT_TRUE(r);
-                if (r->bedstMeld) {
-                    k.Meld(static_cast<std::uint8_t>(r->bedst));
-                    break;
-                }
-                HoldSomRaadet(k, r->bedst);
-                ASSERT_TRUE(kast == 1 ? k.Kast2() : k.Kast3());
-            }
+            ASSERT_TRUE(FoelgRaadet(k, [&k](int n) { return n == 2 ? k.Kast2() : k.Kast3(); }));
         }
         const TRegnskab r = k.SidsteAnalyse().Regnskab(1);
         EXPECT_EQ(r.helt, helt);

@@ -503,6 +503,19 @@ void TMainBygger::BygIndstillinger() {
     CheckBoxAutokast = new QCheckBox(QStringLiteral("Kaster selv terninger"), comp);
     CheckBoxAutokast->setChecked(true);
     comp->layout()->addWidget(CheckBoxAutokast);
+    auto* oplaesning = new QLabel(
+        QCoreApplication::translate("TMainBygger", "Oplæsning af computernes ture"), comp);
+    comp->layout()->addWidget(oplaesning);
+    oplaesningBox = new QComboBox(comp);
+    oplaesning->setBuddy(oplaesningBox);
+    oplaesningBox->setAccessibleName(oplaesning->text());
+    for (const char* valg : {"hele turen", "kun meldingen", "ingen"})
+        oplaesningBox->addItem(QCoreApplication::translate("TMainBygger", valg));
+    SaetHint(oplaesningBox,
+             QCoreApplication::translate("TMainBygger",
+                                         "Hvad en skærmlæser siger, når en computerspiller har "
+                                         "haft tur"));
+    comp->layout()->addWidget(oplaesningBox);
 
     QGroupBox* andet = Gruppe(QStringLiteral("Andet"), side1);
     RadioGroupBonus =

@@ -50,6 +50,8 @@ struct TMainKontroller {
     // Settings pages "1" and "2".
     QSlider* pausetidBar = nullptr;
     QCheckBox* CheckBoxAutokast = nullptr;
+    // What a screen reader hears of the computers' turns, in the order of TOplaesning.
+    QComboBox* oplaesningBox = nullptr;
     QButtonGroup* RadioGroupBonus = nullptr;
     QButtonGroup* AntalKonSpil = nullptr;
     QButtonGroup* selectBox = nullptr;

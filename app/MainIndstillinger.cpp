@@ -74,6 +74,18 @@ void Tmainform::ForbindIndstillinger() {
         for (int k = 1; k <= 3; ++k) visning_->SaetKastIkon(k, v ? 2 : 19);
     });
     connect(traenerCheck, &QCheckBox::toggled, this, [this](bool v) { SaetTraener(v); });
+    connect(oplaesningBox, &QComboBox::currentIndexChanged, this, [this](int valg) {
+        SaetOplaesning(valg);
+        if (!filer_.GemOplaesning(valg))
+            Meddel(QCoreApplication::translate("Tmainform", "Indstillingen kunne ikke gemmes."));
+    });
+}
+
+void Tmainform::SaetOplaesning(int valg) {
+    if (valg < 0 || valg > 2) return;
+    visning_->oplaesning = static_cast<TOplaesning>(valg);
+    const QSignalBlocker stille(oplaesningBox);
+    oplaesningBox->setCurrentIndex(valg);
 }
 
 void Tmainform::SaetTernDesign(int position) {

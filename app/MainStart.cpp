@@ -73,6 +73,7 @@ void Tmainform::LaesEgenskaber() {
     visning_->visIkoner = e.ikoner;
     ikonCheck->setChecked(visning_->visIkoner);
     SaetTraener(filer_.LaesTraener());
+    SaetOplaesning(filer_.LaesOplaesning());
 }
 
 void Tmainform::PlacerKlient(int venstre, int top, bool helt) {

@@ -171,6 +171,8 @@ private:
     // Opens the review of the last finished game.
     void VisAnalyse();
     void SaetTraener(bool vis);
+    // What a screen reader hears of the computers' turns, by the setting's place in its list.
+    void SaetOplaesning(int valg);
     bool opdateringVenter_ = false;
     class TAutospilKoersel* autospil_ = nullptr;
     std::unique_ptr<TSpilVisning> visning_;

@@ -169,6 +169,12 @@ void TSpilVisning::SigKast(std::uint8_t kastNr) {
     QStringList oejne;
     for (int i = 1; i <= AntalTern; ++i)
         oejne << QString::number(Kvi->Rec().Tern[static_cast<std::size_t>(i)]);
+    if (SamlerTur()) {
+        // Said with the plans and the entry when the turn ends, if at all.
+        if (kastNr == 1) computerTur_.clear();
+        computerTur_ << oejne.join(QLatin1Char(' '));
+        return;
+    }
     oplaeser_->Sig(Navn(Kvi->SpillerNr()) + QStringLiteral(", kast %1: ").arg(kastNr) +
                    oejne.join(QLatin1Char(' ')) + QLatin1Char('.'));
 }

@@ -26,23 +26,9 @@ namespace {
 
 // What a computer player collects for, by the category its held dice aim at.
 constexpr std::array<const char*, 17> kSamler = {
-    "",
-    "Der samles ettere",
-    "Der samles toere",
-    "Der samles treere",
-    "Der samles firere",
-    "Der samles femmere",
-    "Der samles seksere",
-    "Der samles til et par",
-    "Der samles til to par",
-    "Der samles til tre ens",
-    "Der samles til fire ens",
-    "Der samles til lille",
-    "Der samles til stor",
-    "Der samles til royal",
-    "Der samles til fuldt hus",
-    "Der samles til chance",
-    "Der samles til kvint",
+    "",         "ettere",     "toere",         "treere",      "firere",       "femmere",
+    "seksere",  "til et par", "til to par",    "til tre ens", "til fire ens", "til lille",
+    "til stor", "til royal",  "til fuldt hus", "til chance",  "til kvint",
 };
 
 // The status texts of the category cells of the upper and the lower section, by row.
@@ -241,24 +227,58 @@ void TSpilVisning::KviKast(std::uint8_t kastNr) {
 }
 
 void TSpilVisning::KviEfterKast(std::int32_t tur, std::int32_t funktionsNr) {
-    if (funktionsNr == 0 && tur >= 1 && tur <= MaxSA) {
+    if (tur < 1 || tur > MaxSA || funktionsNr < 0 || funktionsNr > 16) return;
+    const QString holdt = HoldtTekst();
+    if (funktionsNr == 0) {
         // A perfect player aims at no category: it names the dice it keeps.
-        QStringList holdt;
-        for (int i = 1; i <= AntalTern; ++i)
-            if (Kvi->TernSelected(static_cast<std::uint8_t>(i)))
-                holdt << QString::number(Kvi->Rec().Tern[static_cast<std::size_t>(i)]);
-        k_.infoLabel->setText(holdt.isEmpty()
-                                  ? Navn(tur) + QStringLiteral(" kaster alle terninger igen")
-                                  : Navn(tur) + QStringLiteral(" holder ") + holdt.join(' '));
-        oplaeser_->Sig(k_.infoLabel->text() + QLatin1Char('.'));
-    } else if (funktionsNr >= 1 && funktionsNr <= 16) {
-        QString tekst = QString::fromUtf8(kSamler[static_cast<std::size_t>(funktionsNr)]);
-        if (funktionsNr == 15 && tur >= 1 && tur <= MaxSA &&
-            KviDel.Egenskaber[static_cast<std::size_t>(tur)].Har(TKviStil::Irratio))
-            tekst = QStringLiteral("Der samles store");
-        k_.infoLabel->setText(tekst);
-        oplaeser_->Sig(tekst);
+        k_.infoLabel->setText(Navn(tur) + QLatin1Char(' ') + holdt);
+        if (SamlerTur())
+            Saml(QStringLiteral(", ") + holdt);
+        else
+            oplaeser_->Sig(k_.infoLabel->text() + QLatin1Char('.'));
+        return;
     }
+    QString maal = QString::fromUtf8(kSamler[static_cast<std::size_t>(funktionsNr)]);
+    if (funktionsNr == 15 &&
+        KviDel.Egenskaber[static_cast<std::size_t>(tur)].Har(TKviStil::Irratio))
+        maal = QStringLiteral("store");
+    k_.infoLabel->setText(QStringLiteral("Der samles ") + maal);
+    if (SamlerTur())
+        Saml(QStringLiteral(", samler ") + maal + QStringLiteral(", ") + holdt);
+    else
+        oplaeser_->Sig(k_.infoLabel->text());
+}
+
+QString TSpilVisning::HoldtTekst() const {
+    QStringList holdt;
+    for (int i = 1; i <= AntalTern; ++i)
+        if (Kvi->TernSelected(static_cast<std::uint8_t>(i)))
+            holdt << QString::number(Kvi->Rec().Tern[static_cast<std::size_t>(i)]);
+    return holdt.isEmpty() ? QStringLiteral("kaster alle terninger igen")
+                           : QStringLiteral("holder ") + holdt.join(QLatin1Char(' '));
+}
+
+bool TSpilVisning::SamlerTur() const {
+    // A computer that throws for itself; one a person throws for is said as it goes, since the
+    // person waits to hear each throw.
+    return Kvi->SpillerTyp() != Menneske && Kvi->AutoKast();
+}
+
+void TSpilVisning::Saml(const QString& tekst) {
+    if (!computerTur_.isEmpty()) computerTur_.back() += tekst;
+}
+
+void TSpilVisning::SigMelding(std::uint8_t tur, const QString& melding) {
+    const QStringList forloeb = std::exchange(computerTur_, {});
+    const bool computer = Kvi->GetSpillerType(tur) != Menneske;
+    if (computer && oplaesning == TOplaesning::Ingen) return;
+    if (!computer || oplaesning == TOplaesning::KunMeldingen || forloeb.isEmpty()) {
+        oplaeser_->Sig(k_.meldLabel->text() + QLatin1Char('.'));
+        return;
+    }
+    oplaeser_->Sig(Navn(tur) + QStringLiteral(": ") + forloeb.join(QStringLiteral("; ")) +
+                   QStringLiteral("; meldte ") + melding + QLatin1Char(' ') + Tal(sidstePoint) +
+                   QStringLiteral(" point."));
 }
 
 void TSpilVisning::KviBeforeMeld(std::uint8_t, std::int32_t point) {
@@ -312,9 +332,12 @@ void TSpilVisning::KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint
         k_.MeldSkema->TekstFelt(3 * sidsteTur - 2, m);
         k_.meldLabel->setText(Navn(sidsteTur) + QStringLiteral(": ") + m + QLatin1Char(' ') +
                               Tal(sidstePoint) + QStringLiteral(" point"));
-        oplaeser_->Sig(k_.meldLabel->text() + QLatin1Char('.'));
+        SigMelding(sidsteTur, m);
     }
-    if (rundeNr != 0) oplaeser_->Sig(Navn(tur) + QStringLiteral(" har tur."));
+    computerTur_.clear();
+    const bool person = Kvi->GetSpillerType(tur) == Menneske;
+    if (rundeNr != 0 && (person || oplaesning != TOplaesning::Ingen))
+        oplaeser_->Sig(Navn(tur) + QStringLiteral(" har tur."));
     if (tur == 1) k_.SkemaStatus->TekstFelt(3, Tal(rundeNr));
     k_.Bil->AktivtFelt(tur - 1);
     k_.spillerLabel->setText(Navn(tur));
@@ -339,6 +362,7 @@ void TSpilVisning::KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint
 }
 
 void TSpilVisning::KviNytSpil(std::int32_t spilNr) {
+    computerTur_.clear(); // a turn broken off by the new game is not said
     const QString nr = getFormatedS(spilNr);
     k_.SkemaStatus->TekstFelt(1, nr);
     k_.infoSpilSkema2->TekstFelt(1, nr);
@@ -381,6 +405,7 @@ void TSpilVisning::VisSejrChancer() {
 
 void TSpilVisning::KviHentStart() {
     ClearAlt();
+    computerTur_.clear();
 }
 
 void TSpilVisning::KviHentSlut(std::int32_t spilAntal, std::int32_t rundeNr, std::uint8_t tur) {

@@ -7,6 +7,7 @@
 #include "Random.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -16,6 +17,10 @@ class QStatusBar;
 class QWidget;
 class TOplaeser;
 class TPerfektForberedelse;
+
+// How much of a computer's turn a screen reader hears: the whole turn as one message when it
+// ends, its entry only, or nothing.
+enum class TOplaesning { HeleTuren, KunMeldingen, Ingen };
 
 // What the game's view asks of the window that holds it.
 class TSpilVindue {
@@ -55,6 +60,7 @@ public:
     TPladser delPos{};
     TPladser sumPos{};
     bool visTraener = true;
+    TOplaesning oplaesning = TOplaesning::HeleTuren;
 
     // Shows a text in the status bar; an empty text clears it.
     void Info(const QString& s);
@@ -134,6 +140,16 @@ private:
     // The placings at the end of a game, said aloud.
     void SigResultat(const std::array<std::int32_t, MaxSA + 1>& point);
     void SigKast(std::uint8_t kastNr);
+    // The entry that ends a turn; a computer's turn with its throws and plans.
+    void SigMelding(std::uint8_t tur, const QString& melding);
+    // "holder 5 5" or "kaster alle terninger igen".
+    QString HoldtTekst() const;
+    // The player in turn is a computer throwing for itself: its throws and plans are gathered
+    // and said, as the setting wants, when the turn ends.
+    bool SamlerTur() const;
+    // Adds to the throw gathered last.
+    void Saml(const QString& tekst);
+    QStringList computerTur_;
     // One of the three changing throw-button icons.
     int SkiftendeKastIkon();
 

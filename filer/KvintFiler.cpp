@@ -76,6 +76,18 @@ bool TKvintFiler::GemTraener(bool vis) const {
     return fil.Gem(TraenerFil(), TIndstillinger::TLinjeslut::Lf);
 }
 
+int TKvintFiler::LaesOplaesning() const {
+    const TIndstillinger fil = TIndstillinger::Laes(OplaesningFil());
+    const int valg = fil.Antal() < 1 ? 0 : fil.Tal(0, 0);
+    return valg >= 0 && valg <= 2 ? valg : 0;
+}
+
+bool TKvintFiler::GemOplaesning(int valg) const {
+    TIndstillinger fil;
+    fil << valg;
+    return fil.Gem(OplaesningFil(), TIndstillinger::TLinjeslut::Lf);
+}
+
 bool TKvintFiler::GyldigtFilnavn(const QString& navn) {
     static const QString kForbudt = QStringLiteral("/\\:*?\"<>|");
     bool gyldig = navn != QLatin1String(".") && navn != QLatin1String("..");

@@ -36,6 +36,7 @@ public:
     // The ready-made drawings the picture chooser starts in.
     QString TegningDir() const { return programDir + QStringLiteral("/KvintSpillere"); }
     QString TraenerFil() const { return optDir + QStringLiteral("traener.txt"); }
+    QString OplaesningFil() const { return optDir + QStringLiteral("oplaesning.txt"); }
 
     // A line that is no number keeps that line's default.
     TMainEgenskaber LaesEgenskaber() const;
@@ -44,6 +45,10 @@ public:
     // it the coach is on.
     bool LaesTraener() const;
     [[nodiscard]] bool GemTraener(bool vis) const;
+    // What a screen reader hears of the computers' turns, in a file of its own too: 0 the whole
+    // turn (also without the file or with a line that is no choice), 1 the entry, 2 nothing.
+    int LaesOplaesning() const;
+    [[nodiscard]] bool GemOplaesning(int valg) const;
 
     // A typed name is used only as a plain file name inside its folder.
     static bool GyldigtFilnavn(const QString& navn);

@@ -276,7 +276,10 @@ TEST(Mainform, TheEndsMessageFollowsTheLastEntryEverywhere) {
     EXPECT_FALSE(ved[0].iTrin) << "the message ran inside a step of the game";
     EXPECT_EQ(ved[0].tabel, sidsteMelding);
     EXPECT_TRUE(ved[0].label.contains(sidsteMelding)) << ved[0].label.toStdString();
-    EXPECT_TRUE(ved[0].sagt.contains(ved[0].label)) << ved[0].sagt.toStdString();
+    // A computer's turn is said whole, ending with the entry as the label has it.
+    EXPECT_TRUE(ved[0].sagt.contains(QStringLiteral("meldte ") +
+                                     ved[0].label.section(QStringLiteral(": "), 1)))
+        << ved[0].sagt.toStdString();
     EXPECT_EQ(p.beskeder, QStringList{"Spillet er forbi!\nSe infosiden."});
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTimer>
 #include <functional>
@@ -166,8 +167,13 @@ TEST(Taster, TheComputersPlansStayAfterAnEntryByKeys) {
         QCoreApplication::processEvents();
         EXPECT_FALSE(planer.isEmpty()) << "no computer's plan in round " << runde;
         const QString alt = hoerer.sagt.join(QLatin1Char(' '));
-        for (const QString& plan : planer)
+        for (QString plan : planer) {
+            // Said within the turn's message: "samler femmere", "holder 5 5".
+            plan.replace(QStringLiteral("Der samles "), QStringLiteral("samler "));
+            plan =
+                plan.mid(plan.indexOf(QRegularExpression(QStringLiteral("samler|holder|kaster"))));
             EXPECT_TRUE(alt.contains(plan)) << plan.toStdString() << " not said";
+        }
     }
     p.w.Kvi->OnEfterKast = std::move(vindue);
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Ansi.h"
 #include "CustomControl.h"
+#include "KvintCompo.h"
 #include "Oplaeser.h"
 #include "Program.h"
+#include "Random.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -13,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
@@ -164,9 +168,12 @@ TEST(Tilgaengelig, TheStatusLineAndTheMessagesTellOfTheirChanges) {
     EXPECT_EQ(Af(status)->text(QAccessible::Name), status->currentMessage());
     EXPECT_TRUE(Af(k->meldLabel)->text(QAccessible::Name).startsWith(QStringLiteral("Dorthe: ")));
     QCoreApplication::processEvents();
-    EXPECT_EQ(oplaeser->Sagt().toStdString(),
-              (k->meldLabel->text() + QStringLiteral(". Mette har tur.")).toStdString())
-        << "the last entry and whose turn it is, said as one";
+    // The computer's turn ends with its entry, as the label shows it.
+    const QString melding = k->meldLabel->text().section(QStringLiteral(": "), 1);
+    EXPECT_TRUE(oplaeser->Sagt().startsWith(QStringLiteral("Dorthe: ")));
+    EXPECT_TRUE(oplaeser->Sagt().endsWith(QStringLiteral("; meldte ") + melding +
+                                          QStringLiteral(". Mette har tur.")))
+        << oplaeser->Sagt().toStdString() << ": the last entry and whose turn it is, said as one";
     // A perfect player names the dice it keeps, and is heard doing so.
     p.m().Kvi->OnEfterKast(p.m().Kvi, 2, 0);
     QCoreApplication::processEvents();
@@ -178,6 +185,124 @@ TEST(Tilgaengelig, TheStatusLineAndTheMessagesTellOfTheirChanges) {
     };
     EXPECT_TRUE(hoert(QAccessible::NameChanged, p.m().Kvi)) << "the dice of each throw";
     EXPECT_TRUE(hoert(QAccessible::NameChanged, k->Skema4)) << "the sums of each entry";
+}
+
+namespace {
+
+// Every text the game says, in order: each showing of its notification.
+struct Hoerer : QObject {
+    QStringList sagt;
+    explicit Hoerer(Tmainform& m) {
+        for (QWidget* w : m.findChildren<QWidget*>())
+            if (dynamic_cast<TOplaeser*>(w)) w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) sagt << static_cast<const TOplaeser*>(o)->Sagt();
+        return false;
+    }
+};
+
+QString Oejne(TKvint& s) {
+    QStringList t;
+    for (int i = 1; i <= AntalTern; ++i) t << QString::number(s.Rec().Tern[i]);
+    return t.join(QLatin1Char(' '));
+}
+
+// Each die of `del` is among those of `hele` ("5 5" in "5 2 5 3 1").
+bool Blandt(const QString& del, const QString& hele) {
+    QStringList rest = hele.split(QLatin1Char(' '));
+    for (const QString& d : del.split(QLatin1Char(' ')))
+        if (!rest.removeOne(d)) return false;
+    return true;
+}
+
+} // namespace
+
+// A computer's turn is said as one message when it ends: its throws, what it collects for and
+// holds, and its entry; as the setting wants, only the entry, or nothing. The person's own
+// throws stay said one at a time.
+TEST(Tilgaengelig, AComputersTurnIsOneMessageWhenItEnds) {
+    Program p;
+    p.Vis();
+    RandSeed(11);
+    TKvint& spil = *p.m().Kvi;
+    std::map<int, QStringList> kast; // each computer's throws, as they fell
+    decltype(spil.OnKast) vindue = std::move(spil.OnKast);
+    spil.OnKast = [&](QObject* s, std::uint8_t nr) {
+        vindue(s, nr);
+        kast[spil.SpillerNr()] << Oejne(spil);
+    };
+    Hoerer hoerer(p.m());
+    const auto navn = [&](int i) {
+        return FromAnsi(p.m().KviDel.Navn[static_cast<std::size_t>(i)]);
+    };
+    const QString mette = navn(1);
+    // The person enters the lower section's rows one by one, from the bottom.
+    int raekke = 9;
+    const auto runde = [&] {
+        kast.clear();
+        hoerer.sagt.clear();
+        p.k().KastKnap(1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(
+            hoerer.sagt.value(0).toStdString(),
+            (mette + QStringLiteral(", kast 1: ") + Oejne(spil) + QLatin1Char('.')).toStdString());
+        hoerer.sagt.clear();
+        p.Klik(p.k()->Skema3, 5 * raekke--);
+        QCoreApplication::processEvents();
+        return hoerer.sagt;
+    };
+
+    const QStringList hel = runde();
+    ASSERT_EQ(hel.size(), 4) << hel.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(hel[0].startsWith(mette + QStringLiteral(": Kvint"))) << hel[0].toStdString();
+    const QRegularExpression tur(
+        QStringLiteral("^(\\w+): (.+); meldte ([\\w ]+) (\\d+) point\\. (\\w+) har tur\\.$"));
+    const QRegularExpression et(QStringLiteral(
+        "^([1-6](?: [1-6]){4})(?:, samler [\\w ]+)?(?:, holder ([1-6](?: [1-6])*)|, kaster alle "
+        "terninger igen)?$"));
+    for (int i = 2; i <= 4; ++i) {
+        const QString& besked = hel[i - 1];
+        const QRegularExpressionMatch m = tur.match(besked);
+        ASSERT_TRUE(m.hasMatch()) << besked.toStdString();
+        EXPECT_EQ(m.captured(1), navn(i));
+        EXPECT_EQ(m.captured(5), i < 4 ? navn(i + 1) : mette);
+        const QStringList dele = m.captured(2).split(QStringLiteral("; "));
+        ASSERT_EQ(dele.size(), kast[i].size()) << besked.toStdString();
+        for (qsizetype k = 0; k < dele.size(); ++k) {
+            const QRegularExpressionMatch d = et.match(dele[k]);
+            ASSERT_TRUE(d.hasMatch()) << dele[k].toStdString();
+            EXPECT_EQ(d.captured(1), kast[i][k]) << "the dice as they fell";
+            // What was held lies in this throw and comes again in the next.
+            if (!d.captured(2).isEmpty()) {
+                EXPECT_TRUE(Blandt(d.captured(2), kast[i][k])) << besked.toStdString();
+                ASSERT_LT(k + 1, kast[i].size()) << "a hold after the last throw";
+                EXPECT_TRUE(Blandt(d.captured(2), kast[i][k + 1])) << besked.toStdString();
+            }
+        }
+    }
+
+    // Only the entries: the words of the label of the last entry.
+    p.k()->oplaesningBox->setCurrentIndex(1);
+    const QStringList meldinger = runde();
+    ASSERT_EQ(meldinger.size(), 4) << meldinger.join(QLatin1Char('|')).toStdString();
+    for (int i = 2; i <= 4; ++i)
+        EXPECT_TRUE(QRegularExpression(
+                        QStringLiteral("^%1: [\\w ]+ \\d+ point\\. \\w+ har tur\\.$").arg(navn(i)))
+                        .match(meldinger[i - 1])
+                        .hasMatch())
+            << meldinger[i - 1].toStdString();
+
+    // Nothing of the computers: the person's entry, then the person's turn.
+    p.k()->oplaesningBox->setCurrentIndex(2);
+    const QStringList ingen = runde();
+    ASSERT_EQ(ingen.size(), 2) << ingen.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(ingen[0].startsWith(mette + QStringLiteral(": "))) << ingen[0].toStdString();
+    EXPECT_EQ(ingen[1], mette + QStringLiteral(" har tur."));
+    spil.OnKast = std::move(vindue);
+
+    // The choice is kept for the next start.
+    EXPECT_EQ(p.m().Filer().LaesOplaesning(), 2);
 }
 
 // A command's result in the status line is said; a hint of the mouse is not.

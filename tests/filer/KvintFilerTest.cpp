@@ -132,6 +132,20 @@ TEST_F(KvintFiler, TheCoachFile) {
     EXPECT_TRUE(filer.LaesTraener());
 }
 
+// What a reader hears of the computers: a choice of three, the whole turn when in doubt.
+TEST_F(KvintFiler, TheReadingFile) {
+    EXPECT_EQ(filer.LaesOplaesning(), 0);
+    const std::vector<std::pair<QByteArray, int>> tilfaelde = {
+        {"1\n", 1}, {"2\r\n", 2}, {"0", 0}, {"3\n", 0}, {"-1\n", 0}, {"", 0}, {"ingen\n", 0}};
+    for (const auto& [indhold, valg] : tilfaelde) {
+        Skriv(filer.OplaesningFil(), indhold);
+        EXPECT_EQ(filer.LaesOplaesning(), valg) << indhold.toStdString();
+    }
+    ASSERT_TRUE(filer.GemOplaesning(2));
+    EXPECT_EQ(Laes(filer.OplaesningFil()), "2\n");
+    EXPECT_EQ(filer.LaesOplaesning(), 2);
+}
+
 TEST(KvintFilerNavn, OnlyAPlainNameInsideItsFolder) {
     for (const char* navn : {"aften", "Søren og Åse", "spil.2", "...", " a ", "x-y_z", "æøå"})
         EXPECT_TRUE(TKvintFiler::GyldigtFilnavn(QString::fromUtf8(navn))) << navn;

@@ -10,7 +10,7 @@ her="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 python=/usr/bin/python3 # Debian's, which has the pyatspi module
 launcher=/usr/libexec/at-spi-bus-launcher
 
-for v in Xvfb dbus-run-session dbus-send; do
+for v in Xvfb openbox dbus-run-session dbus-send; do
     command -v "$v" >/dev/null || { echo "skipped: $v is missing"; exit 77; }
 done
 [ -x "$launcher" ] || { echo "skipped: $launcher is missing"; exit 77; }
@@ -18,7 +18,9 @@ done
 
 tmp="$(mktemp -d)"
 xvfb_pid=""
+wm_pid=""
 cleanup() {
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$tmp"
 }
@@ -33,6 +35,9 @@ for _ in $(seq 100); do
 done
 [ -s "$tmp/display" ] || { echo "skipped: Xvfb did not start"; cat "$tmp/xvfb.log"; exit 77; }
 export DISPLAY=":$(head -n1 "$tmp/display")"
+# A window manager gives the keyboard's keys to the active window, as on a desktop.
+openbox >"$tmp/wm.log" 2>&1 &
+wm_pid=$!
 
 export KVINT="$kvint" KVINT_TMP="$tmp" PYTHON="$python" LAUNCHER="$launcher" HER="$her"
 dbus-run-session -- bash -c '

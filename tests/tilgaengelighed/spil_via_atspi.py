@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays a whole game of Kvint through the accessibility bus alone, as a screen reader's user
-would: throws by the throw buttons' action, holds by the dice's toggle action, enters through a
-sheet cell's action, and at the end reads every participant's column and checks each "Sum"
-against the entries and the bonus as read. It also listens to the status line's name changes and to what the program says through its
+would. First the panel is made in the gallery by keys alone (Ctrl+D, Tab, the arrows, Enter and
+Space), following the focus as a reader does: a person and one computer player. Then the game:
+throws by the throw buttons' action, holds by the dice's toggle action, entries through a sheet
+cell's action, and at the end every participant's column is read and each "Sum" checked against
+the entries and the bonus as read. It also listens to the status line's name changes and to what the program says through its
 notification.
 
 Usage: spil_via_atspi.py PID  (the process id of a running kvint)
@@ -111,6 +113,38 @@ def handling(acc, oensket, svar=True):
             raise
     finally:
         Atspi.set_timeout(LANG_VENT, LANG_VENT)
+
+
+TAB, RET, MELLEMRUM, HOEJRE = 0xff09, 0xff0d, 0x20, 0xff53
+CTRL = 1 << 2
+
+
+def tast(sym, ctrl=False):
+    """A key as the keyboard gives it, to whatever window has the focus."""
+    if ctrl:
+        Atspi.generate_keyboard_event(CTRL, None, Atspi.KeySynthType.LOCKMODIFIERS)
+    Atspi.generate_keyboard_event(sym, None, Atspi.KeySynthType.SYM)
+    if ctrl:
+        Atspi.generate_keyboard_event(CTRL, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
+    pump(0.2)
+
+
+def fokus(vindue):
+    """What a reader would name as focused: the deepest focused object, page tabs aside (Qt
+    marks the current tab of every tab bar as focused)."""
+    fundet = find_alle(vindue, lambda a: har(a, pyatspi.STATE_FOCUSED)
+                       and a.getRole() != pyatspi.ROLE_PAGE_TAB)
+    return fundet[-1] if fundet else None
+
+
+def tab_til(vindue, passer, hvad, gange=40):
+    """Tab until the focus is on what passer() accepts, as a reader's user listens for it."""
+    for _ in range(gange):
+        f = fokus(vindue)
+        if f is not None and passer(f):
+            return f
+        tast(TAB)
+    raise Fejl("Tab never reached " + hvad)
 
 
 def find_program(pid):
@@ -321,7 +355,64 @@ class Spil:
             raise Fejl("no participant's column read")
         return deltagere
 
+    def vindue_med(self, passer, hvad):
+        def fundet():
+            for v in boern(self.app):
+                if v is not None and har(v, pyatspi.STATE_ACTIVE) and passer(v):
+                    return v
+            return None
+
+        return vent(fundet, 30, hvad)
+
+    def panel_med_taster(self):
+        """A new panel of a person and a computer player, made in the gallery by keys."""
+        tast(ord("d"), ctrl=True)
+        galleri = self.vindue_med(lambda v: v.getRole() == pyatspi.ROLE_DIALOG
+                                  and find_alle(v, lambda a: navn(a) == "Bevar og luk"),
+                                  "the gallery")
+        knap = lambda tekst: lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and navn(a) == tekst
+        tab_til(galleri, knap("Nyt panel"), "Nyt panel")
+        tast(MELLEMRUM)
+        panel = find(galleri, lambda a: a.getRole() == pyatspi.ROLE_LIST
+                     and navn(a).startswith("De aktive spillere"), "the active panel")
+        vent(lambda: frisk(panel).childCount == 0, 10, "the panel emptied")
+        tab_til(galleri, lambda a: a.getRole() == pyatspi.ROLE_LIST_ITEM
+                and navn(a).startswith("Person, billede"), "the persons' pictures")
+        tast(RET)
+        vent(lambda: frisk(panel).childCount == 1, 10, "the person in the panel")
+        # The page tabs: the computer players are on the next page.
+        tab_til(galleri, lambda a: a.getRole() == pyatspi.ROLE_PAGE_TAB_LIST, "the page tabs")
+        tast(HOEJRE)
+        valgt = tab_til(galleri, lambda a: a.getRole() == pyatspi.ROLE_LIST_ITEM
+                        and navn(a).endswith(", computerspiller"), "the computer players")
+        tast(HOEJRE)
+        tast(HOEJRE)
+        valgt = vent(lambda: (lambda f: f if f is not None and f.getRole() == pyatspi.ROLE_LIST_ITEM
+                              and f != valgt else None)(fokus(galleri)), 10,
+                     "the arrows moving over the computer players")
+        computer = navn(valgt)
+        tast(RET)
+        vent(lambda: frisk(panel).childCount == 2, 10, "the computer player in the panel")
+        if navn(panel.getChildAtIndex(1)) != computer:
+            raise Fejl("the panel has %r, not %r" % (navn(panel.getChildAtIndex(1)), computer))
+        tab_til(galleri, knap("Bevar og luk"), "Bevar og luk")
+        tast(MELLEMRUM)
+        # A game has begun at start: the program asks whether a new one begins now.
+        sporg = self.vindue_med(lambda v: v is not galleri and not navn(v).startswith("Kvint")
+                                and find_alle(v, knap("Ja")), "the question of a new game")
+        tab_til(sporg, knap("Ja"), "Ja")
+        tast(MELLEMRUM)
+        billeder = find(self.hoved, lambda a: a.getRole() == pyatspi.ROLE_LIST
+                        and navn(a) == "Deltagere", "the picture panel")
+        vent(lambda: frisk(billeder).childCount == 2, 10, "a game of two")
+        navne = [navn(b) for b in boern(billeder)]
+        print("panel by keys: %s" % navne, flush=True)
+        if computer.split(",")[0] not in navne:
+            raise Fejl("the new game has %r, not %r" % (navne, computer))
+        self.computer = computer.split(",")[0]
+
     def spil(self):
+        self.panel_med_taster()
         self.saet_pausetid()
         for nr in range(1, 17):
             self.runde(nr)
@@ -342,6 +433,13 @@ class Spil:
                        % self.uden_punkt[:5])
         if not self.terningnavne:
             raise Fejl("no die told of its new face")
+        # A computer's turn is one message at its end, not a message for each throw.
+        hel = re.compile(r"^%s: [1-6]( [1-6]){4}.*; meldte .+ -?\d+ point\." % self.computer)
+        enkelt = [t for t in self.oplaest if t.startswith(self.computer + ", kast")]
+        if enkelt:
+            raise Fejl("a computer's throw said on its own: %r" % enkelt[:3])
+        if not any(hel.match(t) for t in self.oplaest):
+            raise Fejl("no computer's turn said as one message: %r" % self.oplaest[-6:])
         print("ok: %d columns checked, %d status line, %d entry, %d dice changes and %d "
               "notifications heard" % (n, len(self.status), len(self.meldinger),
                                        len(self.terningnavne), len(self.oplaest)), flush=True)

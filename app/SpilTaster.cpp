@@ -171,7 +171,10 @@ void TSpilVisning::SigKast(std::uint8_t kastNr) {
         oejne << QString::number(Kvi->Rec().Tern[static_cast<std::size_t>(i)]);
     if (SamlerTur()) {
         // Said with the plans and the entry when the turn ends, if at all.
-        if (kastNr == 1) computerTur_.clear();
+        if (kastNr == 1) {
+            computerTur_.clear();
+            computerMaal_.clear();
+        }
         computerTur_ << oejne.join(QLatin1Char(' '));
         return;
     }

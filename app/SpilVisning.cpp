@@ -228,12 +228,17 @@ void TSpilVisning::KviKast(std::uint8_t kastNr) {
 
 void TSpilVisning::KviEfterKast(std::int32_t tur, std::int32_t funktionsNr) {
     if (tur < 1 || tur > MaxSA || funktionsNr < 0 || funktionsNr > 16) return;
-    const QString holdt = HoldtTekst();
+    const QString holdt = HoldteOejne().join(QLatin1Char(' '));
+    // Gathered for the turn's message as briefly as it can be said.
+    const QString holder =
+        QStringLiteral(", holder ") + (holdt.isEmpty() ? QStringLiteral("ingen") : holdt);
     if (funktionsNr == 0) {
         // A perfect player aims at no category: it names the dice it keeps.
-        k_.infoLabel->setText(Navn(tur) + QLatin1Char(' ') + holdt);
+        k_.infoLabel->setText(Navn(tur) + (holdt.isEmpty()
+                                               ? QStringLiteral(" kaster alle terninger igen")
+                                               : QStringLiteral(" holder ") + holdt));
         if (SamlerTur())
-            Saml(QStringLiteral(", ") + holdt);
+            Saml(holder);
         else
             oplaeser_->Sig(k_.infoLabel->text() + QLatin1Char('.'));
         return;
@@ -243,19 +248,21 @@ void TSpilVisning::KviEfterKast(std::int32_t tur, std::int32_t funktionsNr) {
         KviDel.Egenskaber[static_cast<std::size_t>(tur)].Har(TKviStil::Irratio))
         maal = QStringLiteral("store");
     k_.infoLabel->setText(QStringLiteral("Der samles ") + maal);
-    if (SamlerTur())
-        Saml(QStringLiteral(", samler ") + maal + QStringLiteral(", ") + holdt);
-    else
+    if (!SamlerTur()) {
         oplaeser_->Sig(k_.infoLabel->text());
+        return;
+    }
+    // The aim is said when it is new in the turn, the hold at every throw.
+    Saml((maal == computerMaal_ ? QString() : QStringLiteral(", samler ") + maal) + holder);
+    computerMaal_ = maal;
 }
 
-QString TSpilVisning::HoldtTekst() const {
+QStringList TSpilVisning::HoldteOejne() const {
     QStringList holdt;
     for (int i = 1; i <= AntalTern; ++i)
         if (Kvi->TernSelected(static_cast<std::uint8_t>(i)))
             holdt << QString::number(Kvi->Rec().Tern[static_cast<std::size_t>(i)]);
-    return holdt.isEmpty() ? QStringLiteral("kaster alle terninger igen")
-                           : QStringLiteral("holder ") + holdt.join(QLatin1Char(' '));
+    return holdt;
 }
 
 bool TSpilVisning::SamlerTur() const {

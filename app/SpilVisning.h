@@ -142,14 +142,15 @@ private:
     void SigKast(std::uint8_t kastNr);
     // The entry that ends a turn; a computer's turn with its throws and plans.
     void SigMelding(std::uint8_t tur, const QString& melding);
-    // "holder 5 5" or "kaster alle terninger igen".
-    QString HoldtTekst() const;
+    // The values of the held dice.
+    QStringList HoldteOejne() const;
     // The player in turn is a computer throwing for itself: its throws and plans are gathered
     // and said, as the setting wants, when the turn ends.
     bool SamlerTur() const;
     // Adds to the throw gathered last.
     void Saml(const QString& tekst);
     QStringList computerTur_;
+    QString computerMaal_; // what the computer in turn was last said to collect for
     // One of the three changing throw-button icons.
     int SkiftendeKastIkon();
 

@@ -170,6 +170,8 @@ TEST(Taster, TheComputersPlansStayAfterAnEntryByKeys) {
         for (QString plan : planer) {
             // Said within the turn's message: "samler femmere", "holder 5 5".
             plan.replace(QStringLiteral("Der samles "), QStringLiteral("samler "));
+            plan.replace(QStringLiteral("kaster alle terninger igen"),
+                         QStringLiteral("holder ingen"));
             plan =
                 plan.mid(plan.indexOf(QRegularExpression(QStringLiteral("samler|holder|kaster"))));
             EXPECT_TRUE(alt.contains(plan)) << plan.toStdString() << " not said";

@@ -259,8 +259,7 @@ TEST(Tilgaengelig, AComputersTurnIsOneMessageWhenItEnds) {
     const QRegularExpression tur(
         QStringLiteral("^(\\w+): (.+); meldte ([\\w ]+) (\\d+) point\\. (\\w+) har tur\\.$"));
     const QRegularExpression et(QStringLiteral(
-        "^([1-6](?: [1-6]){4})(?:, samler [\\w ]+)?(?:, holder ([1-6](?: [1-6])*)|, kaster alle "
-        "terninger igen)?$"));
+        "^([1-6](?: [1-6]){4})(?:, samler [\\w ]+)?(?:, holder (ingen|[1-6](?: [1-6])*))?$"));
     for (int i = 2; i <= 4; ++i) {
         const QString& besked = hel[i - 1];
         const QRegularExpressionMatch m = tur.match(besked);
@@ -274,7 +273,7 @@ TEST(Tilgaengelig, AComputersTurnIsOneMessageWhenItEnds) {
             ASSERT_TRUE(d.hasMatch()) << dele[k].toStdString();
             EXPECT_EQ(d.captured(1), kast[i][k]) << "the dice as they fell";
             // What was held lies in this throw and comes again in the next.
-            if (!d.captured(2).isEmpty()) {
+            if (!d.captured(2).isEmpty() && d.captured(2) != QStringLiteral("ingen")) {
                 EXPECT_TRUE(Blandt(d.captured(2), kast[i][k])) << besked.toStdString();
                 ASSERT_LT(k + 1, kast[i].size()) << "a hold after the last throw";
                 EXPECT_TRUE(Blandt(d.captured(2), kast[i][k + 1])) << besked.toStdString();

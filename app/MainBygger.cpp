@@ -263,6 +263,9 @@ TKvint* TMainBygger::BygVindue(QMainWindow& w) {
                      {40, "Chance"},
                      {45, "Kvint"}});
     Tekster(Skema4, {{0, "Sum"}});
+    PointArk = new TSkemaArk(midt);
+    PointArk->move(x, 4);
+    PointArk->SaetDele({Skema1, Skema2, Skema3, Skema4});
 
     StepBar = new QProgressBar(midt);
     StepBar->setGeometry(x + 4, 508, 200, 16);
@@ -395,6 +398,9 @@ void TMainBygger::NavngivKontroller(QMainWindow& w, TKvint& kvi) {
     navn(Skema2, "Pointskema, Sum og Bonus");
     navn(Skema3, "Pointskema, 1 Par til Kvint");
     navn(Skema4, "Pointskema, Sum");
+    PointArk->setAccessibleName(QCoreApplication::translate("TMainBygger", "Pointskema"));
+    PointArk->setAccessibleDescription(QCoreApplication::translate(
+        "TMainBygger", "Piletasterne flytter mellem felterne, mellemrum melder"));
     for (TSkema* s : {Skema1, Skema2, Skema3, Skema4}) {
         s->Laesning.KolonneFoerst = true;
         s->Laesning.Enhed = QStringLiteral(" point");

@@ -30,6 +30,8 @@ struct TMainKontroller {
     TKnabber* SelKnap = nullptr;
     std::array<QPushButton*, 4> Kastknap{}; // 1..3
     TSkema *Skema1 = nullptr, *Skema2 = nullptr, *Skema3 = nullptr, *Skema4 = nullptr;
+    // The four as one table for the keys and a reader.
+    TSkemaArk* PointArk = nullptr;
     TSkema *SkemaStatus = nullptr, *PointSkema = nullptr, *Skema = nullptr, *TopSkema = nullptr,
            *MeldSkema = nullptr;
     TSkema *infoSpilSkema1 = nullptr, *infoKlokkenSkema1 = nullptr, *infoSpilSkema2 = nullptr,

@@ -200,6 +200,9 @@ bool Tmainform::eventFilter(QObject* o, QEvent* e) {
         const int holdtFoer = visning_->HoldteTerninger();
         const int kastFoer = Kvi->KastNummer(), turFoer = Kvi->SpillerNr();
         const bool taget = visning_->SpilTast(w, *k);
+        // A key the focus widget leaves passes here again on its way to the parents.
+        const QWidget* fokus = QApplication::focusWidget();
+        const bool videre = w != (fokus ? fokus : this);
         if (!taget) {
             // The dice keys hold dice; the control with the focus gets the key as well.
             const QString t = k->text();
@@ -214,6 +217,8 @@ bool Tmainform::eventFilter(QObject* o, QEvent* e) {
         const bool sammeKast = Kvi->KastNummer() == kastFoer && Kvi->SpillerNr() == turFoer;
         if (sammeKast && kastFoer >= 1 && visning_->HoldteTerninger() != holdtFoer)
             visning_->SigHold();
+        else if (sammeKast && visning_->HoldteTerninger() == holdtFoer && !videre)
+            visning_->HoldUdenVirkning(w, *k);
         if (taget) return true;
     }
     return QMainWindow::eventFilter(o, e);

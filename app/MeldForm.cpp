@@ -2,6 +2,7 @@
 #include "MeldForm.h"
 
 #include "KvintCompo.h"
+#include "Oplaeser.h"
 #include "Skema.h"
 #include "Stile.h"
 #include "TraenerTekst.h"
@@ -43,7 +44,8 @@ TMeldForm::TMeldForm(QWidget* parent)
       VejledningKnap(new QPushButton(QStringLiteral("Vejledning"), this)),
       TraenerSkema(new TSkema(this)), KastIgenLabel(new QLabel(this)),
       PerfektLabel(new QLabel(this)),
-      RaadKnap(new QPushButton(QString::fromUtf8("Råd om terninger"), this)) {
+      RaadKnap(new QPushButton(QString::fromUtf8("Råd om terninger"), this)),
+      ark_(new TSkemaArk(this)), traenerArk_(new TSkemaArk(this)), oplaeser_(new TOplaeser(this)) {
     SaetHjaelpSide(QString::fromUtf8("Træneren"));
     // Its own caption: two windows called "Kvint" are one too many for a screen reader's user.
     setWindowTitle(QCoreApplication::translate("TMeldForm", "Kvint: Meldingsvejledning"));
@@ -75,6 +77,13 @@ TMeldForm::TMeldForm(QWidget* parent)
     SaetSkema(Skema, 2, 17, &stil_);
     Skema->setAccessibleName(QStringLiteral("Meldingsvejledning"));
     TraenerSkema->setAccessibleName(QString::fromUtf8("Træner"));
+    // Tab reaches each table, the arrows go over its cells; the coach's rows are named by the
+    // categories beside them, not by its first figures.
+    ark_->SaetDele({Skema});
+    traenerArk_->SaetDele({TraenerSkema});
+    ark_->setAccessibleName(Skema->accessibleName());
+    traenerArk_->setAccessibleName(TraenerSkema->accessibleName());
+    TraenerSkema->Laesning.RaekkeHoved = Skema;
     Skema->SkemaRamme().SetAktivFarve(Colors::clYellow);
     Skema->TekstFelt(0, QStringLiteral("Melding"));
     for (int r = 1; r <= AntalMeld; ++r)
@@ -83,22 +92,25 @@ TMeldForm::TMeldForm(QWidget* parent)
     auto* l = new QGridLayout(this);
     auto* venstre = new QVBoxLayout;
     venstre->setSpacing(0);
-    venstre->addWidget(Skema);
+    venstre->addWidget(ark_);
     venstre->addWidget(KastIgenLabel);
     venstre->addStretch();
     l->addLayout(venstre, 0, 0);
-    l->addWidget(TraenerSkema, 0, 1, Qt::AlignTop);
+    l->addWidget(traenerArk_, 0, 1, Qt::AlignTop);
     l->addWidget(VejledningKnap, 1, 0);
     l->addWidget(RaadKnap, 1, 1);
     l->addWidget(PerfektLabel, 2, 0, 1, 2);
     l->setSizeConstraint(QLayout::SetFixedSize);
     connect(VejledningKnap, &QPushButton::clicked, this, [this] { Vejledning(); });
+    QWidget::setTabOrder(ark_, traenerArk_);
+    QWidget::setTabOrder(traenerArk_, VejledningKnap);
+    QWidget::setTabOrder(VejledningKnap, RaadKnap);
     RydTraener();
 }
 
 void TMeldForm::VisTraener(bool vis) {
     traener_ = vis;
-    for (QWidget* w : {static_cast<QWidget*>(TraenerSkema), static_cast<QWidget*>(PerfektLabel),
+    for (QWidget* w : {static_cast<QWidget*>(traenerArk_), static_cast<QWidget*>(PerfektLabel),
                        static_cast<QWidget*>(RaadKnap), static_cast<QWidget*>(KastIgenLabel)})
         w->setVisible(vis);
 }
@@ -111,6 +123,12 @@ void TMeldForm::RydTraener() {
     KastIgenLabel->clear();
     PerfektLabel->clear();
     venter_ = false;
+}
+
+void TMeldForm::SaetRaad(const QString& tekst) {
+    if (tekst == PerfektLabel->text()) return;
+    PerfektLabel->setText(tekst);
+    if (!tekst.isEmpty() && isVisible()) oplaeser_->Sig(QString(tekst).replace('\n', ' '));
 }
 
 void TMeldForm::GlemKast() {
@@ -130,9 +148,7 @@ void TMeldForm::TraenerVejledning() {
     if (!r) {
         // Filled in when the table is ready, unless the dice have changed by then.
         venter_ = kvi->KastNummer() > 0 && kvi->SpillerTyp() == Menneske;
-        if (venter_)
-            PerfektLabel->setText(
-                QString::fromUtf8("Træneren venter på tabellen for perfekt spil."));
+        if (venter_) SaetRaad(QString::fromUtf8("Træneren venter på tabellen for perfekt spil."));
         return;
     }
     // A bonus reached counts from then on, though the sheet adds it only when the upper section
@@ -162,10 +178,9 @@ void TMeldForm::TraenerVejledning() {
                                QStringLiteral(")"));
     }
     const auto navne = TraenerTekst::TNavne::Vejledning;
-    PerfektLabel->setText(TraenerTekst::PerfektSaetning(*r, navne) +
-                          QStringLiteral("\nBedste valg: ") +
-                          TraenerTekst::Bedste(*r, sum, 3, navne) + QStringLiteral(".\n") +
-                          TraenerTekst::Udsigt(sum + r->bedstVaerdi, kvi->TraenerChancer(*r)));
+    SaetRaad(TraenerTekst::PerfektSaetning(*r, navne) + QStringLiteral("\nBedste valg: ") +
+             TraenerTekst::Bedste(*r, sum, 3, navne) + QStringLiteral(".\n") +
+             TraenerTekst::Udsigt(sum + r->bedstVaerdi, kvi->TraenerChancer(*r)));
 }
 
 void TMeldForm::showEvent(QShowEvent* e) {

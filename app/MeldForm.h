@@ -7,7 +7,9 @@
 #include <functional>
 
 class TKvint;
+class TOplaeser;
 class TSkema;
+class TSkemaArk;
 class QLabel;
 class QPushButton;
 
@@ -55,7 +57,13 @@ protected:
 private:
     void TraenerVejledning();
 
+    // The coach's line, said when it changes.
+    void SaetRaad(const QString& tekst);
+
     TCompoTekst stil_;
+    TSkemaArk* ark_;
+    TSkemaArk* traenerArk_;
+    TOplaeser* oplaeser_;
     bool traener_ = true;
     bool venter_ = false; // the coach's columns wait for the table
 };

@@ -6,6 +6,7 @@
 #include "Oplaeser.h"
 #include "Tegninger.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -94,8 +95,10 @@ void TSpilVisning::AktiverKK(int k) {
     QPushButton* b = k_.Kastknap[static_cast<std::size_t>(k)];
     b->setEnabled(true);
     b->setCursor(Qt::PointingHandCursor);
-    // The keys go to the window, where Enter throws; the button takes no focus.
-    w_.centralWidget()->setFocus();
+    // The keys go to the window, where Enter throws; the button takes no focus. A person
+    // reading the sheet by keys stays where she is.
+    if (!dynamic_cast<const TSkemaArk*>(QApplication::focusWidget()))
+        w_.centralWidget()->setFocus();
     Info(QStringLiteral("Kast %1").arg(k));
 }
 

@@ -13,6 +13,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -31,9 +32,14 @@ bool TagerTekstTaster(const QWidget* w) {
            qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractItemView*>(w);
 }
 
-// A control that needs the arrows: those above, and a slider.
+// A control that needs the arrows: those above, a slider, and the score sheet read by keys.
 bool TagerPile(const QWidget* w) {
-    return TagerTekstTaster(w) || qobject_cast<const QAbstractSlider*>(w);
+    return TagerTekstTaster(w) || qobject_cast<const QAbstractSlider*>(w) ||
+           dynamic_cast<const TSkemaArk*>(w);
+}
+
+QString Tekst(const char* s) {
+    return QCoreApplication::translate("TSpilVisning", s);
 }
 
 } // namespace
@@ -47,7 +53,8 @@ int TSpilVisning::TernTast(const QKeyEvent& k) {
 bool TSpilVisning::SpilTast(const QWidget* w, const QKeyEvent& k) {
     // A key an input control passed on still belongs to it, not to the game.
     const QWidget* fokus = QApplication::focusWidget();
-    const bool pil = k.key() == Qt::Key_Up || k.key() == Qt::Key_Down;
+    const bool pil = k.key() == Qt::Key_Up || k.key() == Qt::Key_Down || k.key() == Qt::Key_Left ||
+                     k.key() == Qt::Key_Right;
     const auto tager = pil ? TagerPile : TagerTekstTaster;
     if (tager(w) || tager(fokus)) return false;
     const bool person = Kvi->GameOn() && Kvi->SpillerTyp() == Menneske && !Kvi->AutoSpil;
@@ -68,17 +75,33 @@ bool TSpilVisning::SpilTast(const QWidget* w, const QKeyEvent& k) {
     }
     case Qt::Key_Up:
     case Qt::Key_Down:
-        if (Kvi->KastNummer() < 1) return false;
+        if (Kvi->KastNummer() < 1) {
+            oplaeser_->Sig(Tekst("Kast først."));
+            return true;
+        }
         FlytMaerke(k.key() == Qt::Key_Down ? 1 : -1);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        // A tab bar with the focus would turn its page under the mark.
+        if (tastMaerke_ == 0) return false;
+        oplaeser_->Sig(Tekst("Op og ned flytter mærket, mellemrum melder."));
         return true;
     case Qt::Key_Space: {
         // A focused sheet or strip has Space for its own cells, a check box for its tick.
         const auto* felt = dynamic_cast<const TPropVar*>(fokus);
         if (felt && felt->TabStop()) return false;
+        if (dynamic_cast<const TSkemaArk*>(fokus)) return false;
         const auto* knap = qobject_cast<const QAbstractButton*>(fokus);
         if (knap && knap->isCheckable()) return false;
-        if (tastMaerke_ != 0) MeldKategori(std::exchange(tastMaerke_, 0));
-        return true; // with no mark: nothing, and no button takes it as a click
+        // With no mark nothing is entered, and no button takes Space as a click.
+        if (tastMaerke_ != 0)
+            MeldKategori(std::exchange(tastMaerke_, 0));
+        else
+            oplaeser_->Sig(Kvi->KastNummer() < 1
+                               ? Tekst("Kast først.")
+                               : Tekst("Vælg først en kategori med op eller ned."));
+        return true;
     }
     case Qt::Key_Escape:
         if (tastMaerke_ == 0) return false;
@@ -124,6 +147,29 @@ void TSpilVisning::FlytMaerke(int retning) {
             VisMaerke(c);
             return;
         }
+    oplaeser_->Sig(retning > 0 ? Tekst("Ingen flere åbne kategorier nedad.")
+                               : Tekst("Ingen flere åbne kategorier opad."));
+}
+
+void TSpilVisning::HoldUdenVirkning(const QWidget* w, const QKeyEvent& k) {
+    const int tern = TernTast(k);
+    const bool ciffer = k.modifiers() == Qt::NoModifier && k.text().size() == 1 &&
+                        k.text().at(0) >= QLatin1Char('1') && k.text().at(0) <= QLatin1Char('6');
+    if (tern == 0 && !ciffer) return;
+    if (TagerTekstTaster(w) || TagerTekstTaster(QApplication::focusWidget())) return;
+    if (!Kvi->GameOn() || Kvi->SpillerTyp() != Menneske || Kvi->AutoSpil) return;
+    if (Kvi->KastNummer() < 1)
+        oplaeser_->Sig(Tekst("Kast først."));
+    else if (!Kvi->SelectRet())
+        oplaeser_->Sig(Tekst("Der holdes ikke efter tredje kast. Meld en kategori."));
+    else if (ciffer) {
+        const int vaerdi = k.text().at(0).digitValue();
+        bool findes = false;
+        for (int i = 1; i <= AntalTern; ++i)
+            findes = findes || Kvi->Rec().Tern[static_cast<std::size_t>(i)] == vaerdi;
+        oplaeser_->Sig(findes ? Tekst("De er allerede holdt.")
+                              : Tekst("Ingen terning viser %1.").arg(vaerdi));
+    }
 }
 
 void TSpilVisning::VisMaerke(int kategori) {

@@ -113,6 +113,13 @@ void TSpilVisning::ForbindKvi() {
     k_.Skema3->OnMus = [this](QObject*, TMouseButton, int c) { SkemaKlik(c, 7); };
     k_.Skema1->OnMusOver = [this](QObject*, int c) { SkemaOver(k_.Skema1, c, 0); };
     k_.Skema3->OnMusOver = [this](QObject*, int c) { SkemaOver(k_.Skema3, c, 7); };
+    k_.PointArk->OnForgaeves = [this](TSkema*, int) {
+        const bool person = Kvi->GameOn() && Kvi->SpillerTyp() == Menneske && !Kvi->AutoSpil;
+        const char* hvorfor = !person                 ? "Der meldes kun i din egen tur."
+                              : Kvi->KastNummer() < 1 ? "Kast først."
+                                                      : "Her kan der ikke meldes.";
+        oplaeser_->Sig(QCoreApplication::translate("TSpilVisning", hvorfor));
+    };
     k_.MeldSkema->OnMus = [this](QObject*, TMouseButton, int c) { MeldSkemaMus(c); };
     k_.MeldSkema->OnMusOver = [this](QObject*, int c) {
         Info(QStringLiteral("Se ") + Ejefald(Navn(c / 3 + 1)) + QStringLiteral(" sidste kast"));

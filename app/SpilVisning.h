@@ -103,6 +103,8 @@ public:
     // The held dice as a bit set (bit i - 1 for die i), and said aloud by their values.
     int HoldteTerninger() const;
     void SigHold();
+    // A hold key that changed nothing says why.
+    void HoldUdenVirkning(const QWidget* w, const QKeyEvent& k);
     int ForslagTilMaerke();
     int TastMaerke() const { return tastMaerke_; }
 

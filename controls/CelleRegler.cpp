@@ -336,8 +336,9 @@ void TPropVar::MeldTilstand(int i, std::uint8_t foer, std::uint8_t nu) {
     e.setChild(i);
     MeldTilg(e);
     // The cell the keys mark is the one a screen reader reads; the pointer only passing over
-    // a cell moves nothing.
-    if (Sit::ErOver(nu) && !Sit::ErOver(foer) && !pegerFlytter_) {
+    // a cell moves nothing, nor does a mark the keys of another control set, which that
+    // control says itself.
+    if (Sit::ErOver(nu) && !Sit::ErOver(foer) && !pegerFlytter_ && hasFocus()) {
         QAccessibleEvent fokus(this, QAccessible::Focus);
         fokus.setChild(i);
         MeldTilg(fokus);

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Skema.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QToolTip>
 #include <utility>
 
@@ -181,7 +184,8 @@ bool TSkema::HovedSoejle() const {
 }
 
 bool TSkema::HovedCelle(int i) const {
-    return (HovedRaekke() && Raekke(i) == 0) || (HovedSoejle() && Kolonne(i) == 0);
+    return (HovedRaekke() && Raekke(i) == 0) ||
+           (HovedSoejle() && !Laesning.RaekkeHoved && Kolonne(i) == 0);
 }
 
 int TSkema::TrykCelle(int i) const {
@@ -202,6 +206,7 @@ QString TSkema::KolonneNavn(int c) const {
 }
 
 QString TSkema::RaekkeNavn(int r) const {
+    if (Laesning.RaekkeHoved) return Laesning.RaekkeHoved->RaekkeNavn(r);
     if (!HovedSoejle() && !Laesning.SoejleNavngiver) return {};
     return Af(TekstListe(), Celle(r, 0)).trimmed();
 }
@@ -237,4 +242,154 @@ bool TSkema::event(QEvent* e) {
         }
     }
     return TXKey::event(e);
+}
+
+TSkemaArk* TSkema::Ark() const {
+    auto* ark = dynamic_cast<TSkemaArk*>(parentWidget());
+    return ark && ark->Start(this) >= 0 ? ark : nullptr;
+}
+
+void TSkema::SetMarkoer(int i) {
+    if (std::exchange(markoer_, i) != i) update();
+}
+
+void TSkema::paintEvent(QPaintEvent* e) {
+    TXKey::paintEvent(e);
+    if (markoer_ < 0 || markoer_ >= CelleAntal()) return;
+    // Drawn on the screen only, over whatever look the cell has, thick enough to be found.
+    const TRect& r = Felt(markoer_).YR;
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top).adjusted(1, 1, -1, -1));
+}
+
+TSkemaArk::TSkemaArk(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void TSkemaArk::SaetDele(const QList<TSkema*>& dele) {
+    dele_ = dele;
+    int y = 0, bredde = 0;
+    for (TSkema* s : dele_) {
+        s->setParent(this);
+        s->move(0, y);
+        y += s->height();
+        bredde = std::max(bredde, s->width());
+    }
+    setFixedSize(bredde, y);
+    const int foerste = dele_.isEmpty() ? 0 : 1;
+    raekke_ = foerste && dele_.first()->HovedRaekke() ? 1 : 0;
+    kolonne_ = foerste && dele_.first()->HovedSoejle() ? 1 : 0;
+}
+
+int TSkemaArk::Raekker() const {
+    int n = 0;
+    for (const TSkema* s : dele_) n += s->Raekker();
+    return n;
+}
+
+int TSkemaArk::Kolonner() const {
+    return dele_.isEmpty() ? 0 : dele_.first()->Kolonner();
+}
+
+std::pair<TSkema*, int> TSkemaArk::Celle(int r, int c) const {
+    if (r < 0 || c < 0 || c >= Kolonner()) return {nullptr, -1};
+    for (TSkema* s : dele_) {
+        if (r < s->Raekker()) {
+            const int i = s->Celle(r, c);
+            return i >= 0 ? std::pair{s, i} : std::pair<TSkema*, int>{nullptr, -1};
+        }
+        r -= s->Raekker();
+    }
+    return {nullptr, -1};
+}
+
+int TSkemaArk::Start(const TSkema* s) const {
+    int r = 0;
+    for (const TSkema* d : dele_) {
+        if (d == s) return r;
+        r += d->Raekker();
+    }
+    return -1;
+}
+
+void TSkemaArk::SaetMarkoer(int r, int c) {
+    if (!Celle(r, c).first) return;
+    VisMarkoer(false);
+    raekke_ = r;
+    kolonne_ = c;
+    if (hasFocus()) {
+        VisMarkoer(true);
+        MeldFokus();
+    }
+}
+
+void TSkemaArk::VisMarkoer(bool vis) {
+    const auto [s, i] = Celle(raekke_, kolonne_);
+    if (s) s->SetMarkoer(vis ? i : -1);
+}
+
+void TSkemaArk::MeldFokus() {
+    if (!hasFocus() || !Celle(raekke_, kolonne_).first) return;
+    QAccessibleEvent e(this, QAccessible::Focus);
+    e.setChild(raekke_ * Kolonner() + kolonne_);
+    if (TCustomControl::TilgLytter) TCustomControl::TilgLytter(&e);
+    QAccessible::updateAccessibility(&e);
+}
+
+void TSkemaArk::keyPressEvent(QKeyEvent* e) {
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    int r = raekke_, c = kolonne_;
+    switch (e->key()) {
+    case Qt::Key_Up:
+        --r;
+        break;
+    case Qt::Key_Down:
+        ++r;
+        break;
+    case Qt::Key_Left:
+        --c;
+        break;
+    case Qt::Key_Right:
+        ++c;
+        break;
+    case Qt::Key_Home:
+        c = 0;
+        if (ctrl) r = 0;
+        break;
+    case Qt::Key_End:
+        c = Kolonner() - 1;
+        if (ctrl) r = Raekker() - 1;
+        break;
+    case Qt::Key_Space: {
+        const auto [s, i] = Celle(raekke_, kolonne_);
+        const int tryk = s ? s->TrykCelle(i) : -1;
+        if (tryk >= 0)
+            s->Tryk(tryk);
+        else if (s && OnForgaeves)
+            OnForgaeves(s, i);
+        e->accept();
+        return;
+    }
+    default:
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    // At an edge the cell stays, and a reader is not told the same cell again.
+    if ((r != raekke_ || c != kolonne_) && Celle(r, c).first) SaetMarkoer(r, c);
+}
+
+void TSkemaArk::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    VisMarkoer(true);
+    // Qt tells a reader of the ark's own focus after this: the cell comes after it.
+    QMetaObject::invokeMethod(
+        this, [this] { MeldFokus(); }, Qt::QueuedConnection);
+}
+
+void TSkemaArk::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    VisMarkoer(false);
 }

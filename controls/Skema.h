@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 // Per-cell pictures of a score sheet; the picture number is the cell number.
 class TXBitmap : public TXFelter {
@@ -122,6 +123,9 @@ protected:
     }
 };
 
+class TSkema;
+class TSkemaArk;
+
 // What a screen reader reads of a sheet beyond its drawn texts.
 struct TSkemaLaesning {
     QStringList Kolonner;         // a name per column, where the sheet draws none or too little
@@ -132,6 +136,9 @@ struct TSkemaLaesning {
     // The column of the person whose turn it is: its cells in a row that takes clicks press
     // that row. 0 for none.
     int TurKolonne = 0;
+    // A sheet drawn beside this one whose first column names these rows, when this one's first
+    // column holds figures.
+    const TSkema* RaekkeHoved = nullptr;
 };
 
 // The score sheet as the windows place it.
@@ -159,6 +166,54 @@ public:
     QString KolonneNavn(int c) const;
     QString RaekkeNavn(int r) const;
 
+    // The ark whose keys work this sheet, nullptr for none.
+    TSkemaArk* Ark() const;
+    // The cell the keys of the ark stand on, framed; -1 for none.
+    int Markoer() const { return markoer_; }
+    void SetMarkoer(int i);
+
 protected:
     bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    int markoer_ = -1;
+};
+
+// Sheets drawn one under another with the same columns, worked by keys and read as one table:
+// one Tab stop, the arrows over every cell, headers and figures alike, and Space presses the
+// cell as a click does. The sheets themselves take no focus, so a click never moves it here.
+class TSkemaArk : public QWidget {
+public:
+    explicit TSkemaArk(QWidget* parent = nullptr);
+
+    // The sheets, top first: they become the ark's children, stacked from its top.
+    void SaetDele(const QList<TSkema*>& dele);
+    const QList<TSkema*>& Dele() const { return dele_; }
+    int Raekker() const;
+    int Kolonner() const;
+    // Sheet and cell at row r and column c of the whole; {nullptr, -1} outside.
+    std::pair<TSkema*, int> Celle(int r, int c) const;
+    // The row of the whole where sheet s starts, -1 for a sheet not here.
+    int Start(const TSkema* s) const;
+
+    int MarkoerRaekke() const { return raekke_; }
+    int MarkoerKolonne() const { return kolonne_; }
+    void SaetMarkoer(int r, int c);
+
+    // Space on a cell that takes no press.
+    std::function<void(TSkema* skema, int celle)> OnForgaeves;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void VisMarkoer(bool vis);
+    void MeldFokus();
+
+    QList<TSkema*> dele_;
+    int raekke_ = 0;
+    int kolonne_ = 0;
 };

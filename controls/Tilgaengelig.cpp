@@ -81,8 +81,14 @@ public:
     }
     QAccessible::Role role() const override {
         if (!isValid() || !S().HovedCelle(Indeks())) return QAccessible::Cell;
-        return S().HovedRaekke() && rowIndex() == 0 ? QAccessible::ColumnHeader
-                                                    : QAccessible::RowHeader;
+        return S().HovedRaekke() && S().Raekke(Indeks()) == 0 ? QAccessible::ColumnHeader
+                                                              : QAccessible::RowHeader;
+    }
+    // In an ark the ark is the table.
+    QAccessibleInterface* parent() const override {
+        if (isValid())
+            if (TSkemaArk* ark = S().Ark()) return QAccessible::queryAccessibleInterface(ark);
+        return TDelTilg::parent();
     }
     QAccessible::State state() const override {
         QAccessible::State st;
@@ -91,10 +97,16 @@ public:
             return st;
         }
         const std::uint8_t sit = S().Tilstand(Indeks());
-        st.disabled = !S().isEnabled() || sit == Sit::Inaktiv;
-        st.focused = Sit::ErOver(sit);
         st.pressed = Sit::ErAktiv(sit);
         st.invisible = !S().isVisible();
+        if (const TSkemaArk* ark = S().Ark()) {
+            // Read at any time: a sheet that takes no clicks now is not dimmed to a reader.
+            st.focusable = true;
+            st.focused = ark->hasFocus() && S().Markoer() == Indeks();
+            return st;
+        }
+        st.disabled = !S().isEnabled() || sit == Sit::Inaktiv;
+        st.focused = Sit::ErOver(sit);
         return st;
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
@@ -105,15 +117,27 @@ public:
 
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override {
-        if (!isValid() || !S().HovedRaekke() || rowIndex() == 0) return {};
-        return Celler(S().Celle(0, columnIndex()));
+        if (!isValid() || rowIndex() == 0) return {};
+        const TSkemaArk* ark = S().Ark();
+        TSkema* top = ark ? ark->Dele().first() : &S();
+        if (!top->HovedRaekke()) return {};
+        return Celler(top, top->Celle(0, columnIndex()));
     }
     QList<QAccessibleInterface*> rowHeaderCells() const override {
-        if (!isValid() || !S().HovedSoejle() || columnIndex() == 0) return {};
-        return Celler(S().Celle(rowIndex(), 0));
+        if (!isValid()) return {};
+        const int r = S().Raekke(Indeks());
+        if (const TSkema* hoved = S().Laesning.RaekkeHoved)
+            return hoved->HovedSoejle() ? Celler(hoved, hoved->Celle(r, 0))
+                                        : QList<QAccessibleInterface*>{};
+        if (!S().HovedSoejle() || columnIndex() == 0) return {};
+        return Celler(&S(), S().Celle(r, 0));
     }
     int columnIndex() const override { return isValid() ? S().Kolonne(Indeks()) : -1; }
-    int rowIndex() const override { return isValid() ? S().Raekke(Indeks()) : -1; }
+    int rowIndex() const override {
+        if (!isValid()) return -1;
+        const TSkemaArk* ark = S().Ark();
+        return (ark ? ark->Start(&S()) : 0) + S().Raekke(Indeks());
+    }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
@@ -131,8 +155,8 @@ protected:
 
 private:
     TSkema& S() const { return *static_cast<TSkema*>(Widget()); }
-    QList<QAccessibleInterface*> Celler(int celle) const {
-        QAccessibleInterface* tabel = parent();
+    static QList<QAccessibleInterface*> Celler(const TSkema* s, int celle) {
+        QAccessibleInterface* tabel = QAccessible::queryAccessibleInterface(const_cast<TSkema*>(s));
         QAccessibleInterface* c = tabel && celle >= 0 ? tabel->child(celle) : nullptr;
         return c ? QList<QAccessibleInterface*>{c} : QList<QAccessibleInterface*>{};
     }
@@ -264,6 +288,69 @@ int TSkemaTilg::rowCount() const {
     return Skema()->Raekker();
 }
 
+TSkemaArkTilg::TSkemaArkTilg(TSkemaArk* ark) : TTegnetTilg(ark, QAccessible::Table) {}
+
+TSkemaArk* TSkemaArkTilg::Ark() const {
+    return static_cast<TSkemaArk*>(widget());
+}
+
+int TSkemaArkTilg::childCount() const {
+    return Ark()->Raekker() * Ark()->Kolonner();
+}
+
+QAccessibleInterface* TSkemaArkTilg::child(int index) const {
+    const int n = Ark()->Kolonner();
+    if (index < 0 || index >= childCount()) return nullptr;
+    return cellAt(index / n, index % n);
+}
+
+int TSkemaArkTilg::indexOfChild(const QAccessibleInterface* barn) const {
+    for (TSkema* s : Ark()->Dele()) {
+        const int i = QAccessible::queryAccessibleInterface(s)->indexOfChild(barn);
+        if (i >= 0) return (Ark()->Start(s) + s->Raekke(i)) * Ark()->Kolonner() + s->Kolonne(i);
+    }
+    return -1;
+}
+
+QAccessibleInterface* TSkemaArkTilg::childAt(int x, int y) const {
+    for (TSkema* s : Ark()->Dele())
+        if (QAccessibleInterface* c = QAccessible::queryAccessibleInterface(s)->childAt(x, y))
+            return c;
+    return nullptr;
+}
+
+QAccessibleInterface* TSkemaArkTilg::focusChild() const {
+    if (!Ark()->hasFocus()) return nullptr;
+    return cellAt(Ark()->MarkoerRaekke(), Ark()->MarkoerKolonne());
+}
+
+void* TSkemaArkTilg::interface_cast(QAccessible::InterfaceType t) {
+    if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return TTegnetTilg::interface_cast(t);
+}
+
+QAccessibleInterface* TSkemaArkTilg::cellAt(int row, int column) const {
+    const auto [s, i] = Ark()->Celle(row, column);
+    return s ? QAccessible::queryAccessibleInterface(s)->child(i) : nullptr;
+}
+
+QString TSkemaArkTilg::columnDescription(int column) const {
+    return Ark()->Dele().isEmpty() ? QString() : Ark()->Dele().first()->KolonneNavn(column);
+}
+
+QString TSkemaArkTilg::rowDescription(int row) const {
+    const auto [s, i] = Ark()->Celle(row, 0);
+    return s ? s->RaekkeNavn(s->Raekke(i)) : QString();
+}
+
+int TSkemaArkTilg::columnCount() const {
+    return Ark()->Kolonner();
+}
+
+int TSkemaArkTilg::rowCount() const {
+    return Ark()->Raekker();
+}
+
 TFelterTilg::TFelterTilg(TFelter* felter)
     : TTegnetTilg(felter,
                   Art(felter) == TFelterArt::Knapper ? QAccessible::ToolBar : QAccessible::List) {}
@@ -306,6 +393,7 @@ TOplaeserTilg::TOplaeserTilg(TOplaeser* o) : QAccessibleWidget(o, QAccessible::N
 QAccessibleInterface* KontrolTilgFabrik(const QString&, QObject* objekt) {
     if (auto* o = dynamic_cast<TOplaeser*>(objekt)) return new TOplaeserTilg(o);
     if (auto* s = dynamic_cast<TSkema*>(objekt)) return new TSkemaTilg(s);
+    if (auto* a = dynamic_cast<TSkemaArk*>(objekt)) return new TSkemaArkTilg(a);
     if (auto* f = dynamic_cast<TFelter*>(objekt)) return new TFelterTilg(f);
     return nullptr;
 }

@@ -21,6 +21,7 @@ class TFelter;
 class TOplaeser;
 class TPropVar;
 class TSkema;
+class TSkemaArk;
 
 // Installs the controls' factories; more than once does nothing.
 void InstallerKontrolTilg();
@@ -124,6 +125,43 @@ public:
 
 private:
     TBoern boern_;
+};
+
+// Sheets stacked as one table: the sheets' own cells, their rows counted from the top sheet,
+// the top sheet's header row the column headers.
+class TSkemaArkTilg : public TTegnetTilg, public QAccessibleTableInterface {
+public:
+    explicit TSkemaArkTilg(TSkemaArk* ark);
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* barn) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
+    void* interface_cast(QAccessible::InterfaceType t) override;
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override;
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override;
+    QString rowDescription(int row) const override;
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override;
+    int rowCount() const override;
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+    TSkemaArk* Ark() const;
 };
 
 // A strip of buttons, a box of pictures to choose from or the participants' picture panel: a

@@ -215,9 +215,7 @@ TEST(Mainform, AWholeGameEndsWithThePlacements) {
                         .arg(summer[r - 1]);
     }
     QCoreApplication::processEvents();
-    const TOplaeser* oplaeser = nullptr;
-    for (const QWidget* w : m.findChildren<QWidget*>())
-        if (const auto* o = dynamic_cast<const TOplaeser*>(w)) oplaeser = o;
+    const TOplaeser* oplaeser = Stemme(m.centralWidget());
     ASSERT_NE(oplaeser, nullptr);
     EXPECT_TRUE(oplaeser->Sagt().contains(resultat))
         << oplaeser->Sagt().toStdString() << " / " << resultat.toStdString();
@@ -237,9 +235,7 @@ TEST(Mainform, TheEndsMessageFollowsTheLastEntryEverywhere) {
     p.Vis();
     Tmainform& m = p.m();
     const TMainformProbe probe(m);
-    const TOplaeser* oplaeser = nullptr;
-    for (const QWidget* w : m.findChildren<QWidget*>())
-        if (const auto* o = dynamic_cast<const TOplaeser*>(w)) oplaeser = o;
+    const TOplaeser* oplaeser = Stemme(m.centralWidget());
     ASSERT_NE(oplaeser, nullptr);
     int sidsteTur = 0;
     QString sidsteMelding;

@@ -6,6 +6,7 @@
 #include "Infform.h"
 #include "Mainform.h"
 #include "MainformProbe.h"
+#include "Oplaeser.h"
 #include "Spform.h"
 #include "SpillerForm.h"
 #include "Vinduer.h"
@@ -54,6 +55,14 @@ inline void Tur(Tmainform& m) {
         Probe(m).KastKnap(k); // the third throw always decides
     m.Kvi->Meld(m.Kvi->Rec().KviNr);
     EXPECT_TRUE(VentPaaComputere(m));
+}
+
+// The voice among a window's own children: the game's in the main window's central widget, the
+// guide's in the guide.
+inline const TOplaeser* Stemme(const QWidget* w) {
+    for (const QObject* o : w->children())
+        if (const auto* v = dynamic_cast<const TOplaeser*>(o)) return v;
+    return nullptr;
 }
 
 inline void HeleSpillet(Tmainform& m) {

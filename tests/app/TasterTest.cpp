@@ -5,11 +5,14 @@
 #include "Skema.h"
 #include "TraenerTekst.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <functional>
 
@@ -110,9 +113,7 @@ TEST(Taster, TheMarkMovesOverOpenCategories) {
     EXPECT_EQ(p.probe->infoLabel->text().toStdString(), info.toStdString())
         << "the mark is no advice on what to collect for";
     QCoreApplication::processEvents();
-    const TOplaeser* oplaeser = nullptr;
-    for (const QWidget* w : p.w.findChildren<QWidget*>())
-        if (const auto* o = dynamic_cast<const TOplaeser*>(w)) oplaeser = o;
+    const TOplaeser* oplaeser = Stemme(p.w.centralWidget());
     ASSERT_NE(oplaeser, nullptr);
     EXPECT_EQ(oplaeser->Sagt().toStdString(),
               QStringLiteral("%1: %2 point.")
@@ -186,9 +187,7 @@ TEST(Taster, HoldsMadeByKeysAreSaid) {
     Taster p;
     p.Tast(Qt::Key_Return);
     p.w.Kvi->InitKast(6, 2, 6, 5, 1);
-    const TOplaeser* oplaeser = nullptr;
-    for (const QWidget* w : p.w.findChildren<QWidget*>())
-        if (const auto* o = dynamic_cast<const TOplaeser*>(w)) oplaeser = o;
+    const TOplaeser* oplaeser = Stemme(p.w.centralWidget());
     ASSERT_NE(oplaeser, nullptr);
     const auto sagt = [&](const std::function<void()>& tast) {
         QCoreApplication::processEvents();
@@ -258,4 +257,206 @@ TEST(Taster, KeysAreNotTheGamesWhenTheyMustNotBe) {
     ASSERT_TRUE(Autospil(q.w, 1));
     EXPECT_TRUE(sendt) << "the key came during the auto-play";
     EXPECT_EQ(kastUnder, 0);
+}
+
+namespace {
+
+// What the game's voice says, each text as it is shown.
+struct THoerer : QObject {
+    QStringList sagt;
+    explicit THoerer(Tmainform& w) {
+        for (QWidget* o : w.findChildren<QWidget*>())
+            if (dynamic_cast<TOplaeser*>(o)) o->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) sagt << static_cast<const TOplaeser*>(o)->Sagt();
+        return false;
+    }
+    // What one key says, once the event loop has turned.
+    QString Efter(const std::function<void()>& tast) {
+        QCoreApplication::processEvents();
+        sagt.clear();
+        tast();
+        QCoreApplication::processEvents();
+        return sagt.join(QLatin1Char('|'));
+    }
+};
+
+std::vector<std::pair<QObject*, int>>& Fokus() {
+    static std::vector<std::pair<QObject*, int>> f;
+    return f;
+}
+void OpfangFokus(QAccessibleEvent* e) {
+    if (e->type() == QAccessible::Focus) Fokus().emplace_back(e->object(), e->child());
+}
+
+struct SkemaTaster : Taster {
+    TSkemaArk* ark = probe->PointArk;
+    SkemaTaster() {
+        Fokus().clear();
+        TCustomControl::TilgLytter = OpfangFokus;
+    }
+    ~SkemaTaster() { TCustomControl::TilgLytter = nullptr; }
+    // Tab from the first control of the window until the sheet has the focus.
+    bool TabTilSkema() {
+        w.centralWidget()->setFocus();
+        for (int i = 0; i < 40 && !ark->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        return ark->hasFocus();
+    }
+    void Gaa(int r, int c) {
+        while (ark->MarkoerRaekke() > r) QTest::keyClick(ark, Qt::Key_Up);
+        while (ark->MarkoerRaekke() < r) QTest::keyClick(ark, Qt::Key_Down);
+        while (ark->MarkoerKolonne() > c) QTest::keyClick(ark, Qt::Key_Left);
+        while (ark->MarkoerKolonne() < c) QTest::keyClick(ark, Qt::Key_Right);
+    }
+    QString Fokuseret() const {
+        QAccessibleInterface* c = QAccessible::queryAccessibleInterface(ark)->focusChild();
+        return c ? c->text(QAccessible::Name) : QStringLiteral("(none)");
+    }
+};
+
+} // namespace
+
+// Tab reaches the sheet; the arrows go over every cell of its four parts, each cell read with its
+// participant and row, a reader told of each, and the cell framed on the screen.
+TEST(Taster, TheArrowsReadEveryCellOfTheSheet) {
+    SkemaTaster p;
+    RandSeed(7);
+    Tur(p.w); // the computers have sums now
+    ASSERT_TRUE(p.TabTilSkema());
+    EXPECT_TRUE(p.Fokuseret().startsWith(QStringLiteral("Mette, Enere: "))) << "the first figure";
+    ASSERT_FALSE(Fokus().empty()) << "a reader hears the cell it lands on";
+    EXPECT_EQ(Fokus().back(), (std::pair<QObject*, int>{p.ark, 1 * 5 + 1}));
+
+    struct Celle {
+        int r, c;
+        QString navn;
+    };
+    const TKvintRec& rec = p.w.Kvi->Rec();
+    ASSERT_GT(rec.SUM[2], 0);
+    const QString oevreSum = p.Celle(p.probe->Skema2, 3);
+    for (const Celle& f :
+         {Celle{19, 2, QStringLiteral("Bente, Sum: %1 point").arg(rec.SUM[2])},
+          Celle{7, 3,
+                oevreSum.isEmpty() ? QStringLiteral("Anders, Sum")
+                                   : QStringLiteral("Anders, Sum: %1 point").arg(oevreSum)},
+          Celle{0, 4, QStringLiteral("Dorthe")}, Celle{18, 0, QStringLiteral("Kvint")}}) {
+        p.Gaa(f.r, f.c);
+        EXPECT_EQ(p.Fokuseret().toStdString(), f.navn.toStdString()) << f.r << "," << f.c;
+        EXPECT_EQ(Fokus().back(), (std::pair<QObject*, int>{p.ark, f.r * 5 + f.c}));
+    }
+    p.Gaa(19, 0);
+    Fokus().clear();
+    QTest::keyClick(p.ark, Qt::Key_Down);
+    EXPECT_TRUE(Fokus().empty()) << "the last row: the same cell is not said again";
+
+    // The frame is on the cell, drawn by the part that holds it.
+    TSkema* s4 = p.probe->Skema4;
+    p.Gaa(19, 2);
+    ASSERT_EQ(s4->Markoer(), 2);
+    const QImage bild = s4->grab().toImage();
+    const TRect& r = s4->Felt(2).YR;
+    EXPECT_EQ(bild.pixelColor(r.Left + 1, (r.Top + r.Bottom) / 2),
+              s4->palette().color(QPalette::Highlight));
+    p.w.centralWidget()->setFocus();
+    EXPECT_EQ(s4->Markoer(), -1) << "no frame without the focus";
+}
+
+// Space in the sheet enters an open category of the person in turn, as a click does, and
+// nothing through another participant's cell or a sum; the arrows there move no mark.
+TEST(Taster, SpaceInTheSheetEntersOnlyThePersonsOpenCategory) {
+    SkemaTaster p;
+    THoerer hoerer(p.w);
+    ASSERT_TRUE(p.TabTilSkema());
+    p.Gaa(17, 1); // Mette, Chance
+    EXPECT_EQ(hoerer.Efter([&] { QTest::keyClick(p.ark, Qt::Key_Space); }).toStdString(),
+              "Kast først.");
+    QTest::keyClick(p.ark, Qt::Key_Return); // Enter still throws
+    ASSERT_EQ(p.w.Kvi->KastNummer(), 1);
+    EXPECT_EQ(p.probe.TastMaerke(), 0);
+    for (const auto& [r, c] : {std::pair{17, 2}, {19, 1}}) { // Bente's Chance, Mette's sum
+        p.Gaa(r, c);
+        EXPECT_EQ(hoerer.Efter([&] { QTest::keyClick(p.ark, Qt::Key_Space); }).toStdString(),
+                  "Her kan der ikke meldes.")
+            << r << "," << c;
+        EXPECT_FALSE(p.w.Kvi->Rec().YMBrugt[1][mChance]);
+        EXPECT_FALSE(p.w.Kvi->Rec().YMBrugt[2][mChance]);
+    }
+    p.Gaa(17, 0); // the category's name enters it, as a click does
+    QTest::keyClick(p.ark, Qt::Key_Space);
+    EXPECT_TRUE(p.w.Kvi->Rec().YMBrugt[1][mChance]);
+    EXPECT_FALSE(p.w.Kvi->Rec().YMBrugt[2][mChance]);
+    ASSERT_TRUE(VentPaaComputere(p.w));
+    EXPECT_EQ(p.w.Kvi->SpillerNr(), 1);
+    ASSERT_TRUE(p.ark->hasFocus()) << "the throws and the turns leave the focus in the sheet";
+    // Through Mette's own cell, the next turn.
+    QTest::keyClick(p.ark, Qt::Key_Return);
+    p.Gaa(18, 1);
+    const std::int32_t point = p.w.Kvi->Rec().YM[mKvint];
+    QTest::keyClick(p.ark, Qt::Key_Space);
+    EXPECT_TRUE(p.w.Kvi->Rec().YMBrugt[1][mKvint]);
+    EXPECT_EQ(p.Fokuseret().toStdString(),
+              QStringLiteral("Mette, Kvint: %1 point").arg(point).toStdString());
+}
+
+// With a category marked, Left and Right are not the tab bar's: the page stays.
+TEST(Taster, LeftAndRightKeepThePageWhileACategoryIsMarked) {
+    Taster p;
+    QTabWidget* bog = p.probe->spilBog;
+    bog->tabBar()->setFocus();
+    QTest::keyClick(bog->tabBar(), Qt::Key_Right);
+    ASSERT_EQ(bog->currentIndex(), 1) << "without a mark the tabs turn";
+    p.Tast(Qt::Key_Return);
+    p.Tast(Qt::Key_Down);
+    ASSERT_NE(p.probe.TastMaerke(), 0);
+    for (const Qt::Key k : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}) {
+        QTest::keyClick(bog->tabBar(), k);
+        EXPECT_EQ(bog->currentIndex(), 1);
+    }
+    EXPECT_NE(p.probe.TastMaerke(), 0);
+}
+
+// A key that does nothing says why; a mark is said once, by the game's voice alone.
+TEST(Taster, AKeyThatDoesNothingSaysWhyAndAMarkIsSaidOnce) {
+    SkemaTaster p;
+    THoerer hoerer(p.w);
+    const auto ctrl = [&](Qt::Key k) {
+        return hoerer.Efter([&] { QTest::keyClick(p.w.focusWidget(), k, Qt::ControlModifier); });
+    };
+    const auto tast = [&](Qt::Key k) { return hoerer.Efter([&] { p.Tast(k); }); };
+    p.w.centralWidget()->setFocus();
+    EXPECT_EQ(tast(Qt::Key_Down).toStdString(), "Kast først.");
+    EXPECT_EQ(tast(Qt::Key_Up).toStdString(), "Kast først.");
+    EXPECT_EQ(ctrl(Qt::Key_1).toStdString(), "Kast først.");
+    EXPECT_EQ(tast(Qt::Key_3).toStdString(), "Kast først.");
+
+    p.Tast(Qt::Key_Return);
+    p.w.Kvi->InitKast(6, 2, 6, 5, 1);
+    EXPECT_EQ(tast(Qt::Key_4).toStdString(), "Ingen terning viser 4.");
+    EXPECT_EQ(tast(Qt::Key_6).toStdString(), "Holdt: 6 6.");
+    EXPECT_EQ(tast(Qt::Key_6).toStdString(), "De er allerede holdt.");
+
+    Fokus().clear();
+    const QString mark = tast(Qt::Key_Down);
+    const int c = p.probe.TastMaerke();
+    ASSERT_NE(c, 0);
+    EXPECT_EQ(mark.toStdString(), QStringLiteral("%1: %2 point.")
+                                      .arg(TraenerTekst::Navn(c))
+                                      .arg(p.w.Kvi->Rec().YM[static_cast<std::size_t>(c)])
+                                      .toStdString());
+    EXPECT_TRUE(Fokus().empty()) << "no cell takes a reader's focus from the mark as well";
+    for (int i = 0; i < 20; ++i) p.Tast(Qt::Key_Down);
+    EXPECT_EQ(tast(Qt::Key_Down).toStdString(), "Ingen flere åbne kategorier nedad.");
+    for (int i = 0; i < 20; ++i) p.Tast(Qt::Key_Up);
+    EXPECT_EQ(tast(Qt::Key_Up).toStdString(), "Ingen flere åbne kategorier opad.");
+    p.Tast(Qt::Key_Escape);
+    EXPECT_EQ(tast(Qt::Key_Space).toStdString(), "Vælg først en kategori med op eller ned.");
+
+    p.Tast(Qt::Key_Return);
+    p.Tast(Qt::Key_Return);
+    ASSERT_EQ(p.w.Kvi->KastNummer(), 3);
+    EXPECT_EQ(ctrl(Qt::Key_2).toStdString(),
+              "Der holdes ikke efter tredje kast. Meld en kategori.");
 }

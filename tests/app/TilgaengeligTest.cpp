@@ -5,6 +5,7 @@
 #include "Oplaeser.h"
 #include "Program.h"
 #include "Random.h"
+#include "Skema.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -113,6 +114,65 @@ TEST(Tilgaengelig, TheGameAreaTheSettingsTabsAndTheIdleBarReadSensibly) {
     EXPECT_EQ(v->currentValue().toInt(), 0);
 }
 
+// The four parts of the score sheet are one Tab stop and one named table: the participants head
+// its columns, the categories and sums its rows, each cell knows both.
+TEST(Tilgaengelig, TheScoreSheetIsOneTabStopAndOneTableWithHeaders) {
+    Program p;
+    p.Vis();
+    const TMainformProbe k = p.k();
+    TSkemaArk* ark = k->PointArk;
+    QStringList stop;
+    for (QWidget* w = p.m().nextInFocusChain(); w != &p.m(); w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&p.m()) &&
+            (w == ark || w->parentWidget() == ark))
+            stop << QString::fromLatin1(typeid(*w).name());
+    EXPECT_EQ(stop.size(), 1) << stop.join(' ').toStdString();
+    EXPECT_TRUE(ark->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(ark->focusPolicy() & Qt::ClickFocus) << "a click on the sheet moves no focus";
+
+    QAccessibleInterface* t = Af(ark);
+    ASSERT_EQ(t->role(), QAccessible::Table);
+    EXPECT_EQ(t->text(QAccessible::Name).toStdString(), "Pointskema");
+    QAccessibleTableInterface* tabel = t->tableInterface();
+    ASSERT_NE(tabel, nullptr);
+    EXPECT_EQ(tabel->rowCount(), 7 + 2 + 10 + 1);
+    EXPECT_EQ(tabel->columnCount(), 5);
+    EXPECT_EQ(t->childCount(), 20 * 5);
+    struct Hoved {
+        int r, c;
+        QAccessible::Role rolle;
+        const char* navn;
+    };
+    for (const Hoved& h : {Hoved{0, 2, QAccessible::ColumnHeader, "Bente"},
+                           {6, 0, QAccessible::RowHeader, "Seksere"},
+                           {8, 0, QAccessible::RowHeader, "Bonus"},
+                           {9, 0, QAccessible::RowHeader, "1 Par"},
+                           {19, 0, QAccessible::RowHeader, "Sum"}}) {
+        QAccessibleInterface* c = tabel->cellAt(h.r, h.c);
+        ASSERT_NE(c, nullptr) << h.navn;
+        EXPECT_EQ(c->role(), h.rolle) << h.navn;
+        EXPECT_EQ(c->text(QAccessible::Name).toStdString(), h.navn);
+    }
+    // A cell of the third part: its row counted from the top, its headers those of the whole.
+    QAccessibleInterface* par = tabel->cellAt(10, 2);
+    ASSERT_NE(par, nullptr);
+    EXPECT_EQ(par->text(QAccessible::Name).toStdString(), "Bente, 2 Par: ledig");
+    QAccessibleTableCellInterface* celle = par->tableCellInterface();
+    ASSERT_NE(celle, nullptr);
+    EXPECT_EQ(celle->rowIndex(), 10);
+    EXPECT_EQ(celle->columnIndex(), 2);
+    EXPECT_EQ(celle->table(), t);
+    EXPECT_EQ(par->parent(), t);
+    EXPECT_EQ(t->indexOfChild(par), 10 * 5 + 2);
+    ASSERT_EQ(celle->columnHeaderCells().size(), 1);
+    EXPECT_EQ(celle->columnHeaderCells()[0], tabel->cellAt(0, 2));
+    ASSERT_EQ(celle->rowHeaderCells().size(), 1);
+    EXPECT_EQ(celle->rowHeaderCells()[0]->text(QAccessible::Name).toStdString(), "2 Par");
+    EXPECT_EQ(tabel->rowDescription(10).toStdString(), "2 Par");
+    EXPECT_EQ(tabel->columnDescription(2).toStdString(), "Bente");
+    EXPECT_FALSE(par->state().disabled) << "read at any time, though it takes no click now";
+}
+
 TEST(Tilgaengelig, APersonEntersThroughACellOfHerColumn) {
     Program p;
     p.Vis();
@@ -151,9 +211,7 @@ TEST(Tilgaengelig, TheStatusLineAndTheMessagesTellOfTheirChanges) {
     TCustomControl::TilgLytter = Opfang;
     k.KastKnap(1);
     QCoreApplication::processEvents();
-    const TOplaeser* oplaeser = nullptr;
-    for (const QWidget* w : p.m().findChildren<QWidget*>())
-        if (const auto* o = dynamic_cast<const TOplaeser*>(w)) oplaeser = o;
+    const TOplaeser* oplaeser = Stemme(p.m().centralWidget());
     ASSERT_NE(oplaeser, nullptr);
     QStringList oejne;
     for (int i = 1; i <= AntalTern; ++i) oejne << QString::number(p.m().Kvi->Rec().Tern[i]);
@@ -308,9 +366,7 @@ TEST(Tilgaengelig, AComputersTurnIsOneMessageWhenItEnds) {
 TEST(Tilgaengelig, ACommandsResultIsSaidAndAHintIsNot) {
     Program p;
     p.Vis();
-    const TOplaeser* oplaeser = nullptr;
-    for (const QWidget* w : p.m().findChildren<QWidget*>())
-        if (const auto* o = dynamic_cast<const TOplaeser*>(w)) oplaeser = o;
+    const TOplaeser* oplaeser = Stemme(p.m().centralWidget());
     ASSERT_NE(oplaeser, nullptr);
     p.k().KastKnap(1);
     p.Klik(p.k()->Skema3, 40); // "Chance"

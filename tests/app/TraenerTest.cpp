@@ -4,6 +4,7 @@
 #include "Historik.h"
 #include "MainformProbe.h"
 #include "MeldForm.h"
+#include "Oplaeser.h"
 #include "PerfektTabel.h"
 #include "Program.h"
 #include "Skema.h"
@@ -452,5 +453,56 @@ TEST(Traener, TheNextThrowTakesTheGuidesFiguresAway) {
     EXPECT_TRUE(p.guide.VejledningKnap->isEnabled());
     p.guide.Vejledning();
     EXPECT_NE(figurer(), "");
+    p.guide.hide();
+}
+
+// The guide's tables are reached by Tab and read as tables whose rows the categories name, the
+// coach's too; its advice line is said whenever it changes.
+TEST(Traener, TheGuideIsReadByKeysAndItsAdviceIsSaid) {
+    Traener p;
+    const TMainformProbe probe(p.m());
+    probe->AMeld->trigger();
+    ASSERT_TRUE(p.guide.isVisible());
+    const TOplaeser* oplaeser = Stemme(&p.guide);
+    ASSERT_NE(oplaeser, nullptr);
+    for (int k = 1; k <= 3; ++k) probe.KastKnap(k);
+    p.m().Kvi->InitKast(6, 6, 6, 6, 6);
+    p.guide.Vejledning();
+    QCoreApplication::processEvents();
+    const QString raad = p.guide.PerfektLabel->text();
+    ASSERT_FALSE(raad.isEmpty());
+    EXPECT_EQ(oplaeser->Sagt().toStdString(), QString(raad).replace('\n', ' ').toStdString());
+
+    auto* traener = dynamic_cast<TSkemaArk*>(p.guide.TraenerSkema->parentWidget());
+    auto* points = dynamic_cast<TSkemaArk*>(p.guide.Skema->parentWidget());
+    ASSERT_TRUE(traener && points);
+    points->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(points, Qt::Key_Tab);
+    EXPECT_TRUE(traener->hasFocus()) << "one Tab from the guide's table to the coach's";
+    QAccessibleInterface* t = QAccessible::queryAccessibleInterface(traener);
+    ASSERT_EQ(t->role(), QAccessible::Table);
+    EXPECT_EQ(t->text(QAccessible::Name).toStdString(), "Træner");
+    constexpr int K = TMeldForm::TraenerKolonner;
+    QAccessibleInterface* kvint = t->tableInterface()->cellAt(mKvint, 0);
+    EXPECT_EQ(kvint->role(), QAccessible::Cell) << "a total, not a row's name";
+    const QList<QAccessibleInterface*> hoved = kvint->tableCellInterface()->rowHeaderCells();
+    ASSERT_EQ(hoved.size(), 1);
+    const QString navn = TraenerTekst::Navn(mKvint, TraenerTekst::TNavne::Vejledning);
+    EXPECT_EQ(hoved[0]->text(QAccessible::Name), navn);
+    EXPECT_EQ(t->tableInterface()->rowDescription(mKvint), navn);
+    EXPECT_EQ(kvint->text(QAccessible::Name).toStdString(),
+              (navn + ", I alt: " + p.Felt(p.guide.TraenerSkema, K * mKvint)).toStdString());
+    // The arrows go over its cells.
+    QTest::keyClick(traener, Qt::Key_Down);
+    EXPECT_EQ(traener->MarkoerRaekke(), 2);
+    EXPECT_EQ(t->focusChild(), t->tableInterface()->cellAt(2, 1));
+
+    // New dice, new advice: said again.
+    p.m().Kvi->InitKast(1, 2, 3, 4, 5);
+    p.guide.Vejledning();
+    QCoreApplication::processEvents();
+    EXPECT_NE(p.guide.PerfektLabel->text(), raad);
+    EXPECT_EQ(oplaeser->Sagt().toStdString(),
+              QString(p.guide.PerfektLabel->text()).replace('\n', ' ').toStdString());
     p.guide.hide();
 }

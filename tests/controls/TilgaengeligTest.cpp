@@ -192,16 +192,27 @@ TEST_F(Tilg, SheetChangesReachTheReader) {
     EXPECT_TRUE(Har(QAccessible::NameChanged, 7));
     EXPECT_EQ(a.Celle(2, 1)->text(QAccessible::Name), QStringLiteral("Mette, Treere: 9 point"));
 
-    // The keys mark a category while the pointer is elsewhere: that cell has the focus.
+    // Another control's keys mark a category: the look changes, but a reader's focus stays
+    // where the keys are, which say the mark themselves.
     Haendelser().clear();
     a.s->SetOverNr(6);
     a.s->OverFelt(6, true);
     EXPECT_TRUE(Har(QAccessible::StateChanged, 6));
-    EXPECT_TRUE(Har(QAccessible::Focus, 6));
+    EXPECT_FALSE(Har(QAccessible::Focus, 6));
     EXPECT_TRUE(a.Celle(2, 0)->state().focused);
     EXPECT_EQ(Af(a.s)->focusChild(), a.Celle(2, 0));
     a.s->FjernOver();
     EXPECT_FALSE(a.Celle(2, 0)->state().focused);
+    // The sheet's own keys move the reader's focus with them.
+    a.s->SetTabStop(true);
+    a.vindue.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&a.vindue));
+    a.s->setFocus();
+    ASSERT_TRUE(a.s->hasFocus());
+    Haendelser().clear();
+    QTest::keyClick(a.s, Qt::Key_Down);
+    ASSERT_GE(a.s->GetOverNr(), 0);
+    EXPECT_TRUE(Har(QAccessible::Focus, a.s->GetOverNr()));
 }
 
 TEST_F(Tilg, TheStripIsAToolBarOfNamedButtons) {

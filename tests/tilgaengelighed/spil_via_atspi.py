@@ -186,6 +186,19 @@ def point(vaerdi, hvor):
     return int(m.group(1))
 
 
+class Del:
+    """A part of the one score sheet, its rows counted from where it starts."""
+
+    def __init__(self, tabel, start):
+        self.tabel, self.start = tabel.queryTable(), start
+
+    def queryTable(self):
+        return self
+
+    def getAccessibleAt(self, r, c):
+        return self.tabel.getAccessibleAt(self.start + r, c)
+
+
 class Spil:
     def __init__(self, pid):
         self.app = find_program(pid)
@@ -205,9 +218,10 @@ class Spil:
                              and navn(a) == "Kast %d" % k, "Kast %d" % k) for k in (1, 2, 3)}
         self.terninger = find(hoved, lambda a: navn(a) == "Terninger" and a.childCount == 5,
                               "the dice")
-        self.skema = {n: find(hoved, lambda a, n=n: a.getRole() == pyatspi.ROLE_TABLE
-                              and navn(a) == "Pointskema, " + n, n)
-                      for n in ("Enere til Seksere", "Sum og Bonus", "1 Par til Kvint", "Sum")}
+        ark = find(hoved, lambda a: a.getRole() == pyatspi.ROLE_TABLE
+                   and navn(a) == "Pointskema", "the score sheet")
+        self.skema = {n: Del(ark, start) for n, start in (
+            ("Enere til Seksere", 0), ("Sum og Bonus", 7), ("1 Par til Kvint", 9), ("Sum", 19))}
         self.statuslinje = find(hoved, lambda a: a.getRole() == pyatspi.ROLE_STATUS_BAR,
                                 "the status line")
 

@@ -115,7 +115,7 @@ def handling(acc, oensket, svar=True):
         Atspi.set_timeout(LANG_VENT, LANG_VENT)
 
 
-TAB, RET, MELLEMRUM, HOEJRE = 0xff09, 0xff0d, 0x20, 0xff53
+TAB, RET, MELLEMRUM, HOEJRE, HJEM, SLUT = 0xff09, 0xff0d, 0x20, 0xff53, 0xff50, 0xff57
 CTRL = 1 << 2
 
 
@@ -222,6 +222,8 @@ class Spil:
                    and navn(a) == "Pointskema", "the score sheet")
         self.skema = {n: Del(ark, start) for n, start in (
             ("Enere til Seksere", 0), ("Sum og Bonus", 7), ("1 Par til Kvint", 9), ("Sum", 19))}
+        self.ark = ark
+        self.summer = {}
         self.statuslinje = find(hoved, lambda a: a.getRole() == pyatspi.ROLE_STATUS_BAR,
                                 "the status line")
 
@@ -359,6 +361,7 @@ class Spil:
             sum6 = point(v, hoved + " Sum")
             bonus = point(laes_celle(sumbonus, 1, c)[3], hoved + " Bonus")
             i_alt = point(laes_celle(total, 0, c)[3], hoved + " Sum")
+            self.summer[hoved] = i_alt
             print("%s: upper %s = %d, bonus %d, lower %s, total %d"
                   % (hoved, oe, sum6, bonus, ne, i_alt), flush=True)
             if sum6 != sum(oe):
@@ -425,6 +428,30 @@ class Spil:
             raise Fejl("the new game has %r, not %r" % (navne, computer))
         self.computer = computer.split(",")[0]
 
+    def sum_med_pile(self):
+        """Another participant's total, read as a reader's user does: Tab to the sheet, then
+        Ctrl+End, Home and the arrows to the computer player's column of the last row."""
+        def i_arket(a):
+            if a.getRole() == pyatspi.ROLE_TABLE:
+                return navn(a) == "Pointskema"
+            return a.getRole() == pyatspi.ROLE_TABLE_CELL and navn(a.parent) == "Pointskema"
+
+        tab_til(self.hoved, i_arket, "the score sheet")
+        tast(SLUT, ctrl=True)
+        tast(HJEM)
+        for _ in range(2):
+            tast(HOEJRE)
+        celle = vent(lambda: (lambda f: f if f is not None and f.getRole() == pyatspi.ROLE_TABLE_CELL
+                              else None)(fokus(self.hoved)), 10, "a cell of the sheet focused")
+        laest = navn(celle)
+        print("read by the arrows: %r" % laest, flush=True)
+        m = CELLE.match(laest)
+        if not m or m.group("hvem") != self.computer or m.group("hvad") != "Sum":
+            raise Fejl("the arrows reached %r, not %s's Sum" % (laest, self.computer))
+        if point(m.group("vaerdi") or "", laest) != self.summer.get(self.computer):
+            raise Fejl("%r is not the total %r read from the table"
+                       % (laest, self.summer.get(self.computer)))
+
     def spil(self):
         self.panel_med_taster()
         self.saet_pausetid()
@@ -432,6 +459,7 @@ class Spil:
             self.runde(nr)
         self.luk_slutbesked()
         n = self.tjek_summer()
+        self.sum_med_pile()
         pump(0.5)
         # Qt's name-change event carries the object, not its new name, so a reader reads the
         # name when it gets to the event: a text replaced within the same step is never heard,

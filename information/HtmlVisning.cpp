@@ -21,7 +21,9 @@ THtmlVisning::THtmlVisning(QWidget* parent) : QTextBrowser(parent) {
             });
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         linksGyldige_ = false;
+        if (caretLink_ < 0) return;
         caretLink_ = -1;
+        emit LinkOver(QString()); // the link shown was the old page's
     });
     // The caret on a link shows where it goes, as the mouse over it does.
     connect(this, &QTextEdit::cursorPositionChanged, this, [this] {

@@ -200,6 +200,8 @@ QString THtmlVisningTilg::text(int startOffset, int endOffset) const {
     // links become commas, as a reader pauses at them where it would name a middle dot.
     QString t = Visning()->document()->toPlainText();
     t.replace(QChar(0xB7), QLatin1Char(','));
+    t.replace(QChar::ObjectReplacementCharacter, QLatin1Char(' ')); // a picture, not a sign
+    t.replace(QChar::Nbsp, QLatin1Char(' '));
     const int s = std::clamp(startOffset, 0, static_cast<int>(t.size()));
     const int e = std::clamp(endOffset, s, static_cast<int>(t.size()));
     return t.mid(s, e - s);

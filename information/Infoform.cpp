@@ -119,6 +119,7 @@ Tinfoform::Tinfoform(Turlform* url, const QString& strukturDir, const QString& o
     treBar->addAction(Asammenfold);
     lv->addWidget(treBar);
     Struktur->setParent(venstre);
+    Struktur->setAccessibleName(QCoreApplication::translate("Tinfoform", "Sider"));
     lv->addWidget(Struktur);
 
     auto* hoejre = new QWidget(deler);

@@ -502,6 +502,8 @@ TEST(Hjaelpelaesning, ThePageIsANamedDocumentWithItsLinks) {
     EXPECT_EQ(side->role(), QAccessible::Document);
     EXPECT_EQ(side->text(QAccessible::Name).toStdString(), "A");
     EXPECT_EQ(h.info->windowTitle().toStdString(), "Kvint hjælp: A");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(h.info->Struktur)->text(QAccessible::Name),
+              "Sider");
     EXPECT_TRUE(side->state().focusable);
     EXPECT_TRUE(side->state().readOnly);
 
@@ -510,6 +512,7 @@ TEST(Hjaelpelaesning, ThePageIsANamedDocumentWithItsLinks) {
     const QString alt = tekst->text(0, tekst->characterCount());
     EXPECT_TRUE(alt.contains("til D , ")) << alt.toStdString();
     EXPECT_FALSE(alt.contains(QChar(0xB7))) << alt.toStdString();
+    EXPECT_FALSE(alt.contains(QChar::ObjectReplacementCharacter)) << "a picture is no sign";
 
     QStringList navne;
     for (int i = 0; i < side->childCount(); ++i) {

@@ -4,12 +4,14 @@
 #include "Program.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -33,8 +35,10 @@ void Opfang(QAccessibleEvent* e) {
 }
 
 bool SkalHaveNavn(const QWidget* w) {
-    // Qt's own parts of a scroll area, a tool bar or the menu bar are read with the whole.
-    if (qobject_cast<const QScrollBar*>(w) || w->inherits("QToolBarExtension") ||
+    // Qt's own parts of a scroll area, a table, a combo box, a tool bar or the menu bar are read
+    // with the whole.
+    if (qobject_cast<const QScrollBar*>(w) || qobject_cast<const QHeaderView*>(w) ||
+        w->inherits("QComboBoxListView") || w->inherits("QToolBarExtension") ||
         qobject_cast<const QMenuBar*>(w->parentWidget()))
         return false;
     if (qobject_cast<const QLineEdit*>(w) && w->parentWidget() &&
@@ -43,7 +47,8 @@ bool SkalHaveNavn(const QWidget* w) {
         return false; // read with the box it belongs to
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
            qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
-           qobject_cast<const QAbstractSpinBox*>(w) || dynamic_cast<const TCustomControl*>(w);
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+           dynamic_cast<const TCustomControl*>(w);
 }
 
 QAccessibleInterface* Af(QObject* o) {

@@ -5,6 +5,7 @@
 #include "FastePaneler.h"
 #include "Filform.h"
 #include "Katalog.h"
+#include "ListeFokus.h"
 #include "Skema.h"
 #include "SpillerForm.h"
 #include "Stile.h"
@@ -45,6 +46,8 @@ Tboxform::Tboxform(QWidget* parent)
     SaetHint(spil, QStringLiteral("Vis gemte spil"));
     auto* paneler = new QPushButton(QStringLiteral("Paneler"), this);
     SaetHint(paneler, QStringLiteral("Vis gemte paneler"));
+    filbox->setAccessibleName(QCoreApplication::translate("Tboxform", "Filer"));
+    SigValgtVedFokus(filbox);
     EditFilnavn->setReadOnly(true);
     EditFilnavn->setAccessibleName(QStringLiteral("Filnavn"));
     auto* standard = new QPushButton(QStringLiteral("Standardpanelet"), this);

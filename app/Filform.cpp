@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Filform.h"
 
+#include "ListeFokus.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -23,6 +25,8 @@ Tfilform::Tfilform(QWidget* parent)
     annuller->setAccessibleName(QCoreApplication::translate("Tfilform", "Annuller")); // not "X"
     SaetHint(hentKnap_, QStringLiteral("Hent spil"));
     SaetHint(gemKnap_, QStringLiteral("Gem spil"));
+    filbox_->setAccessibleName(QCoreApplication::translate("Tfilform", "Filer"));
+    SigValgtVedFokus(filbox_);
     auto* l = new QGridLayout(this);
     l->addWidget(filbox_, 0, 0, 1, 3);
     l->addWidget(new QLabel(QStringLiteral("Filnavn"), this), 1, 0, 1, 3);

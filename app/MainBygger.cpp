@@ -68,6 +68,7 @@ void Tekster(TSkema* s, std::initializer_list<std::pair<int, const char*>> tekst
 
 QGroupBox* Gruppe(const QString& titel, QWidget* side) {
     auto* g = new QGroupBox(titel, side);
+    g->setAccessibleName(titel);
     auto* l = new QVBoxLayout(g);
     l->setContentsMargins(4, 4, 4, 4);
     side->layout()->addWidget(g);
@@ -77,6 +78,8 @@ QGroupBox* Gruppe(const QString& titel, QWidget* side) {
 QButtonGroup* Valg(QGroupBox* g, const QString& overskrift, const QStringList& punkter,
                    int kolonner) {
     auto* boks = new QGroupBox(overskrift, g);
+    // Qt names a group inside a group by the outer one's title.
+    boks->setAccessibleName(overskrift);
     auto* grid = new QGridLayout(boks);
     auto* gruppe = new QButtonGroup(boks);
     for (int i = 0; i < punkter.size(); ++i) {

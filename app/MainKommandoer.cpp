@@ -163,8 +163,23 @@ void Tmainform::ByggHandlinger() {
     OpdaterHandlinger();
 }
 
+std::array<int, 3> Tmainform::Stilling() const {
+    return {Kvi->GetRundeNr(), Kvi->SpillerNr(), Kvi->KastNummer()};
+}
+
+void Tmainform::MeldGemt(const QString& besked) {
+    Meddel(besked);
+    gemtBesked_ = besked;
+    gemtStilling_ = Stilling();
+}
+
 void Tmainform::OpdaterHandlinger() {
     opdateringVenter_ = false;
+    // A throw or an entry has been made since the game was saved.
+    if (!gemtBesked_.isEmpty() && Stilling() != gemtStilling_) {
+        if (statusBar()->currentMessage() == gemtBesked_) Info(QString());
+        gemtBesked_.clear();
+    }
     // The window's own flag is set before the auto-play lets any event through; the
     // component's flag only once its games have begun.
     const bool autospil = AutospilKoerer() || Kvi->AutoSpil;
@@ -256,7 +271,7 @@ void Tmainform::GemSpil() {
         Besked(QStringLiteral("Spillet kunne ikke gemmes."));
         return;
     }
-    Meddel(QStringLiteral("Spillet \"%1\" er gemt").arg(QFileInfo(fil).completeBaseName()));
+    MeldGemt(QStringLiteral("Spillet \"%1\" er gemt").arg(QFileInfo(fil).completeBaseName()));
     SpilGemt = true;
     if (NavnForandret) {
         NavnForandret = false;
@@ -304,7 +319,7 @@ void Tmainform::GemSpilSom() {
         Besked(QStringLiteral("Spillet kunne ikke gemmes."));
         return;
     }
-    Meddel(QStringLiteral("Spillet \"%1\" er gemt").arg(n));
+    MeldGemt(QStringLiteral("Spillet \"%1\" er gemt").arg(n));
     SpilGemt = true;
 }
 

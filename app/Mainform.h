@@ -174,6 +174,12 @@ private:
     // What a screen reader hears of the computers' turns, by the setting's place in its list.
     void SaetOplaesning(int valg);
     bool opdateringVenter_ = false;
+    // "Spillet er gemt" in the status line, and where the game stood then: the message goes once
+    // the game has moved on, as it no longer tells the truth.
+    QString gemtBesked_;
+    std::array<int, 3> gemtStilling_{};
+    std::array<int, 3> Stilling() const;
+    void MeldGemt(const QString& besked);
     class TAutospilKoersel* autospil_ = nullptr;
     std::unique_ptr<TSpilVisning> visning_;
 };

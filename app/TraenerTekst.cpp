@@ -85,7 +85,8 @@ QString Bedste(const TRaad& r, double point, int antal, TNavne navne) {
     QStringList ud;
     for (std::size_t i = 0; i < valg.size() && static_cast<int>(i) < antal; ++i)
         ud << Valg(r.tern, valg[i], navne) + QStringLiteral(": ") + Decimal(point + valg[i].vaerdi);
-    return ud.join(QString::fromUtf8(" · "));
+    // A semicolon, not a middle dot: a reader pauses at it instead of naming it.
+    return ud.join(QStringLiteral("; "));
 }
 
 QString Regnskab(const TRegnskab& r, int resultat) {

@@ -37,7 +37,7 @@ QString Procent(double andel);
 QString Valg(const std::array<std::uint8_t, AntalTern>& tern, const TValgPris& v,
              TNavne navne = TNavne::Skema);
 // The best choices with their expected final totals, `point` being the points so far:
-// "Hold 6 6 6: 304,6 · Meld 3 Ens: 297,2 · Meld Seksere: 296,8".
+// "Hold 6 6 6: 304,6; Meld 3 Ens: 297,2; Meld Seksere: 296,8".
 QString Bedste(const TRaad& r, double point, int antal = 3, TNavne navne = TNavne::Skema);
 // A person's result split up: "Resultat 264 = forventet 301,7 − beslutninger 24,2 + terninger
 // −13,5.", or why it cannot be.

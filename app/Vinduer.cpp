@@ -11,6 +11,7 @@
 #include "Mainform.h"
 #include "MeldForm.h"
 #include "NavnForm.h"
+#include "SkjulteVinduer.h"
 #include "Spform.h"
 #include "SpillerForm.h"
 #include "Urlform.h"
@@ -78,6 +79,7 @@ void ForbindDialoger(TVinduer& v) {
 void OpretVinduer() {
     // Before any window: Qt keeps the first interface it made for a widget.
     InstallerKvintTilg();
+    SkjulteVinduer::Installer();
     TVinduer& v = Vinduer();
     v.mainform = new Tmainform;
     QWidget* over = v.mainform;

@@ -2,6 +2,7 @@
 #include "Infoform.h"
 
 #include "HtmlVisning.h"
+#include "HtmlVisningTilg.h"
 #include "Indstillinger.h"
 #include "StatusHint.h"
 #include "Struktur.h"
@@ -71,12 +72,18 @@ std::optional<std::array<int, 5>> LaesTal(const QString& sti) {
     return tal;
 }
 
+// The page view, its reader's interface installed first.
+THtmlVisning* NyVisning() {
+    InstallerHjaelpTilg();
+    return new THtmlVisning;
+}
+
 } // namespace
 
 Tinfoform::Tinfoform(Turlform* url, const QString& strukturDir, const QString& optDir,
                      QWidget* parent)
-    : TModalForm(parent), Struktur(new TStruktur), Visning(new THtmlVisning),
-      Adresse(new QLineEdit), status(new QStatusBar(this)), deler(new QSplitter(this)),
+    : TModalForm(parent), Struktur(new TStruktur), Visning(NyVisning()), Adresse(new QLineEdit),
+      status(new QStatusBar(this)), deler(new QSplitter(this)),
       optFilnavn(optDir + QStringLiteral("information.txt")),
       strukturnavn(QStringLiteral("Kvint.txt")), strukturdir(strukturDir), urlform(url) {
     setWindowTitle(QStringLiteral("Strukturer"));
@@ -112,6 +119,7 @@ Tinfoform::Tinfoform(Turlform* url, const QString& strukturDir, const QString& o
     treBar->addAction(Asammenfold);
     lv->addWidget(treBar);
     Struktur->setParent(venstre);
+    Struktur->setAccessibleName(QCoreApplication::translate("Tinfoform", "Sider"));
     lv->addWidget(Struktur);
 
     auto* hoejre = new QWidget(deler);
@@ -263,12 +271,16 @@ void Tinfoform::SideIndlaest(const QString& fil) {
     Adresse->setText(n);
     MarkerNode(n);
     // The caption names the page: a reader says it when the window comes forward.
+    // The page is named as its node; a page outside the tree by its own title.
     if (const QTreeWidgetItem* node = Struktur->currentItem();
-        node && TStruktur::Side(node) + QStringLiteral(".html") == n)
+        node && TStruktur::Side(node) + QStringLiteral(".html") == n) {
         setWindowTitle(
             QCoreApplication::translate("Tinfoform", "Kvint hjælp: %1").arg(node->text(0)));
-    else
+        Visning->setAccessibleName(node->text(0));
+    } else {
         setWindowTitle(QCoreApplication::translate("Tinfoform", "Kvint hjælp"));
+        Visning->setAccessibleName(QString());
+    }
     Opdater();
 }
 

@@ -3,6 +3,7 @@
 
 #include "Indstillinger.h"
 #include "Infoform.h"
+#include "ListeFokus.h"
 #include "StatusHint.h"
 
 #include <QAction>
@@ -20,7 +21,11 @@ Turlform::Turlform(const QString& optDir, QWidget* parent)
     setMinimumSize(300, 200);
     resize(360, 300);
     auto* l = new QVBoxLayout(this);
-    l->addWidget(new QLabel(QString::fromUtf8("Besøgte sider"), this));
+    auto* overskrift = new QLabel(QString::fromUtf8("Besøgte sider"), this);
+    overskrift->setBuddy(urlListe);
+    urlListe->setAccessibleName(overskrift->text());
+    SigValgtVedFokus(urlListe);
+    l->addWidget(overskrift);
     l->addWidget(urlListe, 1);
     const auto knap = [this](const QString& tekst, const QString& hint) {
         auto* a = new QAction(tekst, this);

@@ -71,6 +71,8 @@ private:
 QButtonGroup* Radio(QGroupBox* boks, const QString& titel, const QStringList& punkter,
                     const QString& hint) {
     auto* g = new QGroupBox(titel, boks);
+    // Qt names a group inside a group by the outer one's title.
+    g->setAccessibleName(titel);
     g->setToolTip(hint);
     auto* l = new QVBoxLayout(g);
     l->setContentsMargins(2, 2, 2, 2);

@@ -6,6 +6,7 @@
 #include "Spform.h"
 #include "Versionform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -109,6 +110,30 @@ TEST(Dialog, FileChooserListsBaseNames) {
     QTemporaryDir tom;
     f.makeStruktur(tom.path(), QIcon(), 1);
     EXPECT_TRUE(f.filnavn.isEmpty());
+}
+
+// A reader hears the list as the files and each file by its name, and every button by a word,
+// "X" too.
+TEST(Dialog, FileChooserIsReadByItsFilesNames) {
+    QTemporaryDir dir;
+    for (const char* navn : {"aften.kvi", "morgen.kvi"}) {
+        QFile f(dir.filePath(navn));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    Tfilform f;
+    f.makeStruktur(dir.path(), QIcon(), 1);
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(f.Filbox());
+    ASSERT_TRUE(liste);
+    EXPECT_EQ(liste->text(QAccessible::Name).toStdString(), "Filer");
+    QStringList navne;
+    for (int i = 0; i < liste->childCount(); ++i) navne << liste->child(i)->text(QAccessible::Name);
+    navne.sort();
+    EXPECT_EQ(navne, (QStringList{"aften", "morgen"}));
+    QStringList knapper;
+    for (QPushButton* b : f.findChildren<QPushButton*>())
+        knapper << QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name);
+    knapper.sort();
+    EXPECT_EQ(knapper, (QStringList{"Annuller", "Gem", "Hent"}));
 }
 
 TEST(Dialog, FileChooserButtonIconsFollowTheMode) {

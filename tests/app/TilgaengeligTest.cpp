@@ -8,11 +8,14 @@
 #include "Skema.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -37,8 +40,10 @@ void Opfang(QAccessibleEvent* e) {
 }
 
 bool SkalHaveNavn(const QWidget* w) {
-    // Qt's own parts of a scroll area, a tool bar or the menu bar are read with the whole.
-    if (qobject_cast<const QScrollBar*>(w) || w->inherits("QToolBarExtension") ||
+    // Qt's own parts of a scroll area, a table, a combo box, a tool bar or the menu bar are read
+    // with the whole.
+    if (qobject_cast<const QScrollBar*>(w) || qobject_cast<const QHeaderView*>(w) ||
+        w->inherits("QComboBoxListView") || w->inherits("QToolBarExtension") ||
         qobject_cast<const QMenuBar*>(w->parentWidget()))
         return false;
     if (qobject_cast<const QLineEdit*>(w) && w->parentWidget() &&
@@ -47,7 +52,8 @@ bool SkalHaveNavn(const QWidget* w) {
         return false; // read with the box it belongs to
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
            qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
-           qobject_cast<const QAbstractSpinBox*>(w) || dynamic_cast<const TCustomControl*>(w);
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+           dynamic_cast<const TCustomControl*>(w);
 }
 
 QAccessibleInterface* Af(QObject* o) {
@@ -383,4 +389,44 @@ TEST(Tilgaengelig, ACommandsResultIsSaidAndAHintIsNot) {
     EXPECT_EQ(p.m().statusBar()->currentMessage(), "Meld chance");
     EXPECT_EQ(oplaeser->Sagt().toStdString(), "Spillet \"Aften\" er gemt");
     EXPECT_NE(foer, oplaeser->Sagt());
+}
+
+// Qt reads a group inside a group by the outer one's title ("Andet" for the kvint bonus): every
+// group reads by its own.
+TEST(Tilgaengelig, EveryGroupIsReadByItsOwnTitle) {
+    Program p;
+    p.Vis();
+    QStringList forkert;
+    int indre = 0;
+    for (QWidget* vindue : QApplication::topLevelWidgets())
+        for (QGroupBox* g : vindue->findChildren<QGroupBox*>()) {
+            if (qobject_cast<QGroupBox*>(g->parentWidget())) ++indre;
+            const QString titel = QString(g->title()).remove(QLatin1Char('&'));
+            const QString navn = Af(g)->text(QAccessible::Name);
+            if (navn != titel)
+                forkert << vindue->windowTitle() + ": \"" + titel + "\" read as \"" + navn + "\"";
+        }
+    EXPECT_GE(indre, 3) << "the settings' choices sit in groups of their own";
+    EXPECT_TRUE(forkert.isEmpty()) << forkert.join(QLatin1Char('\n')).toStdString();
+}
+
+// "Spillet er gemt" stays while the game stands where it was saved, and goes with the next throw:
+// it would tell of a game no longer as saved.
+TEST(Tilgaengelig, TheSavedMessageGoesWhenTheGameGoesOn) {
+    Program p;
+    p.Vis();
+    p.k().KastKnap(1);
+    p.Klik(p.k()->Skema3, 40); // "Chance"; the computers play their turns
+    p.filnavn = QStringLiteral("Aften");
+    p.m().OpdaterHandlinger();
+    ASSERT_TRUE(p.k()->AGemSpilSom->isEnabled());
+    p.k()->AGemSpilSom->trigger();
+    QStatusBar* status = p.m().statusBar();
+    EXPECT_EQ(status->currentMessage().toStdString(), "Spillet \"Aften\" er gemt");
+    p.m().OpdaterHandlinger(); // as after any key or click
+    EXPECT_EQ(status->currentMessage().toStdString(), "Spillet \"Aften\" er gemt");
+    p.k().KastKnap(1);
+    EXPECT_FALSE(status->currentMessage().contains("er gemt"))
+        << status->currentMessage().toStdString();
+    EXPECT_EQ(Af(status)->text(QAccessible::Name), status->currentMessage());
 }

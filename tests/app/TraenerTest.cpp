@@ -361,11 +361,12 @@ TEST(Traener, TheGuideShowsThrowingAgainTheBestThreeAndTheChances) {
     const QStringList linjer = p.guide.PerfektLabel->text().split('\n');
     ASSERT_EQ(linjer.size(), 3);
     const std::vector<TValgPris> valg = Valgene(*r);
+    // Semicolons between the choices: a reader pauses there, where it named a middle dot.
     EXPECT_EQ(linjer[1], "Bedste valg: Hold 6 6 6 6: " + TraenerTekst::Decimal(valg[0].vaerdi) +
-                             QString::fromUtf8(" · ") + TraenerTekst::Valg(r->tern, valg[1]) +
-                             ": " + TraenerTekst::Decimal(valg[1].vaerdi) +
-                             QString::fromUtf8(" · ") + TraenerTekst::Valg(r->tern, valg[2]) +
-                             ": " + TraenerTekst::Decimal(valg[2].vaerdi) + ".");
+                             "; " + TraenerTekst::Valg(r->tern, valg[1]) + ": " +
+                             TraenerTekst::Decimal(valg[1].vaerdi) + "; " +
+                             TraenerTekst::Valg(r->tern, valg[2]) + ": " +
+                             TraenerTekst::Decimal(valg[2].vaerdi) + ".");
     EXPECT_TRUE(linjer[2].contains(TraenerTekst::Decimal(r->bedstVaerdi) + " point."));
     // This turn's Kvint: a six among the two throws left of the fifth die, 30,6 %.
     EXPECT_TRUE(linjer[2].contains("Chance for bonus: 0,0 %. Chance for Kvint: 30,6 %."))
@@ -376,6 +377,7 @@ TEST(Traener, TheGuideShowsThrowingAgainTheBestThreeAndTheChances) {
     EXPECT_TRUE(status.contains(linjer[1])) << status.toStdString();
     EXPECT_TRUE(status.contains("Chance for Kvint: 30,6 %")) << status.toStdString();
     EXPECT_EQ(p.m().statusBar()->toolTip(), status) << "whole, for a narrow window";
+    EXPECT_FALSE(status.contains(QChar(0xB7))) << status.toStdString();
     // A Kvint entered with points is certain, whatever is to come.
     Spillet(p.m()).Kvi.YMBrugt[1][mKvint] = true;
     Spillet(p.m()).Kvi.YMPoint[1][mKvint] = 130;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HtmlVisning.h"
 #include "Infoform.h"
+#include "SkjulteVinduer.h"
 #include "Struktur.h"
 #include "Urlform.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -483,4 +485,144 @@ TEST(Hjaelpesider, TheGalleryPagesOpenInTheWindow) {
     EXPECT_TRUE(info.goToInfo(QStringLiteral("Spilleregenskaber")));
     EXPECT_EQ(QFileInfo(info.Visning->Fil()).fileName(), "Egenskaber.html");
     EXPECT_TRUE(info.Visning->toPlainText().contains("Kvint vild"));
+}
+
+// A reader gets the page as a document named by its page, reads it by the caret, and finds its
+// links as children it can open; the middle dots between links are pauses, not words.
+TEST(Hjaelpelaesning, ThePageIsANamedDocumentWithItsLinks) {
+    Hjaelp h;
+    h.Bogstaver();
+    h.Side("A", "<p><a href=\"D.html\">til D</a> &middot; <a href=\"B.html\"><img src=\"x.png\"> "
+                "til B</a> &middot; <a href=\"C.html\"><img src=\"x.png\"></a></p>");
+    h.info->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.info.get()));
+    ASSERT_TRUE(h.info->goToInfo("A"));
+    QAccessibleInterface* side = QAccessible::queryAccessibleInterface(h.info->Visning);
+    ASSERT_TRUE(side);
+    EXPECT_EQ(side->role(), QAccessible::Document);
+    EXPECT_EQ(side->text(QAccessible::Name).toStdString(), "A");
+    EXPECT_EQ(h.info->windowTitle().toStdString(), "Kvint hjælp: A");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(h.info->Struktur)->text(QAccessible::Name),
+              "Sider");
+    EXPECT_TRUE(side->state().focusable);
+    EXPECT_TRUE(side->state().readOnly);
+
+    QAccessibleTextInterface* tekst = side->textInterface();
+    ASSERT_TRUE(tekst);
+    const QString alt = tekst->text(0, tekst->characterCount());
+    EXPECT_TRUE(alt.contains("til D , ")) << alt.toStdString();
+    EXPECT_FALSE(alt.contains(QChar(0xB7))) << alt.toStdString();
+    EXPECT_FALSE(alt.contains(QChar::ObjectReplacementCharacter)) << "a picture is no sign";
+
+    QStringList navne;
+    for (int i = 0; i < side->childCount(); ++i) {
+        QAccessibleInterface* link = side->child(i);
+        ASSERT_TRUE(link);
+        EXPECT_EQ(link->role(), QAccessible::Link);
+        EXPECT_EQ(link->parent(), side);
+        EXPECT_EQ(side->indexOfChild(link), i);
+        navne << link->text(QAccessible::Name);
+    }
+    // A picture and its caption are one link; a picture alone is named by where it leads.
+    EXPECT_EQ(navne, (QStringList{"til D", "til B", "C"}));
+    QAccessibleActionInterface* handling = side->child(1)->actionInterface();
+    ASSERT_TRUE(handling);
+    handling->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(h.Vist(), "B.html");
+    EXPECT_EQ(side->text(QAccessible::Name).toStdString(), "B") << "the name follows the page";
+    EXPECT_EQ(side->childCount(), 0);
+    EXPECT_FALSE(side->child(0));
+
+    // A page outside the tree is named by its title.
+    Skriv(h.tekst + "E.html", "<html><head><title>Side E</title></head><body>E</body></html>");
+    h.info->Visning->Naviger(QUrl::fromLocalFile(h.tekst + "E.html"));
+    EXPECT_EQ(side->text(QAccessible::Name).toStdString(), "Side E");
+}
+
+// The caret moves by the arrows and a reader gets the line as the screen shows it; Enter opens
+// the link at the caret, whose address the status line shows; Tab leaves a page of many links
+// at once, and Shift+Tab too.
+TEST(Hjaelpelaesning, CaretLinesEnterAndTab) {
+    Hjaelp h;
+    h.Bogstaver();
+    QString mange = "<p>" + QString("ord ").repeated(200) + "</p><p>";
+    for (int i = 0; i < 20; ++i) mange += "<a href=\"D.html\">link " + QString::number(i) + "</a> ";
+    h.Side("A", mange + "</p>");
+    h.info->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.info.get()));
+    ASSERT_TRUE(h.info->goToInfo("A"));
+    THtmlVisning* v = h.info->Visning;
+    h.info->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(h.info.get()));
+    v->setFocus();
+    ASSERT_TRUE(v->hasFocus());
+    QAccessibleTextInterface* tekst = QAccessible::queryAccessibleInterface(v)->textInterface();
+    ASSERT_TRUE(tekst);
+
+    v->moveCursor(QTextCursor::Start);
+    QTest::keyClick(v, Qt::Key_Down); // past the page's name, into the long paragraph
+    QTest::keyClick(v, Qt::Key_Down);
+    const int c = tekst->cursorPosition();
+    EXPECT_EQ(c, v->textCursor().position());
+    int s = -1, e = -1;
+    const QString linje = tekst->textAtOffset(c, QAccessible::LineBoundary, &s, &e);
+    EXPECT_LE(s, c);
+    EXPECT_GT(e, c);
+    EXPECT_TRUE(linje.startsWith("ord ")) << linje.toStdString();
+    EXPECT_LT(linje.size(), 800) << "one line of the screen, not the whole paragraph";
+    int s2 = -1, e2 = -1;
+    tekst->textAfterOffset(c, QAccessible::LineBoundary, &s2, &e2);
+    EXPECT_EQ(s2, e) << "the next line starts where this one ends";
+
+    // The caret into the fifth link: the status line shows it, Enter opens it.
+    const THtmlVisning::TLink link = v->Links().at(5);
+    QTextCursor k = v->textCursor();
+    k.setPosition(link.Start + 1);
+    v->setTextCursor(k);
+    EXPECT_TRUE(h.info->status->currentMessage().endsWith("/D.html"))
+        << h.info->status->currentMessage().toStdString();
+    QTest::keyClick(v, Qt::Key_Return);
+    EXPECT_EQ(h.Vist(), "D.html");
+
+    // From before the first link forwards, and from after the last backwards: QTextBrowser
+    // would stop at each of them.
+    ASSERT_TRUE(h.info->goToInfo("A"));
+    v->setFocus();
+    v->moveCursor(QTextCursor::Start);
+    QTest::keyClick(v, Qt::Key_Tab);
+    EXPECT_FALSE(v->hasFocus()) << "Tab left the page";
+    v->setFocus();
+    v->moveCursor(QTextCursor::End);
+    QTest::keyClick(v, Qt::Key_Backtab);
+    EXPECT_FALSE(v->hasFocus()) << "Shift+Tab left the page";
+}
+
+// A reader hears nothing of the visited pages' box while it is hidden: Qt 6.4's list sends its
+// current item as focused even then (an offscreen run has no reader for Qt to send to, so the
+// event is made here as Qt makes it), and a reader would name the hidden box.
+TEST(Hjaelpelaesning, TheHiddenUrlBoxSaysNothing) {
+    Hjaelp h;
+    h.Bogstaver();
+    h.info->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.info.get()));
+    for (const char* s : {"A", "B"}) ASSERT_TRUE(h.info->goToInfo(s));
+    QListWidget* liste = h.url->urlListe;
+    ASSERT_EQ(liste->currentRow(), 1);
+    const auto tavs = [liste](QAccessible::Event type) {
+        QAccessibleEvent e(liste, type);
+        e.setChild(liste->currentRow());
+        return SkjulteVinduer::Tavs(e);
+    };
+    EXPECT_TRUE(tavs(QAccessible::Focus));
+    EXPECT_TRUE(tavs(QAccessible::SelectionAdd));
+    EXPECT_FALSE(tavs(QAccessible::NameChanged)) << "what it is called stays known";
+    h.url->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.url.get()));
+    EXPECT_FALSE(tavs(QAccessible::Focus)) << "a shown box is heard";
+    EXPECT_FALSE(tavs(QAccessible::SelectionAdd));
+    // The help window's own controls are heard while it is shown, and not once it is hidden.
+    QAccessibleEvent side(h.info->Visning, QAccessible::Focus);
+    EXPECT_FALSE(SkjulteVinduer::Tavs(side));
+    h.info->hide();
+    EXPECT_TRUE(SkjulteVinduer::Tavs(side));
 }

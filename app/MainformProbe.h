@@ -32,6 +32,9 @@ public:
         return m_.analyseForm_;
     }
     bool VisTraener() const { return m_.Visning().visTraener; }
+    void LaeserLytter(bool ja) const {
+        m_.Visning().laeserLytter = [ja] { return ja; };
+    }
     class TFordelingForm* FordelingForm() const {
         return m_.fordelingForm_;
     }

@@ -13,6 +13,7 @@
 #include "TopFem.h"
 #include "TraenerTekst.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
@@ -75,7 +76,9 @@ TSpilVisning::TSpilVisning(QMainWindow& w, TMainKontroller& k, TKvint& kvi, cons
     ikonValg_.Seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
 }
 
-TSpilVisning::~TSpilVisning() = default;
+TSpilVisning::~TSpilVisning() {
+    Kvi->LaeserTid = nullptr; // the game may outlive the view
+}
 
 void TSpilVisning::ForbindKvi() {
     Kvi->OnKast = [this](QObject*, std::uint8_t n) { KviKast(n); };
@@ -101,6 +104,7 @@ void TSpilVisning::ForbindKvi() {
                               const std::string&, const std::string& bonus,
                               const std::string& kvint) { KviStatistik(nr, spil, bonus, kvint); };
     Kvi->OnHentInfo = [this](QObject*, std::uint8_t nr, std::int32_t p) { KviHentInfo(nr, p); };
+    Kvi->LaeserTid = [this] { return LaeserVent(); };
     k_.SelKnap->OnMusOver = [this](QObject*, int nr) {
         static constexpr std::array<const char*, 4> kMoenstre = {
             "Saml til stor", "Saml til lille", "Saml til par", "Fjern markeringen af terninger"};
@@ -286,19 +290,29 @@ void TSpilVisning::SigMelding(std::uint8_t tur, const QString& melding) {
     const QStringList forloeb = std::exchange(computerTur_, {});
     const bool computer = Kvi->GetSpillerType(tur) != Menneske;
     if (computer && oplaesning == TOplaesning::Ingen) return;
+    const QString point = melding + QLatin1Char(' ') + Tal(sidstePoint) + QStringLiteral(" point.");
     if (!computer || oplaesning == TOplaesning::KunMeldingen || forloeb.isEmpty()) {
-        oplaeser_->Sig(k_.meldLabel->text() + QLatin1Char('.'));
+        oplaeser_->Sig(Navn(tur) + QStringLiteral(": ") + point);
         return;
     }
     oplaeser_->Sig(Navn(tur) + QStringLiteral(": ") + forloeb.join(QStringLiteral("; ")) +
-                   QStringLiteral("; meldte ") + melding + QLatin1Char(' ') + Tal(sidstePoint) +
-                   QStringLiteral(" point."));
+                   QStringLiteral("; meldte ") + point);
 }
 
-void TSpilVisning::KviBeforeMeld(std::uint8_t, std::int32_t point) {
+int TSpilVisning::LaeserVent() const {
+    // Only while a reader listens and the computers keep a pace: at Kasttempo 0 they never wait.
+    const bool lytter = laeserLytter ? laeserLytter() : QAccessible::isActive();
+    if (!lytter || Kvi->PauseTid() == 0 || Kvi->AutoSpil || !SamlerTur()) return 0;
+    return oplaeser_->Rest();
+}
+
+void TSpilVisning::KviBeforeMeld(std::uint8_t nr, std::int32_t point) {
     GlemRaad();
     VisMaerke(0);
     sidstePoint = point;
+    // A computer's turn is said as it ends, so the next turn can wait until it has been heard.
+    computerSagt_ = SamlerTur();
+    if (computerSagt_) SigMelding(Kvi->SpillerNr(), FromAnsi(TFilMetoder::MeldingS(nr)));
     k_.infoLabel->clear();
     TurSkift = true;
     k_.MeldSkema->TekstFelt(3 * Kvi->SpillerNr() - 1, Tal(point) + QStringLiteral(" point"));
@@ -346,7 +360,7 @@ void TSpilVisning::KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint
         k_.MeldSkema->TekstFelt(3 * sidsteTur - 2, m);
         k_.meldLabel->setText(Navn(sidsteTur) + QStringLiteral(": ") + m + QLatin1Char(' ') +
                               Tal(sidstePoint) + QStringLiteral(" point"));
-        SigMelding(sidsteTur, m);
+        if (!std::exchange(computerSagt_, false)) SigMelding(sidsteTur, m);
     }
     computerTur_.clear();
     const bool person = Kvi->GetSpillerType(tur) == Menneske;
@@ -377,6 +391,7 @@ void TSpilVisning::KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint
 
 void TSpilVisning::KviNytSpil(std::int32_t spilNr) {
     computerTur_.clear(); // a turn broken off by the new game is not said
+    computerSagt_ = false;
     const QString nr = getFormatedS(spilNr);
     k_.SkemaStatus->TekstFelt(1, nr);
     k_.infoSpilSkema2->TekstFelt(1, nr);
@@ -420,6 +435,7 @@ void TSpilVisning::VisSejrChancer() {
 void TSpilVisning::KviHentStart() {
     ClearAlt();
     computerTur_.clear();
+    computerSagt_ = false;
 }
 
 void TSpilVisning::KviHentSlut(std::int32_t spilAntal, std::int32_t rundeNr, std::uint8_t tur) {

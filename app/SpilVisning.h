@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QKeyEvent;
@@ -61,6 +62,8 @@ public:
     TPladser sumPos{};
     bool visTraener = true;
     TOplaesning oplaesning = TOplaesning::HeleTuren;
+    // Whether a screen reader listens, where a test stands in for the desktop's; empty asks Qt.
+    std::function<bool()> laeserLytter;
 
     // Shows a text in the status bar; an empty text clears it.
     void Info(const QString& s);
@@ -149,6 +152,9 @@ private:
     // The player in turn is a computer throwing for itself: its throws and plans are gathered
     // and said, as the setting wants, when the turn ends.
     bool SamlerTur() const;
+    // How long the computer's next step waits for a reader to say what was said, in ms.
+    int LaeserVent() const;
+    bool computerSagt_ = false; // the computer's entry was said as it was made
     // Adds to the throw gathered last.
     void Saml(const QString& tekst);
     QStringList computerTur_;

@@ -18,6 +18,7 @@ TKvint::TKvint(QWidget* parent)
     trinUr_->setSingleShot(true);
     connect(trinUr_, &QTimer::timeout, this, [this] { TagTrin(); });
     SetTrinPlan([this](std::int32_t pause) {
+        if (LaeserTid) pause = std::max(pause, LaeserTid());
         if (TModalForm::AabenModal())
             restTid_ = pause; // the timer starts when the window closes
         else

@@ -9,6 +9,7 @@
 #include "Ramme.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QTimer;
@@ -30,6 +31,9 @@ public:
     TOverMus OnMusOver;
     // A die was held or released, by whatever means.
     TNotifyEvent OnHoldSkift;
+    // How long a screen reader still speaks what the window has said, in ms: the next step of a
+    // computer's turn waits at least that long.
+    std::function<int()> LaeserTid;
 
     // The windows read the game's record; only the game writes it.
     const TKvintRec& Rec() const { return TKvintSpil::Kvi; }

@@ -3,6 +3,16 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
+
+namespace {
+
+// Orca 43 with espeak-ng in Danish at its default rate: the word "notification" and a pause
+// first, then about a tenth of a second a character (a 140-character turn took 13 s).
+constexpr int kIndledning = 1200;
+constexpr int kPrTegn = 100;
+
+} // namespace
 
 TOplaeser::TOplaeser(QWidget* parent) : QWidget(parent), linje_(new QLabel(this)) {
     // A pixel nobody sees or clicks; the reader needs a shown widget.
@@ -29,8 +39,19 @@ void TOplaeser::Udsig() {
     }
     sagt_ = venter_.join(QLatin1Char(' '));
     venter_.clear();
+    const qint64 fra = std::max<qint64>(0, taleSlut_.remainingTime());
+    taleSlut_.setRemainingTime(fra + Varighed(sagt_));
     linje_->setText(sagt_);
     // Hidden and shown again: the reader hears each text, even the same one twice.
     hide();
     show();
+}
+
+int TOplaeser::Varighed(const QString& tekst) {
+    return tekst.isEmpty() ? 0 : kIndledning + kPrTegn * static_cast<int>(tekst.size());
+}
+
+int TOplaeser::Rest() const {
+    const qint64 sagt = std::max<qint64>(0, taleSlut_.remainingTime());
+    return static_cast<int>(sagt) + Varighed(venter_.join(QLatin1Char(' ')));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -21,8 +22,14 @@ public:
     void Udsig();
     // What was said last: the text of the notification's label.
     const QString& Sagt() const { return sagt_; }
+    // About how long a reader still speaks what was said and what waits to be said, in ms. A
+    // reader queues notifications, so they add up.
+    int Rest() const;
+    // About how long a reader takes to say a text.
+    static int Varighed(const QString& tekst);
 
 private:
+    QDeadlineTimer taleSlut_{0};
     QStringList venter_;
     QString sagt_;
     QLabel* linje_;

@@ -232,12 +232,8 @@ TEST(Tilgaengelig, TheStatusLineAndTheMessagesTellOfTheirChanges) {
     EXPECT_EQ(Af(status)->text(QAccessible::Name), status->currentMessage());
     EXPECT_TRUE(Af(k->meldLabel)->text(QAccessible::Name).startsWith(QStringLiteral("Dorthe: ")));
     QCoreApplication::processEvents();
-    // The computer's turn ends with its entry, as the label shows it.
-    const QString melding = k->meldLabel->text().section(QStringLiteral(": "), 1);
-    EXPECT_TRUE(oplaeser->Sagt().startsWith(QStringLiteral("Dorthe: ")));
-    EXPECT_TRUE(oplaeser->Sagt().endsWith(QStringLiteral("; meldte ") + melding +
-                                          QStringLiteral(". Mette har tur.")))
-        << oplaeser->Sagt().toStdString() << ": the last entry and whose turn it is, said as one";
+    // The computer's turn was said with its entry; whose turn it is now comes last.
+    EXPECT_EQ(oplaeser->Sagt().toStdString(), "Mette har tur.");
     // A perfect player names the dice it keeps, and is heard doing so.
     p.m().Kvi->OnEfterKast(p.m().Kvi, 2, 0);
     QCoreApplication::processEvents();
@@ -317,19 +313,37 @@ TEST(Tilgaengelig, AComputersTurnIsOneMessageWhenItEnds) {
         return hoerer.sagt;
     };
 
+    // While a reader listens and the computers keep a pace, a computer's next step waits until
+    // what was said of its turn has been said; at Kasttempo 0, or for a person, nothing waits.
+    std::map<int, int> vent;
+    decltype(spil.OnBeforeMeld) foerMeld = std::move(spil.OnBeforeMeld);
+    spil.OnBeforeMeld = [&](QObject* s, std::uint8_t nr, std::int32_t point) {
+        foerMeld(s, nr, point);
+        EXPECT_EQ(spil.LaeserTid(), 0) << "no reader listens";
+        p.k().LaeserLytter(true);
+        EXPECT_EQ(spil.LaeserTid(), 0) << "Kasttempo 0";
+        spil.SetPauseTid(600);
+        vent[spil.SpillerNr()] = spil.LaeserTid();
+        spil.SetPauseTid(0);
+        p.k().LaeserLytter(false);
+    };
+
+    // Each turn: the computer's turn when its entry is made, then whose turn it is.
     const QStringList hel = runde();
-    ASSERT_EQ(hel.size(), 4) << hel.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(hel.size(), 7) << hel.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(hel[0].startsWith(mette + QStringLiteral(": Kvint"))) << hel[0].toStdString();
+    EXPECT_EQ(vent[1], 0) << "a person's entry waits for nothing";
     const QRegularExpression tur(
-        QStringLiteral("^(\\w+): (.+); meldte ([\\w ]+) (\\d+) point\\. (\\w+) har tur\\.$"));
+        QStringLiteral("^(\\w+): (.+); meldte ([\\w ]+) (\\d+) point\\.$"));
     const QRegularExpression et(QStringLiteral(
         "^([1-6](?: [1-6]){4})(?:, samler [\\w ]+)?(?:, holder (ingen|[1-6](?: [1-6])*))?$"));
     for (int i = 2; i <= 4; ++i) {
-        const QString& besked = hel[i - 1];
+        const QString& besked = hel[2 * i - 3];
+        EXPECT_EQ(hel[2 * i - 2], (i < 4 ? navn(i + 1) : mette) + QStringLiteral(" har tur."));
+        EXPECT_GE(vent[i], TOplaeser::Varighed(besked)) << besked.toStdString();
         const QRegularExpressionMatch m = tur.match(besked);
         ASSERT_TRUE(m.hasMatch()) << besked.toStdString();
         EXPECT_EQ(m.captured(1), navn(i));
-        EXPECT_EQ(m.captured(5), i < 4 ? navn(i + 1) : mette);
         const QStringList dele = m.captured(2).split(QStringLiteral("; "));
         ASSERT_EQ(dele.size(), kast[i].size()) << besked.toStdString();
         for (qsizetype k = 0; k < dele.size(); ++k) {
@@ -348,13 +362,14 @@ TEST(Tilgaengelig, AComputersTurnIsOneMessageWhenItEnds) {
     // Only the entries: the words of the label of the last entry.
     p.k()->oplaesningBox->setCurrentIndex(1);
     const QStringList meldinger = runde();
-    ASSERT_EQ(meldinger.size(), 4) << meldinger.join(QLatin1Char('|')).toStdString();
-    for (int i = 2; i <= 4; ++i)
-        EXPECT_TRUE(QRegularExpression(
-                        QStringLiteral("^%1: [\\w ]+ \\d+ point\\. \\w+ har tur\\.$").arg(navn(i)))
-                        .match(meldinger[i - 1])
+    ASSERT_EQ(meldinger.size(), 7) << meldinger.join(QLatin1Char('|')).toStdString();
+    for (int i = 2; i <= 4; ++i) {
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1: [\\w ]+ \\d+ point\\.$").arg(navn(i)))
+                        .match(meldinger[2 * i - 3])
                         .hasMatch())
-            << meldinger[i - 1].toStdString();
+            << meldinger[2 * i - 3].toStdString();
+        EXPECT_GE(vent[i], TOplaeser::Varighed(meldinger[2 * i - 3]));
+    }
 
     // Nothing of the computers: the person's entry, then the person's turn.
     p.k()->oplaesningBox->setCurrentIndex(2);
@@ -363,6 +378,7 @@ TEST(Tilgaengelig, AComputersTurnIsOneMessageWhenItEnds) {
     EXPECT_TRUE(ingen[0].startsWith(mette + QStringLiteral(": "))) << ingen[0].toStdString();
     EXPECT_EQ(ingen[1], mette + QStringLiteral(" har tur."));
     spil.OnKast = std::move(vindue);
+    spil.OnBeforeMeld = std::move(foerMeld);
 
     // The choice is kept for the next start.
     EXPECT_EQ(p.m().Filer().LaesOplaesning(), 2);

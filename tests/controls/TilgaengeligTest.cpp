@@ -321,6 +321,27 @@ TEST_F(Tilg, AFocusedDrawnControlShowsAFocusMark) {
         << "the mark is on the screen, not in the control's image";
 }
 
+// A reader queues what it is told, so the time it still speaks adds up over the texts, the one
+// waiting to be said included.
+TEST_F(Tilg, TheAnnouncerKnowsAboutHowLongTheReaderStillSpeaks) {
+    QWidget vindue;
+    auto* o = new TOplaeser(&vindue);
+    EXPECT_EQ(o->Rest(), 0);
+    const QString a = QStringLiteral("Bente: 3 5 5 6 1, samler femmere; meldte Femmere 15 point.");
+    const QString b = QStringLiteral("Carl har tur.");
+    EXPECT_GT(TOplaeser::Varighed(a), TOplaeser::Varighed(b));
+    o->Sig(a);
+    EXPECT_EQ(o->Rest(), TOplaeser::Varighed(a)) << "waiting to be said";
+    o->Udsig();
+    o->Sig(b);
+    // A second of slack for a slow machine between the lines.
+    const int begge = TOplaeser::Varighed(a) + TOplaeser::Varighed(b);
+    EXPECT_LE(o->Rest(), begge);
+    EXPECT_GT(o->Rest(), begge - 1000);
+    o->Udsig();
+    EXPECT_GT(o->Rest(), begge - 1000) << "said, not yet heard";
+}
+
 TEST_F(Tilg, TheAnnouncerIsANotificationThatSaysAStepsTextsAsOne) {
     QWidget vindue;
     auto* o = new TOplaeser(&vindue);

@@ -27,10 +27,28 @@ namespace {
 
 // What a computer player collects for, by the category its held dice aim at.
 constexpr std::array<const char*, 17> kSamler = {
-    "",         "ettere",     "toere",         "treere",      "firere",       "femmere",
-    "seksere",  "til et par", "til to par",    "til tre ens", "til fire ens", "til lille",
-    "til stor", "til royal",  "til fuldt hus", "til chance",  "til kvint",
+    "",
+    QT_TRANSLATE_NOOP("TSpilVisning", "ettere"),
+    QT_TRANSLATE_NOOP("TSpilVisning", "toere"),
+    QT_TRANSLATE_NOOP("TSpilVisning", "treere"),
+    QT_TRANSLATE_NOOP("TSpilVisning", "firere"),
+    QT_TRANSLATE_NOOP("TSpilVisning", "femmere"),
+    QT_TRANSLATE_NOOP("TSpilVisning", "seksere"),
+    QT_TRANSLATE_NOOP("TSpilVisning", "til et par"),
+    QT_TRANSLATE_NOOP("TSpilVisning", "til to par"),
+    QT_TRANSLATE_NOOP("TSpilVisning", "til tre ens"),
+    QT_TRANSLATE_NOOP("TSpilVisning", "til fire ens"),
+    QT_TRANSLATE_NOOP("TSpilVisning", "til lille"),
+    QT_TRANSLATE_NOOP("TSpilVisning", "til stor"),
+    QT_TRANSLATE_NOOP("TSpilVisning", "til royal"),
+    QT_TRANSLATE_NOOP("TSpilVisning", "til fuldt hus"),
+    QT_TRANSLATE_NOOP("TSpilVisning", "til chance"),
+    QT_TRANSLATE_NOOP("TSpilVisning", "til kvint"),
 };
+
+QString Tekst(const char* s) {
+    return QCoreApplication::translate("TSpilVisning", s);
+}
 
 // The status texts of the category cells of the upper and the lower section, by row.
 constexpr std::array<const char*, 6> kOevreHint = {"Meld enere",  "Meld toere",   "Meld treere",
@@ -241,30 +259,28 @@ void TSpilVisning::KviEfterKast(std::int32_t tur, std::int32_t funktionsNr) {
     if (tur < 1 || tur > MaxSA || funktionsNr < 0 || funktionsNr > 16) return;
     const QString holdt = HoldteOejne().join(QLatin1Char(' '));
     // Gathered for the turn's message as briefly as it can be said.
-    const QString holder =
-        QStringLiteral(", holder ") + (holdt.isEmpty() ? QStringLiteral("ingen") : holdt);
+    const QString holder = Tekst(", holder %1").arg(holdt.isEmpty() ? Tekst("ingen") : holdt);
     if (funktionsNr == 0) {
         // A perfect player aims at no category: it names the dice it keeps.
-        k_.infoLabel->setText(Navn(tur) + (holdt.isEmpty()
-                                               ? QStringLiteral(" kaster alle terninger igen")
-                                               : QStringLiteral(" holder ") + holdt));
+        k_.infoLabel->setText(Navn(tur) + (holdt.isEmpty() ? Tekst(" kaster alle terninger igen")
+                                                           : Tekst(" holder %1").arg(holdt)));
         if (SamlerTur())
             Saml(holder);
         else
             oplaeser_->Sig(k_.infoLabel->text() + QLatin1Char('.'));
         return;
     }
-    QString maal = QString::fromUtf8(kSamler[static_cast<std::size_t>(funktionsNr)]);
+    QString maal = Tekst(kSamler[static_cast<std::size_t>(funktionsNr)]);
     if (funktionsNr == 15 &&
         KviDel.Egenskaber[static_cast<std::size_t>(tur)].Har(TKviStil::Irratio))
-        maal = QStringLiteral("store");
-    k_.infoLabel->setText(QStringLiteral("Der samles ") + maal);
+        maal = Tekst("store");
+    k_.infoLabel->setText(Tekst("Der samles %1").arg(maal));
     if (!SamlerTur()) {
         oplaeser_->Sig(k_.infoLabel->text());
         return;
     }
     // The aim is said when it is new in the turn, the hold at every throw.
-    Saml((maal == computerMaal_ ? QString() : QStringLiteral(", samler ") + maal) + holder);
+    Saml((maal == computerMaal_ ? QString() : Tekst(", samler %1").arg(maal)) + holder);
     computerMaal_ = maal;
 }
 
@@ -290,13 +306,13 @@ void TSpilVisning::SigMelding(std::uint8_t tur, const QString& melding) {
     const QStringList forloeb = std::exchange(computerTur_, {});
     const bool computer = Kvi->GetSpillerType(tur) != Menneske;
     if (computer && oplaesning == TOplaesning::Ingen) return;
-    const QString point = melding + QLatin1Char(' ') + Tal(sidstePoint) + QStringLiteral(" point.");
+    const QString point = Tekst("%1 %2 point.").arg(melding, QString::number(sidstePoint));
     if (!computer || oplaesning == TOplaesning::KunMeldingen || forloeb.isEmpty()) {
         oplaeser_->Sig(Navn(tur) + QStringLiteral(": ") + point);
         return;
     }
     oplaeser_->Sig(Navn(tur) + QStringLiteral(": ") + forloeb.join(QStringLiteral("; ")) +
-                   QStringLiteral("; meldte ") + point);
+                   Tekst("; meldte %1").arg(point));
 }
 
 int TSpilVisning::LaeserVent() const {

@@ -8,9 +8,10 @@
 namespace {
 
 // Orca 43 with espeak-ng in Danish at its default rate: the word "notification" and a pause
-// first, then about a tenth of a second a character (a 140-character turn took 13 s).
-constexpr int kIndledning = 1200;
-constexpr int kPrTegn = 100;
+// first, then 0.11 to 0.14 s a character, the digits slowest (a computer's turn of 101 characters
+// took 14.8 s). Estimated on the long side: a wait too long is a pause, one too short a queue.
+constexpr int kIndledning = 1300;
+constexpr int kPrTegn = 130;
 
 } // namespace
 

@@ -97,6 +97,9 @@ TKvint* TMainBygger::BygVindue(QMainWindow& w) {
     auto* midt = new QWidget(&w);
     // The keys of the game go here: a reader says where the focus is, not only the window.
     midt->setAccessibleName(QCoreApplication::translate("TMainBygger", "Spillet"));
+    // Reached by Tab too, so a person who read the sheet by keys gets back to marking by Up and
+    // Down.
+    midt->setFocusPolicy(Qt::TabFocus);
     midt->setMinimumSize(SmalBredde, KlientHojde - 22);
     w.setCentralWidget(midt);
     w.setStatusBar(new QStatusBar(&w));

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 #include <utility>
 
 TXBitmap::TXBitmap(QWidget* parent) : TXFelter(parent) {
@@ -290,7 +291,19 @@ int TSkemaArk::Raekker() const {
 }
 
 int TSkemaArk::Kolonner() const {
-    return dele_.isEmpty() ? 0 : dele_.first()->Kolonner();
+    if (dele_.isEmpty()) return 0;
+    const TSkema& s = *dele_.first();
+    // The columns of no participant are left out: a game of two is read as two.
+    const QStringList& navne = s.Laesning.Kolonner;
+    if (navne.size() < 2) return s.Kolonner();
+    int n = 1;
+    while (n < s.Kolonner() && n < navne.size() && !navne[n].isEmpty()) ++n;
+    return n;
+}
+
+void TSkemaArk::KlemMarkoer() {
+    // A game of fewer participants may have taken the column the keys stood on.
+    kolonne_ = std::clamp(kolonne_, 0, std::max(0, Kolonner() - 1));
 }
 
 std::pair<TSkema*, int> TSkemaArk::Celle(int r, int c) const {
@@ -339,6 +352,7 @@ void TSkemaArk::MeldFokus() {
 }
 
 void TSkemaArk::keyPressEvent(QKeyEvent* e) {
+    KlemMarkoer();
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     int r = raekke_, c = kolonne_;
     switch (e->key()) {
@@ -383,6 +397,7 @@ void TSkemaArk::keyPressEvent(QKeyEvent* e) {
 
 void TSkemaArk::focusInEvent(QFocusEvent* e) {
     QWidget::focusInEvent(e);
+    KlemMarkoer();
     VisMarkoer(true);
     // Qt tells a reader of the ark's own focus after this: the cell comes after it.
     QMetaObject::invokeMethod(

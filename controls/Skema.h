@@ -211,6 +211,7 @@ protected:
 
 private:
     void VisMarkoer(bool vis);
+    void KlemMarkoer();
     void MeldFokus();
 
     QList<TSkema*> dele_;

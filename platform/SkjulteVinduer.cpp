@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SkjulteVinduer.h"
 
+#include <QAbstractItemView>
 #include <QWidget>
 
 namespace {
@@ -38,7 +39,12 @@ bool Tavs(const QAccessibleEvent& e) {
         return false; // names, texts and the tree's changes keep a reader's picture right
     }
     const auto* w = qobject_cast<const QWidget*>(e.object());
-    return w && !w->isVisible();
+    if (!w) return false;
+    if (!w->isVisible()) return true;
+    // A list or tree whose current item another control changed (the help's tree following a
+    // link) would take a reader's focus away from the control that has it.
+    return e.type() == QAccessible::Focus && qobject_cast<const QAbstractItemView*>(w) &&
+           !w->hasFocus();
 }
 
 void Installer(std::function<void(QAccessibleEvent*)> videre) {

@@ -10,7 +10,8 @@
 namespace SkjulteVinduer {
 
 // Whether an event would make a reader speak of a control that is not on the screen: the focus
-// or a selection in a widget that is hidden, or whose window is.
+// or a selection in a widget that is hidden, or whose window is; or the focus of a list or tree
+// that has not got the keyboard focus.
 bool Tavs(const QAccessibleEvent& e);
 
 // Lets every other event through to `videre`, by default to the desktop. More than once replaces

@@ -177,6 +177,20 @@ TEST(Tilgaengelig, TheScoreSheetIsOneTabStopAndOneTableWithHeaders) {
     EXPECT_EQ(tabel->rowDescription(10).toStdString(), "2 Par");
     EXPECT_EQ(tabel->columnDescription(2).toStdString(), "Bente");
     EXPECT_FALSE(par->state().disabled) << "read at any time, though it takes no click now";
+
+    // A game of two is read as two, with no columns of nobody, and the keys stay among them,
+    // also from a column the game of four had.
+    ark->setFocus();
+    QTest::keyClick(ark, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(ark->MarkoerKolonne(), 4);
+    p.Panel({false, true});
+    EXPECT_EQ(tabel->columnCount(), 3);
+    EXPECT_EQ(t->childCount(), 20 * 3);
+    QTest::keyClick(ark, Qt::Key_Left);
+    EXPECT_EQ(ark->MarkoerKolonne(), 1);
+    QTest::keyClick(ark, Qt::Key_End);
+    EXPECT_EQ(ark->MarkoerKolonne(), 2);
+    EXPECT_EQ(Af(ark)->focusChild()->text(QAccessible::Name).toStdString(), "Bente, Sum");
 }
 
 TEST(Tilgaengelig, APersonEntersThroughACellOfHerColumn) {

@@ -618,6 +618,7 @@ TEST(Hjaelpelaesning, TheHiddenUrlBoxSaysNothing) {
     EXPECT_FALSE(tavs(QAccessible::NameChanged)) << "what it is called stays known";
     h.url->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(h.url.get()));
+    liste->setFocus();
     EXPECT_FALSE(tavs(QAccessible::Focus)) << "a shown box is heard";
     EXPECT_FALSE(tavs(QAccessible::SelectionAdd));
     // The help window's own controls are heard while it is shown, and not once it is hidden.
@@ -625,4 +626,22 @@ TEST(Hjaelpelaesning, TheHiddenUrlBoxSaysNothing) {
     EXPECT_FALSE(SkjulteVinduer::Tavs(side));
     h.info->hide();
     EXPECT_TRUE(SkjulteVinduer::Tavs(side));
+}
+
+// A link followed on the page moves the tree's current item, not the reader: the tree's focus
+// is heard only while the tree has the keyboard's.
+TEST(Hjaelpelaesning, FollowingALinkLeavesTheReaderOnThePage) {
+    Hjaelp h;
+    h.Bogstaver();
+    h.info->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.info.get()));
+    h.info->activateWindow();
+    h.info->Visning->setFocus();
+    ASSERT_TRUE(h.info->goToInfo("B"));
+    QAccessibleEvent trae(h.info->Struktur, QAccessible::Focus);
+    trae.setChild(0);
+    EXPECT_TRUE(SkjulteVinduer::Tavs(trae));
+    h.info->Struktur->setFocus();
+    ASSERT_TRUE(h.info->Struktur->hasFocus());
+    EXPECT_FALSE(SkjulteVinduer::Tavs(trae));
 }

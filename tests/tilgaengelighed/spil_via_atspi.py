@@ -348,7 +348,8 @@ class Spil:
         oevre, sumbonus = self.skema["Enere til Seksere"], self.skema["Sum og Bonus"]
         nedre, total = self.skema["1 Par til Kvint"], self.skema["Sum"]
         deltagere = 0
-        for c in range(1, 5):
+        # The table has a column for each participant, and no more.
+        for c in range(1, self.ark.queryTable().nColumns):
             hoved = navn(oevre.queryTable().getAccessibleAt(0, c))
             if not hoved or hoved.startswith("Nr "):
                 continue

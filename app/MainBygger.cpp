@@ -463,6 +463,8 @@ void TMainBygger::BygMenu(QMainWindow& w) {
                      [kon, this] { kon->setEnabled(AKonSpil->isEnabled()); });
     spil->addAction(ASpilVid);
     spil->addSeparator();
+    spil->addAction(AFortryd);
+    spil->addSeparator();
     spil->addAction(AGemSpil);
     spil->addAction(AGemSpilSom);
     spil->addAction(AHentSpil);

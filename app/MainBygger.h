@@ -68,6 +68,8 @@ struct TMainKontroller {
             *AVer = nullptr, *aGemOpt = nullptr, *ARaad = nullptr, *AAnalyse = nullptr;
     // The statistics to look at: an auto-play's spread and a person's history.
     QAction *AFordeling = nullptr, *AUdvikling = nullptr;
+    // Takes back a person's last entry.
+    QAction* AFortryd = nullptr;
     QPushButton* fordelingKnap = nullptr;
     std::array<QAction*, 8> AAuto{}; // 1..7
     // The coach: its setting and the review of the last game.

@@ -109,6 +109,7 @@ void Tmainform::ByggHandlinger() {
     });
     AGemSpilSom = spil("Gem spil som...", "Ctrl+Alt+S", "", [this] { GemSpilSom(); });
     AHentSpil = spil("Hent spil...", "Ctrl+H", "Hent et spil: Ctrl+H", [this] { HentSpil(); });
+    AFortryd = spil(QT_TRANSLATE_NOOP("Tmainform", "Fortryd"), "Ctrl+Z", "", [this] { Fortryd(); });
     const char* autoTekst[] = {"",
                                "100 spil",
                                "500 spil",
@@ -191,6 +192,10 @@ void Tmainform::OpdaterHandlinger() {
     AGemSpil->setEnabled(person && !SpilGemt && deltagere);
     AGemSpilSom->setEnabled(person && deltagere);
     AHentSpil->setEnabled(person);
+    AFortryd->setEnabled(visning_->KanFortryde());
+    const QString fortrydHint = visning_->FortrydHint();
+    AFortryd->setStatusTip(fortrydHint);
+    AFortryd->setToolTip(fortrydHint);
     const bool computerKaster =
         Kvi->GameOn() && Kvi->SpillerTyp() == CompSpiller && Kvi->AutoKast();
     for (int i = 1; i <= 7; ++i)
@@ -215,6 +220,15 @@ void Tmainform::OpdaterHandlinger() {
     const bool fordeling = !autospil && Kvi->Fordeling().Spil() > 0;
     AFordeling->setEnabled(fordeling);
     fordelingKnap->setEnabled(fordeling);
+}
+
+void Tmainform::Fortryd() {
+    if (!visning_->Fortryd()) {
+        Meddel(visning_->FortrydHint());
+        return;
+    }
+    // Keys go to the game again, as after the throw.
+    centralWidget()->setFocus();
 }
 
 bool Tmainform::GyldigtFilnavn(const QString& navn) {
@@ -420,6 +434,7 @@ void Tmainform::Autospil(int antal) {
                       "autospil alligevel?")))
         return;
     SpilGemt = true;
+    visning_->GlemFortryd(); // the games played take the game's place
     TagVentendePanel();
     KviDelToKvi();
     autospil_->Start(antal);

@@ -87,7 +87,9 @@ public:
     // "Din udvikling" of a person; an empty name: the first person of the panel.
     void VisUdvikling(const QString& navn);
     // The entries taken back in the game being played (a loaded game starts at 0).
-    int Fortrydelser() const { return fortrydelser_; }
+    int Fortrydelser() const { return visning_->Fortrydelser(); }
+    // Takes back a person's last entry, or says why it cannot.
+    void Fortryd();
 
     // Settings.
     void SetEgenskaber();
@@ -176,7 +178,6 @@ private:
     // What a screen reader hears of the computers' turns, by the setting's place in its list.
     void SaetOplaesning(int valg);
     bool opdateringVenter_ = false;
-    int fortrydelser_ = 0;
     // "Spillet er gemt" in the status line, and where the game stood then: the message goes once
     // the game has moved on, as it no longer tells the truth.
     QString gemtBesked_;

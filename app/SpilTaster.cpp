@@ -57,6 +57,11 @@ bool TSpilVisning::SpilTast(const QWidget* w, const QKeyEvent& k) {
                      k.key() == Qt::Key_Right;
     const auto tager = pil ? TagerPile : TagerTekstTaster;
     if (tager(w) || tager(fokus)) return false;
+    if (k.key() == Qt::Key_Z && (k.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        // The command takes its key while it can; a key that comes here found it greyed.
+        Meddel(FortrydHint());
+        return true;
+    }
     const bool person = Kvi->GameOn() && Kvi->SpillerTyp() == Menneske && !Kvi->AutoSpil;
     if (!person) return false;
     if (const int tern = TernTast(k)) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game component's events as the main window shows them, and a person's input during a turn.
-#include "SpilVisning.h"
+#include "SpilFortryd.h"
 #include "VinduesListe.h"
 
 #include "Ansi.h"
@@ -62,13 +62,6 @@ QString Tal(std::int64_t v) {
     return QString::number(v);
 }
 
-// A name's genitive in Danish: "Mettes", but "Hans'" after s, x or z.
-QString Ejefald(const QString& navn) {
-    const QChar sidste = navn.isEmpty() ? QChar() : navn.back().toLower();
-    const bool apostrof = sidste == u's' || sidste == u'x' || sidste == u'z';
-    return navn + (apostrof ? QStringLiteral("'") : QStringLiteral("s"));
-}
-
 // The program's figures are Danish: "1.234,56", whatever locale the desktop has.
 QString Dansk(double v) {
     static const QLocale dansk(QLocale::Danish, QLocale::Denmark);
@@ -84,6 +77,12 @@ QString DanskAndel(const std::string& andel) {
 }
 
 } // namespace
+
+QString TSpilVisning::Ejefald(const QString& navn) {
+    const QChar sidste = navn.isEmpty() ? QChar() : navn.back().toLower();
+    const bool apostrof = sidste == u's' || sidste == u'x' || sidste == u'z';
+    return navn + (apostrof ? QStringLiteral("'") : QStringLiteral("s"));
+}
 
 TSpilVisning::TSpilVisning(QMainWindow& w, TMainKontroller& k, TKvint& kvi, const TDelParty& del,
                            TTopFem& top, TPerfektForberedelse& perfekt, TSpilVindue& vindue)
@@ -158,6 +157,7 @@ void TSpilVisning::KastKnap(int k) {
     if (tastMaerke_ != 0) VisMaerke(0); // the mark was for the old dice
     GlemRaad();
     TurSkift = false;
+    const int foer = Kvi->KastNummer();
     if (k == 1) {
         if (Kvi->Kast1()) {
             SigKast(1);
@@ -184,6 +184,8 @@ void TSpilVisning::KastKnap(int k) {
         }
     }
     TurSkift = false;
+    // A person has acted: the entry before can no longer be taken back.
+    if (Kvi->KastNummer() != foer) GlemFortryd();
     if (visIkoner) SaetKastIkon(k, SkiftendeKastIkon());
     Vinduer().MeldForm->VejledningKnap->setEnabled(true);
     VisSejrChancer(); // a person's throw: the computers' come through KviKast
@@ -217,7 +219,16 @@ void TSpilVisning::MeldKategori(int kategori) {
     TMeldForm& guide = *Vinduer().MeldForm;
     if (guide.isVisible() && Kvi->SpillerTyp() == Menneske) guide.Skema->FjernAktiv();
     if (kategori < 1 || kategori > AntalMeld) return;
+    std::unique_ptr<TFortrydelse> foer = FoerMelding();
+    const std::uint8_t tur = Kvi->SpillerNr();
+    const bool aaben = !Kvi->ErMeldt(static_cast<std::uint8_t>(kategori));
     Kvi->Meld(static_cast<std::uint8_t>(kategori));
+    // A refused entry leaves what could be taken back before.
+    if (!aaben || !Kvi->Rec().YMBrugt[tur][static_cast<std::size_t>(kategori)]) return;
+    if (foer) foer->kategori = static_cast<std::uint8_t>(kategori);
+    // The game's last entry is never taken back: the game has ended and been counted.
+    fortryd_ = Kvi->Rec().SpilOn ? std::move(foer) : nullptr;
+    vindue_.OpdaterHandlinger();
 }
 
 void TSpilVisning::SkemaOver(const TSkema* skema, int celle, int forskydning) {
@@ -406,6 +417,8 @@ void TSpilVisning::KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint
 }
 
 void TSpilVisning::KviNytSpil(std::int32_t spilNr) {
+    GlemFortryd();
+    fortrydelser_ = 0;
     computerTur_.clear(); // a turn broken off by the new game is not said
     computerSagt_ = false;
     const QString nr = getFormatedS(spilNr);
@@ -449,6 +462,8 @@ void TSpilVisning::VisSejrChancer() {
 }
 
 void TSpilVisning::KviHentStart() {
+    GlemFortryd();
+    fortrydelser_ = 0;
     ClearAlt();
     computerTur_.clear();
     computerSagt_ = false;
@@ -481,6 +496,7 @@ void TSpilVisning::KviHentSlut(std::int32_t spilAntal, std::int32_t rundeNr, std
 }
 
 void TSpilVisning::KviSpilSlut(std::uint8_t spillerNr, std::int32_t pointIalt, double gennemsnit) {
+    GlemFortryd();
     InaktiverKK();
     k_.PointSkema->TekstFelt(3 * spillerNr - 2, getFormatedS(pointIalt));
     k_.PointSkema->TekstFelt(3 * spillerNr - 1, Dansk(gennemsnit).rightJustified(3));

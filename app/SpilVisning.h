@@ -73,6 +73,8 @@ public:
     // Numbers with "." after every third digit from the right.
     static QString getFormatedS(long long tal);
     static QString getAntalSpilS(const QString& antal);
+    // A name's genitive in Danish: "Mettes", but "Hans'" after s, x or z.
+    static QString Ejefald(const QString& navn);
     QString Navn(int i) const;
     // The panel's names in the sheets, the tables and the picture panel.
     void InitialiserNavne();
@@ -119,6 +121,18 @@ public:
     // The table for perfect play has become ready: advice that waited for it is given now.
     void PerfektKlar();
 
+    // Taking back a person's entry: the game, the window's figures and what it showed, as they
+    // were just before it. Possible in a plain game until a person acts again and before the
+    // game's last entry; a new game, a load or an auto-play forget it.
+    bool KanFortryde() const;
+    // What Fortryd would take back, or why it cannot.
+    QString FortrydHint() const;
+    // False when there was nothing to take back.
+    bool Fortryd();
+    void GlemFortryd();
+    // The entries taken back in the game being played.
+    int Fortrydelser() const { return fortrydelser_; }
+
     void KviMelding(std::uint8_t tur, std::uint8_t melding, std::int32_t point, std::int32_t sum6,
                     std::int32_t bonus, std::int32_t sum, bool bonusTid);
 
@@ -136,6 +150,14 @@ private:
     void KviSpilSlut(std::uint8_t spillerNr, std::int32_t pointIalt, double gennemsnit);
     void KviStatistik(std::uint8_t spillerNr, const std::string& spilAntal,
                       const std::string& gBonus, const std::string& gKvint);
+
+    struct TFortrydelse;
+    std::unique_ptr<TFortrydelse> fortryd_;
+    int fortrydelser_ = 0;
+    // What taking back the entry about to be made needs; none where it will not be allowed.
+    std::unique_ptr<TFortrydelse> FoerMelding() const;
+    // The turn as it stood after the throw the taken-back entry was made on.
+    void VisKastIgen();
 
     void SkemaKlik(int celle, int forskydning);
     // Enters the throw in a category, as a click on it does.

@@ -108,6 +108,20 @@ void TKvint::TagTrin() {
     UdfoerTrin();
 }
 
+void TKvint::Fortryd(const TBillede& billede) {
+    trinUr_->stop();
+    restTid_ = -1;
+    TilbageTil(billede);
+    MarkerRaad(0);
+    for (int i = 1; i <= AntalTern; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        TegnTerning(i, Kvi.KastNr == 0 ? BlankTern : Kvi.Tern[k]);
+        TegnHoldt(i, Kvi.TernSelect[k]);
+        selected_[k] = Kvi.TernSelect[k];
+        meldtHoldt_[k] = Kvi.TernSelect[k];
+    }
+}
+
 bool TKvint::TrinUrKoerer() const {
     return trinUr_->isActive();
 }

@@ -42,6 +42,9 @@ public:
     void TabelKlar();
     // The step timer runs: the planned step is taken when it fires.
     bool TrinUrKoerer() const;
+    // Back to a moment of the game, an entry taken back: the step timer stops and the dice are
+    // drawn as they lay then, held or not, without telling a reader die by die.
+    void Fortryd(const TBillede& billede);
 
     TRamme& Ramme() { return *ramme_; }
     const TRamme& Ramme() const { return *ramme_; }

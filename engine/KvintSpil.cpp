@@ -128,6 +128,16 @@ std::unique_ptr<TKvintSpil> TKvintSpil::Kopi() const {
     return std::unique_ptr<TKvintSpil>(new TKvintSpil(*this));
 }
 
+TKvintSpil::TBillede TKvintSpil::Billede() const {
+    return {Kopi(), TilfaeldigKilde()};
+}
+
+void TKvintSpil::TilbageTil(const TBillede& billede) {
+    if (!billede.spil) return;
+    TSpilGang::operator=(*billede.spil);
+    TilfaeldigKilde() = billede.generator;
+}
+
 std::unique_ptr<TKvintSpil> TKvintSpil::AutoSpilKopi(const TPerfektTabel* tabel) const {
     std::unique_ptr<TKvintSpil> k = Kopi();
     k->SetTraener(false);

@@ -32,6 +32,16 @@ public:
     TKvintSpil& operator=(const TKvintSpil&) = delete;
     // The one way to copy a game: the same state without listeners, window or sender.
     std::unique_ptr<TKvintSpil> Kopi() const;
+    // The whole game at one moment with the state of the generator it draws from: going back to
+    // it gives the same dice again, so taking back a move cannot buy new ones.
+    struct TBillede {
+        std::unique_ptr<TKvintSpil> spil;
+        TRandom generator;
+    };
+    TBillede Billede() const;
+    // Back to `billede`. The game keeps its own listeners, window and generator; the generator's
+    // state is set back. A planned step of the game left is dropped with it.
+    void TilbageTil(const TBillede& billede);
 
     // A number of auto-play workers: one per core.
     static constexpr int AlleKerner = 0;

@@ -80,6 +80,8 @@ struct TBeslutning {
     // choice made. `foerKendt` is false when the throw before was not priced.
     double foer = 0, efter = 0, valgt = 0;
     bool foerKendt = false;
+
+    bool operator==(const TBeslutning&) const = default;
 };
 
 // A person's result split into what perfect play expected at the start, the expected points
@@ -102,4 +104,6 @@ struct TSpilAnalyse {
     double SamletTab(std::uint8_t spiller) const;
     bool Har(std::uint8_t spiller) const;
     TRegnskab Regnskab(std::uint8_t spiller) const;
+
+    bool operator==(const TSpilAnalyse&) const = default;
 };

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Taking back a person's entry: the game and everything the window showed go back to the
+// moment before it.
+#include "SpilFortryd.h"
+#include "VinduesListe.h"
+
+#include "Ansi.h"
+#include "Knabber.h"
+#include "MeldForm.h"
+#include "Oplaeser.h"
+#include "Skema.h"
+#include "SpilPic.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QStatusBar>
+#include <utility>
+#include <vector>
+
+namespace {
+
+QString Tekst(const char* s) {
+    return QCoreApplication::translate("TSpilVisning", s);
+}
+
+} // namespace
+
+std::unique_ptr<TSpilVisning::TFortrydelse> TSpilVisning::FoerMelding() const {
+    const bool person = Kvi->GameOn() && Kvi->SpillerTyp() == Menneske && Kvi->KastNummer() >= 1;
+    if (!person || Kvi->AutoSpil || vindue_.AutospilKoerer() || Kvi->getKonSpilAntal() > 0 ||
+        Kvi->TrinVenter())
+        return nullptr;
+    auto f = std::make_unique<TFortrydelse>();
+    f->spil = Kvi->Billede();
+    f->top = Topt;
+    f->spilSum = spilSum;
+    f->sumPos = sumPos;
+    f->delPos = delPos;
+    f->sidstePoint = sidstePoint;
+    for (TSkema* s : {k_.Skema1, k_.Skema2, k_.Skema3, k_.Skema4, k_.SkemaStatus, k_.PointSkema,
+                      k_.Skema, k_.TopSkema, k_.MeldSkema, k_.infoSpilSkema1, k_.infoSpilSkema2,
+                      k_.konSkema, k_.SejrSkema})
+        f->skemaer.emplace_back(s, s->TekstListe());
+    for (QLabel* l : {k_.meldLabel, k_.spillerLabel, k_.infoLabel, k_.sdLabel, k_.sdLabels[1],
+                      k_.sdLabels[2], k_.sdLabels[3], k_.sdLabels[4], k_.spilInfoLabel,
+                      k_.spilStatistikLabel, k_.ResLabel, k_.sejrLabel})
+        f->labels.emplace_back(l, l->text());
+    f->status = status_.currentMessage();
+    return f;
+}
+
+bool TSpilVisning::KanFortryde() const {
+    return fortryd_ && Kvi->Rec().SpilOn && !Kvi->AutoSpil && !vindue_.AutospilKoerer();
+}
+
+QString TSpilVisning::FortrydHint() const {
+    if (KanFortryde())
+        return Tekst("Fortryd %1 melding %2: Ctrl+Z")
+            .arg(Ejefald(Navn(fortryd_->spil.spil->Kvi.Tur)),
+                 FromAnsi(TFilMetoder::MeldingS(fortryd_->kategori)));
+    if (vindue_.AutospilKoerer() || Kvi->AutoSpil)
+        return Tekst("Kan ikke fortrydes under autospil");
+    if (Kvi->getKonSpilAntal() > 0) return Tekst("Kan ikke fortrydes i et konkurrencespil");
+    if (!Kvi->Rec().SpilOn && Kvi->Rec().SpilNr > 0)
+        return Tekst("Kan ikke fortrydes, når spillet er slut");
+    return Tekst("Der er ingen melding at fortryde: kun en persons seneste melding, indtil en "
+                 "person har kastet igen");
+}
+
+void TSpilVisning::GlemFortryd() {
+    fortryd_.reset();
+}
+
+bool TSpilVisning::Fortryd() {
+    // Never from inside a computer's step, which a question opened in it could let through.
+    if (!KanFortryde() || Kvi->TrinTages()) return false;
+    const std::unique_ptr<TFortrydelse> f = std::move(fortryd_);
+    GlemRaad();
+    VisMaerke(0);
+    Kvi->Fortryd(f->spil);
+    Topt = f->top;
+    spilSum = f->spilSum;
+    sumPos = f->sumPos;
+    delPos = f->delPos;
+    sidstePoint = f->sidstePoint;
+    TurSkift = false;
+    computerTur_.clear();
+    computerMaal_.clear();
+    computerSagt_ = false;
+    for (const auto& [skema, tekster] : f->skemaer) skema->SetTekstListe(tekster);
+    for (const auto& [label, tekst] : f->labels) label->setText(tekst);
+    VisKastIgen();
+    ++fortrydelser_;
+    Info(f->status);
+    const QString melding = FromAnsi(TFilMetoder::MeldingS(f->kategori));
+    QStringList oejne;
+    for (int i = 1; i <= AntalTern; ++i)
+        oejne << QString::number(Kvi->Rec().Tern[static_cast<std::size_t>(i)]);
+    const QStringList holdt = HoldteOejne();
+    oplaeser_->Sig(Tekst("Meldingen %1 er fortrudt. %2, kast %3: %4%5.")
+                       .arg(melding, Navn(Kvi->SpillerNr()))
+                       .arg(Kvi->KastNummer())
+                       .arg(oejne.join(QLatin1Char(' ')),
+                            holdt.isEmpty()
+                                ? QString()
+                                : Tekst(", holder %1").arg(holdt.join(QLatin1Char(' ')))));
+    vindue_.SpilAendret();
+    vindue_.OpdaterHandlinger();
+    return true;
+}
+
+void TSpilVisning::VisKastIgen() {
+    const std::uint8_t tur = Kvi->SpillerNr();
+    const int kast = Kvi->KastNummer();
+    k_.Bil->AktivtFelt(tur - 1);
+    for (TSkema* s : {k_.Skema1, k_.Skema3}) {
+        s->Laesning.TurKolonne = tur;
+        s->setEnabled(true);
+    }
+    k_.MeldSkema->setEnabled(true);
+    k_.SelKnap->EnabledAll(kast < 3);
+    if (kast < 3)
+        AktiverKK(kast + 1);
+    else
+        InaktiverKK();
+    TMeldForm& guide = *Vinduer().MeldForm;
+    if (guide.isVisible()) {
+        guide.VejledningKnap->setEnabled(true);
+        guide.RydTraener();
+    }
+    VisSejrChancer();
+}

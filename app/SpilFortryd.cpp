@@ -47,7 +47,6 @@ std::unique_ptr<TSpilVisning::TFortrydelse> TSpilVisning::FoerMelding() const {
                       k_.sdLabels[2], k_.sdLabels[3], k_.sdLabels[4], k_.spilInfoLabel,
                       k_.spilStatistikLabel, k_.ResLabel, k_.sejrLabel})
         f->labels.emplace_back(l, l->text());
-    f->status = status_.currentMessage();
     return f;
 }
 
@@ -93,8 +92,8 @@ bool TSpilVisning::Fortryd() {
     for (const auto& [label, tekst] : f->labels) label->setText(tekst);
     VisKastIgen();
     ++fortrydelser_;
-    Info(f->status);
     const QString melding = FromAnsi(TFilMetoder::MeldingS(f->kategori));
+    Info(Tekst("Meldingen %1 er fortrudt").arg(melding));
     QStringList oejne;
     for (int i = 1; i <= AntalTern; ++i)
         oejne << QString::number(Kvi->Rec().Tern[static_cast<std::size_t>(i)]);

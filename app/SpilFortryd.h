@@ -23,5 +23,4 @@ struct TSpilVisning::TFortrydelse {
     std::int32_t sidstePoint = 0;
     std::vector<std::pair<TSkema*, QStringList>> skemaer;
     std::vector<std::pair<QLabel*, QString>> labels;
-    QString status;
 };

@@ -196,6 +196,7 @@ void Tmainform::OpdaterHandlinger() {
     const QString fortrydHint = visning_->FortrydHint();
     AFortryd->setStatusTip(fortrydHint);
     AFortryd->setToolTip(fortrydHint);
+    AFortryd->setText(visning_->FortrydMenu());
     const bool computerKaster =
         Kvi->GameOn() && Kvi->SpillerTyp() == CompSpiller && Kvi->AutoKast();
     for (int i = 1; i <= 7; ++i)

@@ -54,18 +54,51 @@ bool TSpilVisning::KanFortryde() const {
     return fortryd_ && Kvi->Rec().SpilOn && !Kvi->AutoSpil && !vindue_.AutospilKoerer();
 }
 
+// Why an entry cannot be taken back: in short for the greyed menu item, whole for its hint and
+// for Ctrl+Z.
+struct TFortrydHindring {
+    const char* kort;
+    const char* hint;
+};
+
+namespace {
+
+constexpr TFortrydHindring kAutospil = {
+    QT_TRANSLATE_NOOP("TSpilVisning", "ikke under autospil"),
+    QT_TRANSLATE_NOOP("TSpilVisning", "Kan ikke fortrydes under autospil")};
+constexpr TFortrydHindring kKonkurrence = {
+    QT_TRANSLATE_NOOP("TSpilVisning", "ikke i konkurrencespil"),
+    QT_TRANSLATE_NOOP("TSpilVisning", "Kan ikke fortrydes i et konkurrencespil")};
+constexpr TFortrydHindring kSlut = {
+    QT_TRANSLATE_NOOP("TSpilVisning", "spillet er slut"),
+    QT_TRANSLATE_NOOP("TSpilVisning", "Kan ikke fortrydes, når spillet er slut")};
+constexpr TFortrydHindring kIntet = {
+    QT_TRANSLATE_NOOP("TSpilVisning", "ingen melding at fortryde"),
+    QT_TRANSLATE_NOOP("TSpilVisning", "Der er ingen melding at fortryde: kun en persons seneste "
+                                      "melding, indtil en person har kastet igen")};
+
+} // namespace
+
+const TFortrydHindring* TSpilVisning::FortrydHindring() const {
+    if (KanFortryde()) return nullptr;
+    if (vindue_.AutospilKoerer() || Kvi->AutoSpil) return &kAutospil;
+    if (Kvi->getKonSpilAntal() > 0) return &kKonkurrence;
+    if (!Kvi->Rec().SpilOn && Kvi->Rec().SpilNr > 0) return &kSlut;
+    return &kIntet;
+}
+
 QString TSpilVisning::FortrydHint() const {
-    if (KanFortryde())
-        return Tekst("Fortryd %1 melding %2: Ctrl+Z")
-            .arg(Ejefald(Navn(fortryd_->spil.spil->Kvi.Tur)),
-                 FromAnsi(TFilMetoder::MeldingS(fortryd_->kategori)));
-    if (vindue_.AutospilKoerer() || Kvi->AutoSpil)
-        return Tekst("Kan ikke fortrydes under autospil");
-    if (Kvi->getKonSpilAntal() > 0) return Tekst("Kan ikke fortrydes i et konkurrencespil");
-    if (!Kvi->Rec().SpilOn && Kvi->Rec().SpilNr > 0)
-        return Tekst("Kan ikke fortrydes, når spillet er slut");
-    return Tekst("Der er ingen melding at fortryde: kun en persons seneste melding, indtil en "
-                 "person har kastet igen");
+    if (const TFortrydHindring* h = FortrydHindring()) return Tekst(h->hint);
+    return Tekst("Fortryd %1 melding %2: Ctrl+Z")
+        .arg(Ejefald(Navn(fortryd_->spil.spil->Kvi.Tur)),
+             FromAnsi(TFilMetoder::MeldingS(fortryd_->kategori)));
+}
+
+QString TSpilVisning::FortrydMenu() const {
+    // A greyed menu item shows no hint, so it says why itself.
+    if (const TFortrydHindring* h = FortrydHindring())
+        return Tekst("Fortryd (%1)").arg(Tekst(h->kort));
+    return Tekst("Fortryd");
 }
 
 void TSpilVisning::GlemFortryd() {

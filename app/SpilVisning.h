@@ -127,6 +127,8 @@ public:
     bool KanFortryde() const;
     // What Fortryd would take back, or why it cannot.
     QString FortrydHint() const;
+    // The menu item's text: with the reason when it is greyed.
+    QString FortrydMenu() const;
     // False when there was nothing to take back.
     bool Fortryd();
     void GlemFortryd();
@@ -152,6 +154,7 @@ private:
                       const std::string& gBonus, const std::string& gKvint);
 
     struct TFortrydelse;
+    const struct TFortrydHindring* FortrydHindring() const;
     std::unique_ptr<TFortrydelse> fortryd_;
     int fortrydelser_ = 0;
     // What taking back the entry about to be made needs; none where it will not be allowed.

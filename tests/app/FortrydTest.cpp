@@ -111,6 +111,7 @@ TEST(Fortryd, TheGameAfterwardsIsTheGameWithoutTheEntry) {
     s.Meld(16);
     const TKvintRec efterKvint = s.m().Kvi->Rec();
     ASSERT_TRUE(s.Fortryd().isEnabled());
+    EXPECT_EQ(s.Fortryd().text(), "Fortryd");
     s.CtrlZ();
     EXPECT_TRUE(Ens(Udsigt(s), *foer));
     EXPECT_FALSE(s.Fortryd().isEnabled()) << "one entry only";
@@ -193,6 +194,8 @@ TEST(Fortryd, WhereItDoesNotApplyItIsGreyedAndSaysWhy) {
         Spil s;
         t.goer(s);
         EXPECT_FALSE(s.Fortryd().isEnabled());
+        // A greyed menu item shows no hint: its text says why.
+        EXPECT_TRUE(s.Fortryd().text().startsWith("Fortryd (")) << s.Fortryd().text().toStdString();
         EXPECT_TRUE(s.Fortryd().statusTip().startsWith(QString::fromUtf8(t.hvorfor)))
             << s.Fortryd().statusTip().toStdString();
         const TKvintRec foer = s.m().Kvi->Rec();

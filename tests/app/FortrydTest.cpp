@@ -154,6 +154,30 @@ TEST(Fortryd, TheComputersStopWhereTheyWereAndTheDiceAreIdasAgain) {
         << sagt.toStdString();
 }
 
+TEST(Fortryd, TheLastRoundsEntryLeavesTheTopFiveAsItWas) {
+    Spil s;
+    for (int r = 1; r < AntalRunder; ++r) Tur(s.m());
+    s.m().Kvi->SetPauseTid(300);
+    s.Kast();
+    int aaben = 1;
+    while (s.m().Kvi->Rec().YMBrugt[1][static_cast<std::size_t>(aaben)]) ++aaben;
+    const QStringList top = s.k()->TopSkema->TekstListe();
+    // Ida's last entry is in the top 5 at once; the computers' are still to come.
+    TSkema* skema = aaben <= 6 ? s.k()->Skema1 : s.k()->Skema3;
+    const TRect r = skema->CelleIR(aaben <= 6 ? 5 * aaben : 5 * (aaben - 7));
+    QTest::mouseClick(skema, Qt::LeftButton, Qt::NoModifier,
+                      QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    ASSERT_TRUE(s.m().Kvi->Rec().YMBrugt[1][static_cast<std::size_t>(aaben)]);
+    ASSERT_NE(s.k()->TopSkema->TekstListe(), top);
+    s.Fortryd().trigger();
+    EXPECT_EQ(s.k()->TopSkema->TekstListe(), top);
+    // Entered again and played to the end, the top 5 has Ida once.
+    s.m().Kvi->SetPauseTid(0);
+    s.Meld(aaben);
+    EXPECT_FALSE(s.m().Kvi->Rec().SpilOn);
+    EXPECT_EQ(s.k()->TopSkema->TekstListe().count("Ida"), 1);
+}
+
 TEST(Fortryd, WhereItDoesNotApplyItIsGreyedAndSaysWhy) {
     struct Tilfaelde {
         const char* navn;

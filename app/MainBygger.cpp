@@ -542,6 +542,13 @@ void TMainBygger::BygIndstillinger() {
         SaetHint(b, QStringLiteral("Bestem antal før spillet"));
     CheckBoxAutoGem = new QCheckBox(QStringLiteral("Auto-Gem efter \"Spil videre\""), andet);
     andet->layout()->addWidget(CheckBoxAutoGem);
+    sidsteCheck = new QCheckBox(
+        QCoreApplication::translate("TMainBygger", "Start med de sidste deltagere"), andet);
+    SaetHint(sidsteCheck,
+             QCoreApplication::translate("TMainBygger",
+                                         "Kvint starter med deltagerne fra det sidste spil i "
+                                         "stedet for standardpanelet"));
+    andet->layout()->addWidget(sidsteCheck);
 
     QGroupBox* spilfunk = Gruppe(QStringLiteral("Spilfunktioner"), side2);
     selectBox = Valg(spilfunk, QStringLiteral("Fravalg af terninger"),

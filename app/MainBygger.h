@@ -48,6 +48,8 @@ struct TMainKontroller {
     QPushButton* VisSkjulButton = nullptr;
     QCheckBox* ikonCheck = nullptr;
     QCheckBox* CheckBoxAutoGem = nullptr;
+    // The program starts with the last game's participants instead of the standard panel.
+    QCheckBox* sidsteCheck = nullptr;
 
     // Settings pages "1" and "2".
     QSlider* pausetidBar = nullptr;

@@ -73,6 +73,10 @@ void Tmainform::ForbindIndstillinger() {
         visning_->visIkoner = v;
         for (int k = 1; k <= 3; ++k) visning_->SaetKastIkon(k, v ? 2 : 19);
     });
+    connect(sidsteCheck, &QCheckBox::toggled, this, [this](bool v) {
+        if (!filer_.GemSidsteDeltagere(v))
+            Meddel(QCoreApplication::translate("Tmainform", "Indstillingen kunne ikke gemmes."));
+    });
     connect(traenerCheck, &QCheckBox::toggled, this, [this](bool v) { SaetTraener(v); });
     connect(oplaesningBox, &QComboBox::currentIndexChanged, this, [this](int valg) {
         SaetOplaesning(valg);

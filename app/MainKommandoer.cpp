@@ -251,6 +251,7 @@ void Tmainform::VaelgDeltagere() {
     if (!Kvi->GameOn() && Kvi->Rec().SpilNr == 0) {
         DelToSpil();
         NavnForandret = true;
+        GemSidsteDeltagere();
         return;
     }
     // The window shows the participants who play the game on, or whose finished game's results
@@ -372,6 +373,7 @@ bool Tmainform::LoadSpil(const QString& sti) {
     }
     visning_->SpilOpstart();
     SpilGemt = true;
+    GemSidsteDeltagere();
     Kvi->HentStatistik();
     std::string laengde;
     if (Kvi->KonSpil(laengde)) {
@@ -483,6 +485,8 @@ void Tmainform::SkiftNavn() {
     visning_->InitialiserNavne();
     NavnForandret = true;
     SpilGemt = false;
+    // The new name is the one the person's history and records go on under.
+    GemSidsteDeltagere();
 }
 
 void Tmainform::Information(const QString& s) {

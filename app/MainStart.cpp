@@ -112,10 +112,42 @@ void Tmainform::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     SaetHojde(*this); // the style's menu and status bar are known now
     if (!Opstart) return;
+    const bool sund = StartPanel();
     Opstart = false;
-    SetStandardPanel();
     LaesEgenskaber();
     for (int k = 1; k <= 3; ++k) visning_->SaetKastIkon(k, visning_->visIkoner ? 2 : 19);
+    if (!sund)
+        Besked(QCoreApplication::translate(
+            "Tmainform", "Filen med de sidste deltagere kunne ikke læses, så Kvint starter med "
+                         "standardpanelet.\rFilen skrives igen, når et nyt spil begynder."));
+}
+
+bool Tmainform::StartPanel() {
+    const bool sidste = filer_.LaesSidsteDeltagere();
+    {
+        const QSignalBlocker stille(sidsteCheck);
+        sidsteCheck->setChecked(sidste);
+    }
+    TDelParty del;
+    const TPanelFil fil =
+        sidste ? HentPanelFil(filer_.SidstePanelFil(), del) : TPanelFil::Mangler;
+    // A file of nobody can not have been kept from a game.
+    if (fil != TPanelFil::Hentet || del.DelAntal == 0) {
+        SetStandardPanel();
+        return fil == TPanelFil::Mangler;
+    }
+    Vinduer().SpillerForm->Del = del;
+    DelToSpil();
+    KviDelToKvi();
+    HeltNytSpil(true);
+    return true;
+}
+
+void Tmainform::GemSidsteDeltagere() {
+    if (KviDel.DelAntal == 0) return;
+    if (!GemPanelFil(filer_.SidstePanelFil(), KviDel))
+        Meddel(QCoreApplication::translate("Tmainform",
+                                           "De sidste deltagere kunne ikke gemmes til næste start."));
 }
 
 void Tmainform::SetStandardPanel() {
@@ -219,6 +251,8 @@ void Tmainform::HeltNytSpil(bool plain) {
         }
     }
     Kvi->HeltNytSpil();
+    // The game the program starts with is not the user's choice of participants.
+    if (!Opstart) GemSidsteDeltagere();
     Kvi->HentStatistik();
     if (plain) {
         Kvi->SetKonSpil(0);

@@ -67,6 +67,8 @@ public:
     void DelToSpil();
     // The standard panel, and a whole new game at once.
     void SetStandardPanel();
+    // Keeps the panel in play as the last game's participants, for the next start.
+    void GemSidsteDeltagere();
     // Hands the panel in play to the game component.
     void KviDelToKvi();
     // Starts a whole new game; `plain` is false when a competition is being started.
@@ -144,6 +146,11 @@ private:
     void SpilAendret() override { SpilGemt = false; }
     void SaetTernDesign(int position);
     void KviAutoSpil(std::int32_t antal);
+
+    // The panel the program starts with: the last game's participants when the setting says so
+    // and their file is sound, else the standard panel; and its first game. False when the file
+    // was there but damaged.
+    bool StartPanel();
 
     // Reads and writes mainegenskaber.txt.
     void LaesEgenskaber();

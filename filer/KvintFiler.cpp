@@ -88,6 +88,17 @@ bool TKvintFiler::GemOplaesning(int valg) const {
     return fil.Gem(OplaesningFil(), TIndstillinger::TLinjeslut::Lf);
 }
 
+bool TKvintFiler::LaesSidsteDeltagere() const {
+    const TIndstillinger fil = TIndstillinger::Laes(SidsteDeltagereFil());
+    return fil.Antal() >= 1 && fil.Tal(0, 0) == 1;
+}
+
+bool TKvintFiler::GemSidsteDeltagere(bool sidste) const {
+    TIndstillinger fil;
+    fil << (sidste ? 1 : 0);
+    return fil.Gem(SidsteDeltagereFil(), TIndstillinger::TLinjeslut::Lf);
+}
+
 bool TKvintFiler::GyldigtFilnavn(const QString& navn) {
     static const QString kForbudt = QStringLiteral("/\\:*?\"<>|");
     bool gyldig = navn != QLatin1String(".") && navn != QLatin1String("..");

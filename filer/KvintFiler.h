@@ -37,6 +37,10 @@ public:
     QString TegningDir() const { return programDir + QStringLiteral("/KvintSpillere"); }
     QString TraenerFil() const { return optDir + QStringLiteral("traener.txt"); }
     QString OplaesningFil() const { return optDir + QStringLiteral("oplaesning.txt"); }
+    // Whether the program starts with the last game's participants, and those participants: a
+    // panel file of the user's settings, not one of the panel folder's.
+    QString SidsteDeltagereFil() const { return optDir + QStringLiteral("sidstedeltagere.txt"); }
+    QString SidstePanelFil() const { return optDir + QStringLiteral("sidste.par"); }
 
     // A line that is no number keeps that line's default.
     TMainEgenskaber LaesEgenskaber() const;
@@ -49,6 +53,9 @@ public:
     // turn (also without the file or with a line that is no choice), 1 the entry, 2 nothing.
     int LaesOplaesning() const;
     [[nodiscard]] bool GemOplaesning(int valg) const;
+    // Only a clear 1 starts with the last participants; without the file, the standard panel.
+    bool LaesSidsteDeltagere() const;
+    [[nodiscard]] bool GemSidsteDeltagere(bool sidste) const;
 
     // A typed name is used only as a plain file name inside its folder.
     static bool GyldigtFilnavn(const QString& navn);

@@ -10,20 +10,27 @@
 const QStringList TPanel::LaeseFejl = {QStringLiteral("Filen kunne ikke læses!"),
                                        QStringLiteral("Opsætningen kan derfor ikke stilles op.")};
 
+bool GemPanelFil(const QString& sti, const TDelParty& del) {
+    return GemAtomisk(sti, DelPartyTilBytes(del));
+}
+
+TPanelFil HentPanelFil(const QString& sti, TDelParty& del) {
+    if (!QFileInfo::exists(sti)) return TPanelFil::Mangler;
+    QByteArray bytes;
+    if (!LaesRecord(sti, TDelParty::Size, bytes) || !DelPartyFraBytes(bytes, del))
+        return TPanelFil::Skadet;
+    return TPanelFil::Hentet;
+}
+
 bool TPanel::GemParty(const QString& fnavn) const {
-    return GemAtomisk(partyDir + fnavn, DelPartyTilBytes(Del));
+    return GemPanelFil(partyDir + fnavn, Del);
 }
 
 bool TPanel::HentParty(const QString& fnavn) {
-    const QString sti = partyDir + fnavn;
-    QByteArray bytes;
-    TDelParty del;
-    if (!QFileInfo::exists(sti) || !LaesRecord(sti, TDelParty::Size, bytes) ||
-        !DelPartyFraBytes(bytes, del)) {
+    if (HentPanelFil(partyDir + fnavn, Del) != TPanelFil::Hentet) {
         if (VisBesked) VisBesked(LaeseFejl);
         return false;
     }
-    Del = std::move(del);
     return true;
 }
 

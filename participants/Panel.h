@@ -7,6 +7,13 @@
 #include <QStringList>
 #include <functional>
 
+// A panel file at a whole path: a panel folder's file, or the last game's participants kept among
+// the user's settings. A file that is there but no sound panel is damaged; `del` is then as it
+// was.
+enum class TPanelFil { Hentet, Mangler, Skadet };
+[[nodiscard]] bool GemPanelFil(const QString& sti, const TDelParty& del);
+TPanelFil HentPanelFil(const QString& sti, TDelParty& del);
+
 // The panel being edited and its files in the panel folder; the gallery window works through it.
 class TPanel {
 public:

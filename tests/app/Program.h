@@ -113,6 +113,16 @@ struct Program {
         NedlaegVinduer();
         TModalForm::Svar = nullptr;
     }
+    // The user quits without saving, and starts the program again on the same data folder.
+    void Genstart() {
+        const bool foer = svar;
+        svar = false;
+        m().close();
+        svar = foer;
+        NedlaegVinduer();
+        OpretVinduer();
+        m().Kvi->SetPauseTid(0);
+    }
     Tmainform& m() const { return *Vinduer().mainform; }
     // The window's controls and inner steps.
     TMainformProbe k() const { return TMainformProbe(m()); }

@@ -146,6 +146,25 @@ TEST_F(KvintFiler, TheReadingFile) {
     EXPECT_EQ(filer.LaesOplaesning(), 2);
 }
 
+// Off unless the file says a clear 1: a doubt gives the standard panel everyone knows.
+TEST_F(KvintFiler, TheLastParticipantsFile) {
+    EXPECT_FALSE(filer.LaesSidsteDeltagere());
+    const std::vector<std::pair<QByteArray, bool>> tilfaelde = {
+        {"1\n", true}, {"1", true},      {"1\r\n", true}, {"0\n", false},
+        {"", false},   {"ja\n", false}, {"2\n", false},   {"-1\n", false}};
+    for (const auto& [indhold, sidste] : tilfaelde) {
+        Skriv(filer.SidsteDeltagereFil(), indhold);
+        EXPECT_EQ(filer.LaesSidsteDeltagere(), sidste) << indhold.toStdString();
+    }
+    ASSERT_TRUE(filer.GemSidsteDeltagere(true));
+    EXPECT_EQ(Laes(filer.SidsteDeltagereFil()), "1\n");
+    EXPECT_TRUE(filer.LaesSidsteDeltagere());
+    ASSERT_TRUE(filer.GemSidsteDeltagere(false));
+    EXPECT_EQ(Laes(filer.SidsteDeltagereFil()), "0\n");
+    EXPECT_FALSE(filer.LaesSidsteDeltagere());
+    EXPECT_FALSE(QFile::exists(filer.optFilnavn)) << "the settings file keeps its own lines";
+}
+
 TEST(KvintFilerNavn, OnlyAPlainNameInsideItsFolder) {
     for (const char* navn : {"aften", "Søren og Åse", "spil.2", "...", " a ", "x-y_z", "æøå"})
         EXPECT_TRUE(TKvintFiler::GyldigtFilnavn(QString::fromUtf8(navn))) << navn;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -159,4 +160,36 @@ TEST(Panel, APerfectAndAWinPlayersFlagsAreKept) {
     EXPECT_TRUE(m.panel.Del.Egenskaber[3].Har(TKviStil::Sejr));
     EXPECT_FALSE(m.panel.Del.Egenskaber[1].Har(TKviStil::Perfekt));
     EXPECT_FALSE(m.panel.Del.Egenskaber[1].Har(TKviStil::Sejr));
+}
+
+// The last game's participants lie outside the panel folder; a file that is not there is told
+// from one that is damaged, and neither touches the panel read into.
+TEST(Panel, AFileAtAWholePathTellsMissingFromDamaged) {
+    Mappe m;
+    const QString sti = m.dir.filePath("Egenskaber/sidste.par");
+    ASSERT_TRUE(QDir(m.dir.path()).mkpath("Egenskaber"));
+    ASSERT_TRUE(GemPanelFil(sti, Udfyldt()));
+    TDelParty d;
+    ASSERT_EQ(HentPanelFil(sti, d), TPanelFil::Hentet);
+    EXPECT_EQ(d, Udfyldt());
+
+    const QByteArray god = DelPartyTilBytes(Udfyldt());
+    QByteArray fem = god;
+    fem[0] = 5;
+    const std::pair<const char*, QByteArray> skadede[] = {
+        {"short", god.left(1135)}, {"five participants", fem}, {"empty", QByteArray()}};
+    for (const auto& [hvad, indhold] : skadede) {
+        QFile f(sti);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(indhold);
+        f.close();
+        TDelParty uroert;
+        uroert.DelAntal = 2;
+        EXPECT_EQ(HentPanelFil(sti, uroert), TPanelFil::Skadet) << hvad;
+        EXPECT_EQ(uroert.DelAntal, 2) << hvad;
+    }
+    EXPECT_EQ(HentPanelFil(m.dir.filePath("Egenskaber/mangler.par"), d), TPanelFil::Mangler);
+    EXPECT_EQ(d, Udfyldt()) << "untouched";
+    EXPECT_TRUE(m.beskeder.isEmpty()) << "the caller tells";
+    EXPECT_FALSE(GemPanelFil(m.dir.filePath("findes-ikke/sidste.par"), Udfyldt()));
 }

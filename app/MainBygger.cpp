@@ -544,10 +544,9 @@ void TMainBygger::BygIndstillinger() {
     andet->layout()->addWidget(CheckBoxAutoGem);
     sidsteCheck = new QCheckBox(
         QCoreApplication::translate("TMainBygger", "Start med de sidste deltagere"), andet);
-    SaetHint(sidsteCheck,
-             QCoreApplication::translate("TMainBygger",
-                                         "Kvint starter med deltagerne fra det sidste spil i "
-                                         "stedet for standardpanelet"));
+    SaetHint(sidsteCheck, QCoreApplication::translate(
+                              "TMainBygger", "Kvint starter med deltagerne fra det sidste spil i "
+                                             "stedet for standardpanelet"));
     andet->layout()->addWidget(sidsteCheck);
 
     QGroupBox* spilfunk = Gruppe(QStringLiteral("Spilfunktioner"), side2);

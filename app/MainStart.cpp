@@ -116,10 +116,17 @@ void Tmainform::showEvent(QShowEvent* e) {
     Opstart = false;
     LaesEgenskaber();
     for (int k = 1; k <= 3; ++k) visning_->SaetKastIkon(k, visning_->visIkoner ? 2 : 19);
+    // Told once the window is on the screen, over the standard panel it tells of.
     if (!sund)
-        Besked(QCoreApplication::translate(
-            "Tmainform", "Filen med de sidste deltagere kunne ikke læses, så Kvint starter med "
-                         "standardpanelet.\rFilen skrives igen, når et nyt spil begynder."));
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                Besked(QCoreApplication::translate(
+                    "Tmainform",
+                    "Filen med de sidste deltagere kunne ikke læses, så Kvint starter med "
+                    "standardpanelet.\rFilen skrives igen, når et nyt spil begynder."));
+            },
+            Qt::QueuedConnection);
 }
 
 bool Tmainform::StartPanel() {
@@ -129,8 +136,7 @@ bool Tmainform::StartPanel() {
         sidsteCheck->setChecked(sidste);
     }
     TDelParty del;
-    const TPanelFil fil =
-        sidste ? HentPanelFil(filer_.SidstePanelFil(), del) : TPanelFil::Mangler;
+    const TPanelFil fil = sidste ? HentPanelFil(filer_.SidstePanelFil(), del) : TPanelFil::Mangler;
     // A file of nobody can not have been kept from a game.
     if (fil != TPanelFil::Hentet || del.DelAntal == 0) {
         SetStandardPanel();
@@ -139,15 +145,28 @@ bool Tmainform::StartPanel() {
     Vinduer().SpillerForm->Del = del;
     DelToSpil();
     KviDelToKvi();
-    HeltNytSpil(true);
+    // Computers alone are asked whether to start: the question comes over the window, once
+    // that is on the screen.
+    if (KunComputere())
+        QMetaObject::invokeMethod(
+            this, [this] { HeltNytSpil(true); }, Qt::QueuedConnection);
+    else
+        HeltNytSpil(true);
     return true;
+}
+
+bool Tmainform::KunComputere() const {
+    bool alle = true;
+    for (int i = 1; i <= KviDel.DelAntal; ++i)
+        alle = alle && KviDel.CompSpiller[static_cast<std::size_t>(i)];
+    return alle;
 }
 
 void Tmainform::GemSidsteDeltagere() {
     if (KviDel.DelAntal == 0) return;
     if (!GemPanelFil(filer_.SidstePanelFil(), KviDel))
-        Meddel(QCoreApplication::translate("Tmainform",
-                                           "De sidste deltagere kunne ikke gemmes til næste start."));
+        Meddel(QCoreApplication::translate(
+            "Tmainform", "De sidste deltagere kunne ikke gemmes til næste start."));
 }
 
 void Tmainform::SetStandardPanel() {
@@ -270,9 +289,7 @@ void Tmainform::HeltNytSpil(bool plain) {
 }
 
 void Tmainform::closeEvent(QCloseEvent* e) {
-    bool alleComputere = true;
-    for (int i = 1; i <= KviDel.DelAntal; ++i)
-        alleComputere = alleComputere && KviDel.CompSpiller[static_cast<std::size_t>(i)];
+    const bool alleComputere = KunComputere();
     // What runs ends here, before the window goes: a run of auto-play (its workers joined),
     // the computers' turns, and the working out of a table (its threads joined).
     if (AutospilKoerer()) {

@@ -151,6 +151,8 @@ private:
     // and their file is sound, else the standard panel; and its first game. False when the file
     // was there but damaged.
     bool StartPanel();
+    // Every participant of the panel in play is a computer player (also with none).
+    bool KunComputere() const;
 
     // Reads and writes mainegenskaber.txt.
     void LaesEgenskaber();

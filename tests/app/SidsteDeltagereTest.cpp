@@ -141,6 +141,7 @@ TEST(SidsteDeltagere, OtherwiseTheStandardPanel) {
         if (t.indstilling) Skriv(filer.SidsteDeltagereFil(), *t.indstilling);
         if (t.panel) Skriv(filer.SidstePanelFil(), *t.panel);
         p.Vis();
+        QCoreApplication::processEvents(); // the message waits for the window
         ErStandardPanel(p.m());
         EXPECT_EQ(p.k()->sidsteCheck->isChecked(), t.indstilling == QByteArray("1\n"));
         if (t.besked) {
@@ -153,6 +154,33 @@ TEST(SidsteDeltagere, OtherwiseTheStandardPanel) {
             EXPECT_TRUE(p.beskeder.isEmpty()) << p.beskeder.join('|').toStdString();
         }
         EXPECT_EQ(QFile::exists(filer.SidstePanelFil()), t.panel.has_value());
-        if (t.panel) EXPECT_EQ(Indhold(filer.SidstePanelFil()), *t.panel) << "left as it was";
+        if (t.panel) {
+            EXPECT_EQ(Indhold(filer.SidstePanelFil()), *t.panel) << "left as it was";
+        }
     }
+}
+
+// Computers alone are asked, as a loaded panel of them is, once the window is there.
+TEST(SidsteDeltagere, ComputersAloneAreAskedBeforeTheirGame) {
+    TDelParty computere;
+    computere.DelAntal = 2;
+    for (int i = 1; i <= 2; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        computere.CompSpiller[k] = true;
+        computere.Index[k] = i;
+        computere.Egenskaber[k] = GetEgenskaber(i);
+    }
+    computere.Navn[1] = "Bo";
+    computere.Navn[2] = "Li";
+    Program p;
+    Skriv(p.m().Filer().SidsteDeltagereFil(), "1\n");
+    ASSERT_TRUE(GemPanelFil(p.m().Filer().SidstePanelFil(), computere));
+    p.svar = false;
+    p.Vis();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.spoergsmaal,
+              QStringList(QString::fromUtf8(
+                  "Bo og Li er computerspillere!\nSkal der startes på et helt nyt spil straks?")));
+    EXPECT_EQ(p.m().KviDel, computere);
+    EXPECT_FALSE(p.m().Kvi->GameOn()) << "no game without a yes";
 }

@@ -150,8 +150,8 @@ TEST_F(KvintFiler, TheReadingFile) {
 TEST_F(KvintFiler, TheLastParticipantsFile) {
     EXPECT_FALSE(filer.LaesSidsteDeltagere());
     const std::vector<std::pair<QByteArray, bool>> tilfaelde = {
-        {"1\n", true}, {"1", true},      {"1\r\n", true}, {"0\n", false},
-        {"", false},   {"ja\n", false}, {"2\n", false},   {"-1\n", false}};
+        {"1\n", true}, {"1", true},     {"1\r\n", true}, {"0\n", false},
+        {"", false},   {"ja\n", false}, {"2\n", false},  {"-1\n", false}};
     for (const auto& [indhold, sidste] : tilfaelde) {
         Skriv(filer.SidsteDeltagereFil(), indhold);
         EXPECT_EQ(filer.LaesSidsteDeltagere(), sidste) << indhold.toStdString();

@@ -67,7 +67,7 @@ struct TMainKontroller {
             *ALogin = nullptr, *ANavn = nullptr, *AHelp = nullptr, *AMeld = nullptr,
             *AVer = nullptr, *aGemOpt = nullptr, *ARaad = nullptr, *AAnalyse = nullptr;
     // The statistics to look at: an auto-play's spread and a person's history.
-    QAction *AFordeling = nullptr, *AUdvikling = nullptr;
+    QAction *AFordeling = nullptr, *AUdvikling = nullptr, *ARekorder = nullptr;
     QPushButton* fordelingKnap = nullptr;
     std::array<QAction*, 8> AAuto{}; // 1..7
     // The coach: its setting and the review of the last game.

@@ -16,19 +16,20 @@ namespace {
 
 constexpr int kFelter = 5;
 
-// Quoted as CSV wants it where a reader could take the field for something else.
-QString CsvFelt(const QString& s) {
-    if (!s.isEmpty() && !s.contains(QLatin1Char(',')) && !s.contains(QLatin1Char('"')) &&
-        s.trimmed() == s)
+// Quoted as CSV wants it where a reader could take the field for something else; in the list of
+// the others an empty name is quoted too, so that it is not read as nobody.
+QString CsvFelt(const QString& s, bool tomCiteret) {
+    if ((!s.isEmpty() || !tomCiteret) && !s.contains(QLatin1Char(',')) &&
+        !s.contains(QLatin1Char('"')) && s.trimmed() == s)
         return s;
     QString ud = s;
     ud.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + ud + QLatin1Char('"');
 }
 
-QString CsvLinje(const QStringList& felter) {
+QString CsvLinje(const QStringList& felter, bool tomCiteret) {
     QStringList ud;
-    for (const QString& f : felter) ud << CsvFelt(f);
+    for (const QString& f : felter) ud << CsvFelt(f, tomCiteret);
     return ud.join(QLatin1Char(','));
 }
 
@@ -138,11 +139,11 @@ QByteArray TRekorder::Data(const std::vector<TRekord>& liste) {
     for (const TRekord& r : liste) {
         QStringList andre;
         for (const QString& navn : r.medspillere) andre << RentNavn(navn);
-        ud += CsvLinje({RentNavn(r.navn), QString::number(r.total), r.tid.toString(Qt::ISODate),
-                        andre.isEmpty() ? QString() : CsvLinje(andre),
-                        QString::number(r.fortrudt ? 1 : 0)})
-                  .toUtf8() +
-              '\n';
+        const QStringList felter = {RentNavn(r.navn), QString::number(r.total),
+                                    r.tid.toString(Qt::ISODate),
+                                    andre.isEmpty() ? QString() : CsvLinje(andre, true),
+                                    QString::number(r.fortrudt ? 1 : 0)};
+        ud += CsvLinje(felter, false).toUtf8() + '\n';
     }
     return ud;
 }

@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTableWidget>
 
 namespace {
@@ -36,6 +38,12 @@ TEST(RekordVindue, APersonsGameIsARecordAndNulstilAsks) {
     Program p;
     p.Vis();
     Tmainform& m = p.m();
+    QStringList menu;
+    for (QAction* a : m.menuBar()->actions())
+        if (a->text() == "&Information")
+            for (QAction* punkt : a->menu()->actions()) menu << punkt->text();
+    EXPECT_EQ(menu.indexOf("Rekorder..."), menu.indexOf("Din udvikling...") + 1)
+        << menu.join(", ").toStdString();
     TRekordForm* tom = &AabnRekorder(p);
     EXPECT_TRUE(tom->Tabel->isHidden());
     EXPECT_EQ(tom->Overskrift->text(), "Der er endnu ingen rekorder.");

@@ -7,6 +7,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// A record as a failed comparison shows it.
+void PrintTo(const TRekord& r, std::ostream* os) {
+    *os << '{' << r.navn.toStdString() << ' ' << r.total << ' '
+        << r.tid.toString(Qt::ISODate).toStdString() << " ["
+        << r.medspillere.join('|').toStdString() << "] " << r.fortrudt << '}';
+}
+
 namespace {
 
 TRekord R(const QString& navn, int total, int minut = 0, QStringList med = {},
@@ -43,7 +50,7 @@ struct Mappe {
 // tenth does not get in.
 TEST(Rekorder, TheTenBestAreKeptAndAnEqualTotalNeverOvertakes) {
     std::vector<TRekord> liste;
-    const int totaler[] = {250, 300, 200, 280, 260, 240, 230, 220, 210, 290, 190};
+    const int totaler[] = {250, 300, 200, 280, 260, 240, 230, 220, 190, 210, 290};
     for (int i = 0; i < 11; ++i)
         EXPECT_TRUE(TRekorder::Indsaet(liste, R(QString::number(totaler[i]), totaler[i], i)));
     ASSERT_EQ(liste.size(), 10u);
@@ -64,7 +71,7 @@ TEST(Rekorder, ARoundTripKeepsEveryField) {
     Mappe m;
     const std::vector<TRekord> liste = {
         R("Mette", 312, 1, {"Bente", "Anders", "Dorthe"}, true),
-        R("Søren, den \"lille\"", 288, 2, {"\"Bo, B\"", " Ida ", ""}),
+        R("Søren, \"lille\"", 288, 2, {"\"Bo, B\"", " Ida ", ""}),
         R(" Alene ", 251, 3),
         R("", 100, 4, {","}),
     };

@@ -121,7 +121,10 @@ void TRekordForm::VisListe(const std::vector<TRekord>& liste) {
     if (!tom) {
         Tabel->setCurrentCell(0, kPlads);
         Tabel->setMinimumWidth(FuldBredde(*Tabel));
-        HeleHoejden(*Tabel);
+        // Room for the whole list, so the window keeps its size as the list grows.
+        Tabel->setMinimumHeight(Tabel->horizontalHeader()->sizeHint().height() +
+                                2 * Tabel->frameWidth() +
+                                TRekorder::Antal * Tabel->verticalHeader()->defaultSectionSize());
     }
     adjustSize();
 }
@@ -150,11 +153,11 @@ QString TRekordForm::SkrivBesked(const TRekorder::TSkrevet& skrevet, const QStri
     if (skrevet.gemtSom.isEmpty()) return {};
     const QString gemt = QFileInfo(skrevet.gemtSom).fileName();
     if (skrevet.foer.Fremmed())
-        return Tr("Filen %1 var ikke en rekordliste. Den er gemt som %2, og en ny rekordliste er "
-                  "begyndt.")
+        return Tr("Filen %1 var ikke en rekordliste. Den er gemt som %2, før en ny liste blev "
+                  "skrevet.")
             .arg(navn, gemt);
     return Linjer(skrevet.foer.skadede) +
-           Tr(" i rekordlisten %1 kunne ikke læses. Den gamle fil er gemt som %2, og listen er "
-              "skrevet med de rekorder, der kunne læses.")
+           Tr(" i rekordlisten %1 kunne ikke læses. Den gamle fil er gemt som %2, før listen "
+              "blev skrevet igen.")
                .arg(navn, gemt);
 }

@@ -491,6 +491,7 @@ void TMainBygger::BygMenu(QMainWindow& w) {
     info->addSeparator();
     info->addAction(AFordeling);
     info->addAction(AUdvikling);
+    info->addAction(ARekorder);
     info->addSeparator();
     info->addAction(AVer);
 }

@@ -69,7 +69,7 @@ struct TMainKontroller {
             *ALogin = nullptr, *ANavn = nullptr, *AHelp = nullptr, *AMeld = nullptr,
             *AVer = nullptr, *aGemOpt = nullptr, *ARaad = nullptr, *AAnalyse = nullptr;
     // The statistics to look at: an auto-play's spread and a person's history.
-    QAction *AFordeling = nullptr, *AUdvikling = nullptr;
+    QAction *AFordeling = nullptr, *AUdvikling = nullptr, *ARekorder = nullptr;
     // Takes back a person's last entry.
     QAction* AFortryd = nullptr;
     QPushButton* fordelingKnap = nullptr;

@@ -68,11 +68,11 @@ void Tmainform::ByggHandlinger() {
     TSpilVindue& vindue = *this;
     autospil_ = new TAutospilKoersel(*this, kontroller, *Kvi, *visning_, vindue, AfbrydAutoSpil);
     const auto ny = [this](const char* tekst, const char* genvej, const char* hint, auto udfoer) {
-        auto* a = new QAction(QString::fromUtf8(tekst), this);
+        auto* a = new QAction(QCoreApplication::translate("Tmainform", tekst), this);
         if (*genvej) a->setShortcut(QKeySequence(QString::fromLatin1(genvej)));
         if (*hint) {
-            a->setStatusTip(QString::fromUtf8(hint));
-            a->setToolTip(QString::fromUtf8(hint));
+            a->setStatusTip(QCoreApplication::translate("Tmainform", hint));
+            a->setToolTip(a->statusTip());
         }
         connect(a, &QAction::triggered, this, [this, udfoer] {
             udfoer();
@@ -144,6 +144,9 @@ void Tmainform::ByggHandlinger() {
            [this] { VisFordeling(); });
     AUdvikling = ny("Din udvikling...", "", "En persons point og tab spil for spil",
                     [this] { VisUdvikling(QString()); });
+    ARekorder = ny(QT_TRANSLATE_NOOP("Tmainform", "Rekorder..."), "",
+                   QT_TRANSLATE_NOOP("Tmainform", "De ti bedste spil af personer nogensinde"),
+                   [this] { VisRekorder(); });
     aGemOpt = ny("Gem", "", "Gem alle egenskaberne som standardegenskaber", [this] {
         Kvi->SetAnvendFarveSelect(selectBox->checkedId() == 1);
         if (!Kvi->GemOptions(filer_.optDir)) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's statistics: the spread of the last auto-play, and the persons' histories.
+// The main window's statistics: the spread of the last auto-play, the persons' histories and
+// their records.
 #include "Mainform.h"
 
 #include "AutospilKoersel.h"
@@ -7,7 +8,11 @@
 #include "Historik.h"
 #include "Infform.h"
 #include "PerfektForberedelse.h"
+#include "RekordForm.h"
+#include "Rekorder.h"
 #include "UdviklingForm.h"
+
+#include <QCoreApplication>
 
 void Tmainform::VisFordeling() {
     if (Kvi->Fordeling().Spil() == 0) return;
@@ -41,6 +46,7 @@ void Tmainform::GemHistorik() {
         s.tid = nu;
         s.total = Kvi->Rec().SUM[i];
         s.deltagere = n;
+        s.fortrudt = Fortrydelser();
         for (int q = 1; q <= n; ++q)
             if (Kvi->Rec().SUM[static_cast<std::size_t>(q)] > s.total) ++s.placering;
         // Only a whole game followed by the coach gives a loss for the game.
@@ -52,6 +58,40 @@ void Tmainform::GemHistorik() {
         if (!historik.Tilfoej(Navn(p), s)) fejl << Navn(p);
     }
     if (!fejl.isEmpty())
-        Besked(QString::fromUtf8("Spillet kunne ikke skrives i historikken for %1.")
+        Besked(QCoreApplication::translate("Tmainform",
+                                           "Spillet kunne ikke skrives i historikken for %1.")
                    .arg(fejl.join(QStringLiteral(", "))));
+}
+
+void Tmainform::GemRekorder() {
+    const int n = Kvi->AntalSpillere();
+    const QDateTime nu = QDateTime::currentDateTime();
+    std::vector<TRekord> nye;
+    for (int p = 1; p <= n; ++p) {
+        if (Kvi->Rec().SpillerType[static_cast<std::size_t>(p)] != Menneske) continue;
+        TRekord r;
+        r.navn = Navn(p);
+        r.total = Kvi->Rec().SUM[static_cast<std::size_t>(p)];
+        r.tid = nu;
+        for (int q = 1; q <= n; ++q)
+            if (q != p) r.medspillere << Navn(q);
+        r.fortrudt = Fortrydelser() > 0;
+        nye.push_back(r);
+    }
+    if (nye.empty()) return;
+    const TRekorder rekorder(filer_.RekordFil());
+    if (const QString b = TRekordForm::SkrivBesked(rekorder.Tilfoej(nye), rekorder.Fil());
+        !b.isEmpty())
+        Besked(b);
+}
+
+void Tmainform::VisRekorder() {
+    if (!rekordForm_) {
+        rekordForm_ = new TRekordForm(this);
+        rekordForm_->VisBesked = [this](const QString& tekst) { Besked(tekst); };
+        rekordForm_->Spoerg = [this](const QString& tekst) {
+            return Spoerg(tekst, Tspform::TForvalg::Nej);
+        };
+    }
+    rekordForm_->Aabn(TRekorder(filer_.RekordFil()));
 }

@@ -88,6 +88,8 @@ public:
     void VisFordeling();
     // "Din udvikling" of a person; an empty name: the first person of the panel.
     void VisUdvikling(const QString& navn);
+    // "Rekorder", read anew.
+    void VisRekorder();
     // The entries taken back in the game being played (a loaded game starts at 0).
     int Fortrydelser() const { return visning_->Fortrydelser(); }
     // Takes back a person's last entry, or says why it cannot.
@@ -178,6 +180,9 @@ private:
     class TUdviklingForm* udviklingForm_ = nullptr;
     // Adds the game that has just ended to the history of every person who played it.
     void GemHistorik() override;
+    class TRekordForm* rekordForm_ = nullptr;
+    // Takes the persons' totals of the game that has just ended into the records.
+    void GemRekorder() override;
 
     // The table for perfect play has become ready.
     void PerfektKlar();

@@ -41,6 +41,9 @@ public:
     class TUdviklingForm* UdviklingForm() const {
         return m_.udviklingForm_;
     }
+    class TRekordForm* RekordForm() const {
+        return m_.rekordForm_;
+    }
     int ForslagTilMaerke() const { return m_.Visning().ForslagTilMaerke(); }
     int TastMaerke() const { return m_.Visning().TastMaerke(); }
     void KviMelding(std::uint8_t tur, std::uint8_t melding, std::int32_t point, std::int32_t sum6,

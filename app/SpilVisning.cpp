@@ -506,7 +506,10 @@ void TSpilVisning::KviSpilSlut(std::uint8_t spillerNr, std::int32_t pointIalt, d
     for (int i = 1; i <= n; ++i)
         t[static_cast<std::size_t>(i)] = Kvi->SamletPoint(static_cast<std::uint8_t>(i));
     TPointTavle::Placer(t, n, delPos);
-    if (!vindue_.AutospilKoerer() && !Kvi->SpilHentes()) vindue_.GemHistorik();
+    if (!vindue_.AutospilKoerer() && !Kvi->SpilHentes()) {
+        vindue_.GemHistorik();
+        vindue_.GemRekorder();
+    }
     Kvi->HentStatistik();
     if (Kvi->SpilHentes() || !Kvi->KonUpdate()) return;
     // A place the last game had no participant for shows nobody from an earlier one.

@@ -32,6 +32,8 @@ public:
     virtual void SpilAendret() = 0;
     // A whole game of persons has ended: their histories get it.
     virtual void GemHistorik() = 0;
+    // ... and the ten best of all time, where it belongs there.
+    virtual void GemRekorder() = 0;
 
 protected:
     ~TSpilVindue() = default;

@@ -6,9 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
-const char* const THistorik::Hoved = "tidspunkt,total,placering,deltagere,forventet_tab,held";
+const char* const THistorik::Hoved =
+    "tidspunkt,total,placering,deltagere,forventet_tab,held,fortrudt";
+const char* const THistorik::GammeltHoved =
+    "tidspunkt,total,placering,deltagere,forventet_tab,held";
 
 namespace {
 
@@ -40,13 +44,14 @@ bool LaesDecimal(const QByteArray& felt, double lo, std::optional<double>& ud) {
 
 std::optional<THistorikSpil> LaesLinje(const QByteArray& linje) {
     const QList<QByteArray> f = linje.split(',');
-    if (f.size() != 6) return std::nullopt;
+    if (f.size() != 6 && f.size() != 7) return std::nullopt;
     THistorikSpil s;
     s.tid = QDateTime::fromString(QString::fromLatin1(f.at(0)), Qt::ISODate);
     if (!s.tid.isValid()) return std::nullopt;
     if (!LaesTal(f.at(1), 0, MaxSkemaTotal, s.total) || !LaesTal(f.at(3), 1, MaxSA, s.deltagere) ||
         !LaesTal(f.at(2), 1, s.deltagere, s.placering) || !LaesDecimal(f.at(4), 0, s.tab) ||
-        !LaesDecimal(f.at(5), -kStoersteTal, s.held))
+        !LaesDecimal(f.at(5), -kStoersteTal, s.held) ||
+        (f.size() == 7 && !LaesTal(f.at(6), 0, THistorik::MestFortrudt, s.fortrudt)))
         return std::nullopt;
     return s;
 }
@@ -70,7 +75,8 @@ QString THistorik::Fil(const QString& navn) const {
 QByteArray THistorik::Linje(const THistorikSpil& s) {
     return s.tid.toString(Qt::ISODate).toLatin1() + ',' + QByteArray::number(s.total) + ',' +
            QByteArray::number(s.placering) + ',' + QByteArray::number(s.deltagere) + ',' +
-           Decimal(s.tab) + ',' + Decimal(s.held);
+           Decimal(s.tab) + ',' + Decimal(s.held) + ',' +
+           QByteArray::number(std::clamp(s.fortrudt, 0, MestFortrudt));
 }
 
 bool THistorik::Tilfoej(const QString& navn, const THistorikSpil& spil) const {
@@ -84,6 +90,9 @@ bool THistorik::Tilfoej(const QString& navn, const THistorikSpil& spil) const {
         if (gammel.error() != QFileDevice::NoError) return false;
         gammel.close();
     }
+    // An older file gets the new header; its lines stay as they were written.
+    const qsizetype slut = data.contains('\n') ? data.indexOf('\n') : data.size();
+    if (data.left(slut).trimmed() == GammeltHoved) data = QByteArray(Hoved) + data.mid(slut);
     if (data.isEmpty()) data = QByteArray(Hoved) + '\n';
     if (!data.endsWith('\n')) data += '\n';
     data += Linje(spil) + '\n';
@@ -95,7 +104,7 @@ THistorik::TLaest THistorik::Fortolk(const QByteArray& data) {
     const QList<QByteArray> linjer = data.split('\n');
     for (int i = 0; i < linjer.size(); ++i) {
         const QByteArray linje = linjer.at(i).trimmed();
-        if (linje.isEmpty() || (i == 0 && linje == Hoved)) continue;
+        if (linje.isEmpty() || (i == 0 && (linje == Hoved || linje == GammeltHoved))) continue;
         if (std::optional<THistorikSpil> s = LaesLinje(linje))
             ud.spil.push_back(*s);
         else

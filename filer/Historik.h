@@ -16,6 +16,7 @@ struct THistorikSpil {
     int deltagere = 1;
     std::optional<double> tab;  // expected points lost against perfect play, with the coach on
     std::optional<double> held; // what luck gave beyond the expected, when the coach reckons it
+    int fortrudt = 0;           // entries taken back, kept up to MestFortrudt
 
     bool operator==(const THistorikSpil&) const = default;
 };
@@ -46,6 +47,11 @@ public:
     QStringList Personer() const;
 
     static const char* const Hoved;
+    // The header of files written before the undo column came; their lines read as no undo.
+    static const char* const GammeltHoved;
+    // A file says at most this many undos; a larger count is a damaged line. An entry can be
+    // taken back again and again, so the bound is only far beyond a real game.
+    static constexpr int MestFortrudt = 9999;
 
 private:
     QString mappe_;

@@ -20,7 +20,7 @@ struct TMainEgenskaber {
 };
 
 // The files of the program and its user: the data folders, the main window's settings files,
-// saved games and panels by their names, the top 5 and where the histories lie.
+// saved games and panels by their names, the top 5, and where the histories and the records lie.
 class TKvintFiler {
 public:
     // Works the folders out below the user's data folder and makes them; the help pages lie in
@@ -33,6 +33,7 @@ public:
     TTopFem Topt{}; // 1..5
 
     QString HistorikDir() const { return userDir + QStringLiteral("/Historik"); }
+    QString RekordFil() const { return userDir + QStringLiteral("/rekorder.csv"); }
     // The ready-made drawings the picture chooser starts in.
     QString TegningDir() const { return programDir + QStringLiteral("/KvintSpillere"); }
     QString TraenerFil() const { return optDir + QStringLiteral("traener.txt"); }

@@ -14,6 +14,8 @@
 #include "MainformProbe.h"
 #include "ModalForm.h"
 #include "Panel.h"
+#include "RekordForm.h"
+#include "Rekorder.h"
 #include "Struktur.h"
 #include "Traener.h"
 #include "Urlform.h"
@@ -178,11 +180,30 @@ void ChanceTabel(Miljoe& m, const std::uint8_t* data, std::size_t size) {
     if (Skriv(fil, data, size) && t.Hent(fil)) (void)Chancer(t, 0x7FFF, 63, false);
 }
 
+void Rekorder(Miljoe& m, const std::uint8_t* data, std::size_t size) {
+    // the list of records, shown in its window and then added to, which keeps a damaged file
+    // beside it
+    const QString mappe = m.data.path() + "/Rekorder";
+    const TRekorder rekorder(mappe + "/rekorder.csv");
+    if (!QDir(mappe).removeRecursively() || !QDir().mkpath(mappe) ||
+        !Skriv(rekorder.Fil(), data, size))
+        return;
+    TRekordForm vindue;
+    vindue.Saet(rekorder);
+    TRekord r;
+    r.navn = "Mette";
+    r.total = 250;
+    r.tid = QDateTime(QDate(2026, 12, 16), QTime(20, 15));
+    r.medspillere = QStringList{"Bo, \"den\" lange", "Ida"};
+    (void)rekorder.Tilfoej({r});
+    vindue.Saet(rekorder);
+}
+
 using Laeser = void (*)(Miljoe&, const std::uint8_t*, std::size_t);
 
 // An input's first byte modulo the count picks the reader. A new reader goes at the end, with
 // seeds starting with its index in fuzz/froe/ (the replay test fails on a reader without one).
-constexpr std::array<Laeser, 17> Laesere = {
+constexpr std::array<Laeser, 18> Laesere = {
     Spil,                  // 0
     Options,               // 1
     Hold,                  // 2
@@ -200,6 +221,7 @@ constexpr std::array<Laeser, 17> Laesere = {
     PerfektTabel,          // 14
     ChanceTabel,           // 15
     Png,                   // 16
+    Rekorder,              // 17
 };
 
 } // namespace

@@ -16,6 +16,7 @@ for f in "$data"/*/Egenskaber/*.opt; do seed 1 "$f"; done
 for f in "$data"/*/Paneler/*.par; do seed 2 "$f"; done
 for f in "$data"/*/Egenskaber/billede.txt; do seed 4 "$f"; done
 for f in "$data"/*/Historik/*.csv; do seed 13 "$f"; done
+for f in "$data"/*/rekorder.csv; do seed 17 "$f"; done
 printf '\0031\n200\n200\n1\n0\n' > "$ud/seed-3-mainegenskaber"
 printf '\005100\n200\n900\n600\n250\n' > "$ud/seed-5-information"
 printf '\006360\n300\n' > "$ud/seed-6-urlboks"

@@ -14,7 +14,8 @@ KORT = {
     'Billede': 'Vælg billede', 'Egenskaber': 'Spilleregenskaber', 'Perfekt': 'Perfekt spil',
     'Sejr': 'Spil for sejr', 'Testresultater': 'Testresultater', 'GemHent': 'Gem og hent',
     'Traeneren': 'Træneren', 'Spilanalyse': 'Spilanalyse', 'Udvikling': 'Din udvikling',
-    'Serier': 'Serier', 'Pointfordeling': 'Pointfordeling', 'Indstillinger': 'Indstillinger',
+    'Serier': 'Serier', 'Pointfordeling': 'Pointfordeling', 'Rekorder': 'Rekorder',
+    'Indstillinger': 'Indstillinger',
     'Hjaelpen': 'Hjælpen',
 }
 FOD = re.compile(r'^<hr><p>.*</p>$', re.M)

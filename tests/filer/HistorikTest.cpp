@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Historik.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <array>
@@ -60,6 +61,11 @@ TEST(Historik, GamesAreAddedAndDamagedLinesSkipped) {
         {"negative loss", "2025-03-01T12:00:00,240,1,2,-3.0,"},
         {"total not a number", "2025-03-01T12:00:00,2x0,1,2,,"},
         {"binary", QByteArray("\x01\xff,\x00", 4)},
+        {"more undos than a file says", "2025-03-01T12:00:00,240,1,2,,,10000"},
+        {"negative undos", "2025-03-01T12:00:00,240,1,2,,,-1"},
+        {"undos not a number", "2025-03-01T12:00:00,240,1,2,,,en"},
+        {"undos left empty", "2025-03-01T12:00:00,240,1,2,,,"},
+        {"eight fields", "2025-03-01T12:00:00,240,1,2,,,0,0"},
     };
     for (const auto& [hvad, linje] : skadede) {
         SCOPED_TRACE(hvad);
@@ -78,6 +84,53 @@ TEST(Historik, GamesAreAddedAndDamagedLinesSkipped) {
     EXPECT_EQ(r.skadede, 1);
     ASSERT_EQ(r.spil.size(), 3u);
     EXPECT_EQ(r.spil[2], a);
+}
+
+// Files from before the undo column: their lines are games without undos, and a game added to
+// one brings the new header and leaves the old lines as they were.
+TEST(Historik, AnOlderFileIsReadAndAddedTo) {
+    QTemporaryDir dir;
+    const THistorik h(dir.filePath(QStringLiteral("Historik")));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("Historik"))));
+    const QByteArray gamle =
+        "2025-03-01T12:00:00,240,2,4,12.50,\n2025-03-01T12:05:00,301,1,2,,-3.25\n";
+    {
+        QFile f(h.Fil(QStringLiteral("Ida")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(THistorik::GammeltHoved) + '\n' + gamle);
+    }
+    const THistorik::TLaest l = h.Laes(QStringLiteral("Ida"));
+    EXPECT_EQ(l.skadede, 0);
+    ASSERT_EQ(l.spil.size(), 2u);
+    EXPECT_EQ(l.spil[0], Spil(0, 240, 2, 4, 12.5));
+    EXPECT_EQ(l.spil[1].held, -3.25);
+    EXPECT_EQ(l.spil[1].fortrudt, 0);
+
+    THistorikSpil ny = Spil(10, 280);
+    ny.fortrudt = 3;
+    ASSERT_TRUE(h.Tilfoej(QStringLiteral("Ida"), ny));
+    EXPECT_EQ(Indhold(h.Fil(QStringLiteral("Ida"))),
+              QByteArray(THistorik::Hoved) + '\n' + gamle + "2025-03-01T12:10:00,280,1,2,,,3\n");
+    const THistorik::TLaest r = h.Laes(QStringLiteral("Ida"));
+    EXPECT_EQ(r.skadede, 0);
+    ASSERT_EQ(r.spil.size(), 3u);
+    EXPECT_EQ(r.spil[2], ny);
+}
+
+// The count of undos comes back as written; more than a file may say is kept as the most, so a
+// line written is never read as damaged.
+TEST(Historik, TheUndosOfAGameAreReadBack) {
+    QTemporaryDir dir;
+    const THistorik h(dir.filePath(QStringLiteral("Historik")));
+    for (const auto& [skrevet, laest] : {std::pair{0, 0}, {1, 1}, {40, 40}, {12000, 9999}}) {
+        THistorikSpil s = Spil(skrevet, 250);
+        s.fortrudt = skrevet;
+        ASSERT_TRUE(h.Tilfoej(QStringLiteral("Bo"), s));
+        const THistorik::TLaest l = h.Laes(QStringLiteral("Bo"));
+        EXPECT_EQ(l.skadede, 0) << skrevet;
+        ASSERT_FALSE(l.spil.empty());
+        EXPECT_EQ(l.spil.back().fortrudt, laest) << skrevet;
+    }
 }
 
 // A writer killed at random moments leaves the old file or the new one, never half of one.

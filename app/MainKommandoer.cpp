@@ -350,6 +350,22 @@ bool Tmainform::LoadSpil(const QString& sti) {
     if (AutospilKoerer()) return false;
     TSpillerForm& g = *Vinduer().SpillerForm;
     if (g.HentParty(TKvintFiler::PanelNavn(QFileInfo(sti).completeBaseName()))) DelToSpil();
+    if (!HentSpilFil(sti)) return false;
+    // The game in the window is the saved one: nothing kept aside is left to lose.
+    FjernGenopretning();
+    // Said, so one who does not see the sheets knows where the game stands.
+    const QString navn = QFileInfo(sti).completeBaseName();
+    Meddel(Kvi->GameOn()
+               ? QCoreApplication::translate("Tmainform",
+                                             "Spillet \"%1\" er hentet: runde %2, %3 har tur.")
+                     .arg(navn)
+                     .arg(Kvi->GetRundeNr())
+                     .arg(Navn(Kvi->SpillerNr()))
+               : QCoreApplication::translate("Tmainform", "Spillet \"%1\" er hentet.").arg(navn));
+    return true;
+}
+
+bool Tmainform::HentSpilFil(const QString& sti) {
     if (!Kvi->HentSpil(sti)) {
         Besked(QString::fromUtf8(
             "Filen kunne ikke findes eller læses, så spillet kan ikke hentes ind."));
@@ -370,15 +386,11 @@ bool Tmainform::LoadSpil(const QString& sti) {
     }
     SetEgenskaber();
     for (int c = 2; c <= 9; ++c) konSkema->TekstFelt(c, QString());
-    // Said, so one who does not see the sheets knows where the game stands.
-    const QString navn = QFileInfo(sti).completeBaseName();
-    Meddel(Kvi->GameOn()
-               ? QCoreApplication::translate("Tmainform",
-                                             "Spillet \"%1\" er hentet: runde %2, %3 har tur.")
-                     .arg(navn)
-                     .arg(Kvi->GetRundeNr())
-                     .arg(Navn(Kvi->SpillerNr()))
-               : QCoreApplication::translate("Tmainform", "Spillet \"%1\" er hentet.").arg(navn));
+    // A game kept aside after an entry may stand at a computer's turn: it plays on by itself.
+    if (Kvi->GameOn() && Kvi->SpillerTyp() == CompSpiller && Kvi->AutoKast()) {
+        visning_->InaktiverKK();
+        Kvi->FortsaetHentet();
+    }
     return true;
 }
 
@@ -420,6 +432,7 @@ void Tmainform::Autospil(int antal) {
                       "autospil alligevel?")))
         return;
     SpilGemt = true;
+    FjernGenopretning();
     TagVentendePanel();
     KviDelToKvi();
     autospil_->Start(antal);

@@ -45,6 +45,8 @@ constexpr std::array<int, 5> kStandardIndex = {0, 0, 1, 0, 3};
 
 void Tmainform::ByggMapper() {
     filer_.ByggMapper(QCoreApplication::applicationDirPath());
+    genopret_.Aabn(filer_.GenopretDir());
+    tilbudVenter_ = genopret_.Findes();
     if (!Kvi->HentOptions(filer_.optDir))
         Info(QString::fromUtf8("Egenskabsfilen kunne ikke læses; standardværdierne bruges."));
     // The ready-made drawings the picture chooser starts in, made on the first start.
@@ -116,6 +118,9 @@ void Tmainform::showEvent(QShowEvent* e) {
     SetStandardPanel();
     LaesEgenskaber();
     for (int k = 1; k <= 3; ++k) visning_->SaetKastIkon(k, visning_->visIkoner ? 2 : 19);
+    // Asked once the window is up, above the new game it shows.
+    if (tilbudVenter_)
+        QMetaObject::invokeMethod(this, [this] { TilbydGenopretning(); }, Qt::QueuedConnection);
 }
 
 void Tmainform::SetStandardPanel() {
@@ -181,6 +186,7 @@ QString AlleComputere(const QStringList& navne) {
 
 void Tmainform::HeltNytSpil(bool plain) {
     if (AutospilKoerer()) return;
+    FjernGenopretning(); // the game kept aside is given up
     // A panel that waited comes in; like one taken in at once, it is not saved with any game yet.
     const bool nytPanel = ventendePanel_.has_value();
     TagVentendePanel();
@@ -266,5 +272,7 @@ void Tmainform::closeEvent(QCloseEvent* e) {
         bil->gemOpt();
     }
     GemEgenskaber();
+    // Closed normally: nothing is left to continue at the next start.
+    FjernGenopretning();
     e->accept();
 }

@@ -32,6 +32,8 @@ public:
     virtual void SpilAendret() = 0;
     // A whole game of persons has ended: their histories get it.
     virtual void GemHistorik() = 0;
+    // An entry has been made and the turn has passed; `slut`: the game ended with it.
+    virtual void TurSkiftet(bool slut) = 0;
 
 protected:
     ~TSpilVindue() = default;

@@ -33,6 +33,8 @@ public:
     TTopFem Topt{}; // 1..5
 
     QString HistorikDir() const { return userDir + QStringLiteral("/Historik"); }
+    // The game in play kept aside after every entry, with the lock of the run that keeps it.
+    QString GenopretDir() const { return userDir + QStringLiteral("/Genopretning/"); }
     // The ready-made drawings the picture chooser starts in.
     QString TegningDir() const { return programDir + QStringLiteral("/KvintSpillere"); }
     QString TraenerFil() const { return optDir + QStringLiteral("traener.txt"); }

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game in play kept aside after every entry, and offered again at the start after a run
+// that did not end normally.
+#include "Mainform.h"
+#include "VinduesListe.h"
+
+#include "Ansi.h"
+#include "Filer.h"
+#include "Panel.h"
+#include "SpillerForm.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+QString Tekst(const char* s) {
+    return QCoreApplication::translate("Tmainform", s);
+}
+
+} // namespace
+
+void Tmainform::TurSkiftet(bool slut) {
+    if (slut)
+        FjernGenopretning();
+    else
+        GemGenopretning();
+}
+
+void Tmainform::GemGenopretning() {
+    if (!genopret_.Laast() || tilbudVenter_ || AutospilKoerer() || Kvi->AutoSpil ||
+        Kvi->SpilHentes())
+        return;
+    if (!Kvi->Rec().SpilOn) {
+        genopret_.Fjern();
+        return;
+    }
+    TPanel panel;
+    panel.partyDir = genopret_.Mappe();
+    panel.Del = KviDel;
+    // The game file last: until it is whole, the files before it belong to the game before.
+    const bool gemt = panel.GemParty(TGenopretning::PanelNavn()) &&
+                      genopret_.GemNavn(FromAnsi(Kvi->GHFilnavn())) &&
+                      Kvi->GemKopi(genopret_.SpilFil());
+    if (gemt) return;
+    // Half a game kept would be offered with another game's panel: nothing is kept then.
+    genopret_.Fjern();
+    if (!std::exchange(genopretFejlet_, true))
+        Meddel(Tekst("Spillet kunne ikke gemmes til genopretning efter et nedbrud."));
+}
+
+void Tmainform::FjernGenopretning() {
+    if (!tilbudVenter_) genopret_.Fjern();
+}
+
+void Tmainform::TilbydGenopretning() {
+    if (!tilbudVenter_) return;
+    const std::optional<TDelParty> panel = GenopretPanel();
+    if (!panel) {
+        tilbudVenter_ = false;
+        genopret_.Fjern();
+        Besked(Tekst("Kvint blev ikke lukket rigtigt, og det spil, der var i gang, kunne ikke "
+                     "læses. Kvint begynder på et nyt spil."));
+        return;
+    }
+    const bool ja = Spoerg(
+        Tekst("Kvint blev ikke lukket rigtigt. Vil du fortsætte det spil, der var i gang?"));
+    tilbudVenter_ = false;
+    if (!ja || !HentGenopretning(*panel)) genopret_.Fjern();
+    OpdaterHandlinger();
+}
+
+std::optional<TDelParty> Tmainform::GenopretPanel() const {
+    TPanel panel;
+    panel.partyDir = genopret_.Mappe();
+    QByteArray bytes;
+    TKvintRec rec;
+    const bool sund = panel.HentParty(TGenopretning::PanelNavn()) &&
+                      LaesRecord(genopret_.SpilFil(), TKvintRec::Size, bytes) &&
+                      KvintRecFraBytes(bytes, rec) && KvintRecGyldig(rec) &&
+                      rec.SpillerAntal == panel.Del.DelAntal;
+    if (!sund) return std::nullopt;
+    return panel.Del;
+}
+
+bool Tmainform::HentGenopretning(const TDelParty& panel) {
+    Vinduer().SpillerForm->Del = panel;
+    DelToSpil();
+    if (!HentSpilFil(genopret_.SpilFil())) return false;
+    // Not saved since its last entry; "Gem" saves it under the name it was saved under, if any.
+    const QString navn = genopret_.Navn();
+    Kvi->SetGHFilnavn(ToAnsi(navn));
+    SpilnavnEdit->setText(QFileInfo(navn).completeBaseName());
+    SpilGemt = false;
+    NavnForandret = true;
+    Meddel(Kvi->GameOn() ? Tekst("Spillet, der var i gang, fortsætter: runde %1, %2 har tur.")
+                               .arg(Kvi->GetRundeNr())
+                               .arg(Navn(Kvi->SpillerNr()))
+                         : Tekst("Spillet, der var i gang, er hentet."));
+    return true;
+}

@@ -32,25 +32,39 @@ void Tmainform::GemGenopretning() {
         Kvi->SpilHentes())
         return;
     if (!Kvi->Rec().SpilOn) {
-        genopret_.Fjern();
+        KasserGenopretning();
         return;
     }
-    TPanel panel;
-    panel.partyDir = genopret_.Mappe();
-    panel.Del = KviDel;
-    // The game file last: until it is whole, the files before it belong to the game before.
-    const bool gemt = panel.GemParty(TGenopretning::PanelNavn()) &&
-                      genopret_.GemNavn(FromAnsi(Kvi->GHFilnavn())) &&
-                      Kvi->GemKopi(genopret_.SpilFil());
-    if (gemt) return;
+    // The panel and the name seldom change in a game: they are written when they do. The game
+    // file last: until it is whole, the files before it belong to the game before.
+    const QString navn = FromAnsi(Kvi->GHFilnavn());
+    bool gemt = true;
+    if (genopretDel_ != KviDel) {
+        TPanel panel;
+        panel.partyDir = genopret_.Mappe();
+        panel.Del = KviDel;
+        gemt = panel.GemParty(TGenopretning::PanelNavn());
+        if (gemt) genopretDel_ = KviDel;
+    }
+    if (gemt && genopretNavn_ != navn) {
+        gemt = genopret_.GemNavn(navn);
+        if (gemt) genopretNavn_ = navn;
+    }
+    if (gemt && Kvi->GemKopi(genopret_.SpilFil())) return;
     // Half a game kept would be offered with another game's panel: nothing is kept then.
-    genopret_.Fjern();
+    KasserGenopretning();
     if (!std::exchange(genopretFejlet_, true))
         Meddel(Tekst("Spillet kunne ikke gemmes til genopretning efter et nedbrud."));
 }
 
 void Tmainform::FjernGenopretning() {
-    if (!tilbudVenter_) genopret_.Fjern();
+    if (!tilbudVenter_) KasserGenopretning();
+}
+
+void Tmainform::KasserGenopretning() {
+    genopret_.Fjern();
+    genopretDel_.reset();
+    genopretNavn_.reset();
 }
 
 void Tmainform::TilbydGenopretning() {
@@ -58,15 +72,15 @@ void Tmainform::TilbydGenopretning() {
     const std::optional<TDelParty> panel = GenopretPanel();
     if (!panel) {
         tilbudVenter_ = false;
-        genopret_.Fjern();
+        KasserGenopretning();
         Besked(Tekst("Kvint blev ikke lukket rigtigt, og det spil, der var i gang, kunne ikke "
                      "læses. Kvint begynder på et nyt spil."));
         return;
     }
-    const bool ja = Spoerg(
-        Tekst("Kvint blev ikke lukket rigtigt. Vil du fortsætte det spil, der var i gang?"));
+    const bool ja =
+        Spoerg(Tekst("Kvint blev ikke lukket rigtigt. Vil du fortsætte det spil, der var i gang?"));
     tilbudVenter_ = false;
-    if (!ja || !HentGenopretning(*panel)) genopret_.Fjern();
+    if (!ja || !HentGenopretning(*panel)) KasserGenopretning();
     OpdaterHandlinger();
 }
 
@@ -93,6 +107,9 @@ bool Tmainform::HentGenopretning(const TDelParty& panel) {
     SpilnavnEdit->setText(QFileInfo(navn).completeBaseName());
     SpilGemt = false;
     NavnForandret = true;
+    // What lies in the folder now.
+    genopretDel_ = panel;
+    genopretNavn_ = navn;
     Meddel(Kvi->GameOn() ? Tekst("Spillet, der var i gang, fortsætter: runde %1, %2 har tur.")
                                .arg(Kvi->GetRundeNr())
                                .arg(Navn(Kvi->SpillerNr()))

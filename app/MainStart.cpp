@@ -120,7 +120,8 @@ void Tmainform::showEvent(QShowEvent* e) {
     for (int k = 1; k <= 3; ++k) visning_->SaetKastIkon(k, visning_->visIkoner ? 2 : 19);
     // Asked once the window is up, above the new game it shows.
     if (tilbudVenter_)
-        QMetaObject::invokeMethod(this, [this] { TilbydGenopretning(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { TilbydGenopretning(); }, Qt::QueuedConnection);
 }
 
 void Tmainform::SetStandardPanel() {

@@ -131,7 +131,12 @@ private:
     bool tilbudVenter_ = false;
     bool genopretFejlet_ = false; // told once that it could not be kept
     void TurSkiftet(bool slut) override;
+    // Removes what is kept, unless it waits for the user's answer.
     void FjernGenopretning();
+    void KasserGenopretning();
+    // The panel and the name last kept.
+    std::optional<TDelParty> genopretDel_;
+    std::optional<QString> genopretNavn_;
     // Asks whether to continue the game kept by a run that did not end normally.
     void TilbydGenopretning();
     // The kept game's panel, when the panel and the game can both be read and belong together.

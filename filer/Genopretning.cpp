@@ -19,6 +19,11 @@ void TGenopretning::Aabn(const QString& mappe) {
     // A lock is stale only when its run is gone: a run that has lived long keeps its lock.
     laas_->setStaleLockTime(0);
     laast_ = laas_->tryLock(0);
+    // A killed run may still be listed by its number (a process nobody has reaped yet), which
+    // keeps its lock from looking stale. The system lock on the file went with the process: the
+    // file is removed only when that lock is free.
+    if (!laast_ && laas_->error() == QLockFile::LockFailedError && laas_->removeStaleLockFile())
+        laast_ = laas_->tryLock(0);
 }
 
 bool TGenopretning::Findes() const {

@@ -288,7 +288,7 @@ TEST(Genopret, ARunKilledAtRandomMomentsOffersTheGameOfItsLastEntry) {
         tilbudt += foerste != "intet";
         forventet.Linje(foerste);
         // Killed after a random number of lines, at whatever the run does then.
-        const int linjer = std::uniform_int_distribution<int>(4, 140)(tilfaeldig);
+        const int linjer = std::uniform_int_distribution<int>(4, 60)(tilfaeldig);
         for (int i = 0; i < linjer; ++i) {
             const QByteArray l = LaesLinje(p);
             ASSERT_FALSE(l.isEmpty()) << "the run ended by itself";

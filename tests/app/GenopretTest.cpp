@@ -6,7 +6,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <csignal>
 #include <optional>
 #include <random>
@@ -32,7 +34,7 @@ QByteArray Indhold(const QString& sti) {
 // The person throws and enters; the computers' turns are left waiting in their first step.
 void PersonMelder(Tmainform& m) {
     Probe(m).KastKnap(1);
-    m.Kvi->Meld(m.Kvi->Rec().KviNr != 0 ? m.Kvi->Rec().KviNr : 16);
+    m.Kvi->Meld(AntalMeld); // Kvint, free in the first round
 }
 
 // A program that played a turn of the standard panel, and went without closing its window.

@@ -12,14 +12,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
-namespace {
-
-QString Tekst(const char* s) {
-    return QCoreApplication::translate("Tmainform", s);
-}
-
-} // namespace
-
 void Tmainform::TurSkiftet(bool slut) {
     if (slut)
         FjernGenopretning();
@@ -54,7 +46,8 @@ void Tmainform::GemGenopretning() {
     // Half a game kept would be offered with another game's panel: nothing is kept then.
     KasserGenopretning();
     if (!std::exchange(genopretFejlet_, true))
-        Meddel(Tekst("Spillet kunne ikke gemmes til genopretning efter et nedbrud."));
+        Meddel(QCoreApplication::translate(
+            "Tmainform", "Spillet kunne ikke gemmes til genopretning efter et nedbrud."));
 }
 
 void Tmainform::FjernGenopretning() {
@@ -73,12 +66,13 @@ void Tmainform::TilbydGenopretning() {
     if (!panel) {
         tilbudVenter_ = false;
         KasserGenopretning();
-        Besked(Tekst("Kvint blev ikke lukket rigtigt, og det spil, der var i gang, kunne ikke "
-                     "læses. Kvint begynder på et nyt spil."));
+        Besked(QCoreApplication::translate(
+            "Tmainform", "Kvint blev ikke lukket rigtigt, og det spil, der var i gang, kunne ikke "
+                         "læses. Kvint begynder på et nyt spil."));
         return;
     }
-    const bool ja =
-        Spoerg(Tekst("Kvint blev ikke lukket rigtigt. Vil du fortsætte det spil, der var i gang?"));
+    const bool ja = Spoerg(QCoreApplication::translate(
+        "Tmainform", "Kvint blev ikke lukket rigtigt. Vil du fortsætte det spil, der var i gang?"));
     tilbudVenter_ = false;
     if (!ja || !HentGenopretning(*panel)) KasserGenopretning();
     OpdaterHandlinger();
@@ -102,7 +96,9 @@ bool Tmainform::HentGenopretning(const TDelParty& panel) {
     DelToSpil();
     if (!HentSpilFil(genopret_.SpilFil())) return false;
     // Not saved since its last entry; "Gem" saves it under the name it was saved under, if any.
-    const QString navn = genopret_.Navn();
+    // Only a plain name in the saved games' folder, whatever the file says.
+    QString navn = QFileInfo(genopret_.Navn()).fileName();
+    if (!TKvintFiler::GyldigtFilnavn(navn)) navn.clear();
     Kvi->SetGHFilnavn(ToAnsi(navn));
     SpilnavnEdit->setText(QFileInfo(navn).completeBaseName());
     SpilGemt = false;
@@ -110,9 +106,11 @@ bool Tmainform::HentGenopretning(const TDelParty& panel) {
     // What lies in the folder now.
     genopretDel_ = panel;
     genopretNavn_ = navn;
-    Meddel(Kvi->GameOn() ? Tekst("Spillet, der var i gang, fortsætter: runde %1, %2 har tur.")
-                               .arg(Kvi->GetRundeNr())
-                               .arg(Navn(Kvi->SpillerNr()))
-                         : Tekst("Spillet, der var i gang, er hentet."));
+    Meddel(Kvi->GameOn()
+               ? QCoreApplication::translate(
+                     "Tmainform", "Spillet, der var i gang, fortsætter: runde %1, %2 har tur.")
+                     .arg(Kvi->GetRundeNr())
+                     .arg(Navn(Kvi->SpillerNr()))
+               : QCoreApplication::translate("Tmainform", "Spillet, der var i gang, er hentet."));
     return true;
 }

@@ -231,6 +231,8 @@ void Tmainform::Fortryd() {
         Meddel(visning_->FortrydHint());
         return;
     }
+    // What a crash would give back is the game as it now stands.
+    GemGenopretning();
     // Keys go to the game again, as after the throw.
     centralWidget()->setFocus();
 }
@@ -369,6 +371,22 @@ bool Tmainform::LoadSpil(const QString& sti) {
     if (AutospilKoerer()) return false;
     TSpillerForm& g = *Vinduer().SpillerForm;
     if (g.HentParty(TKvintFiler::PanelNavn(QFileInfo(sti).completeBaseName()))) DelToSpil();
+    if (!HentSpilFil(sti)) return false;
+    // The game in the window is the saved one: nothing kept aside is left to lose.
+    FjernGenopretning();
+    // Said, so one who does not see the sheets knows where the game stands.
+    const QString navn = QFileInfo(sti).completeBaseName();
+    Meddel(Kvi->GameOn()
+               ? QCoreApplication::translate("Tmainform",
+                                             "Spillet \"%1\" er hentet: runde %2, %3 har tur.")
+                     .arg(navn)
+                     .arg(Kvi->GetRundeNr())
+                     .arg(Navn(Kvi->SpillerNr()))
+               : QCoreApplication::translate("Tmainform", "Spillet \"%1\" er hentet.").arg(navn));
+    return true;
+}
+
+bool Tmainform::HentSpilFil(const QString& sti) {
     if (!Kvi->HentSpil(sti)) {
         Besked(QString::fromUtf8(
             "Filen kunne ikke findes eller læses, så spillet kan ikke hentes ind."));
@@ -390,15 +408,11 @@ bool Tmainform::LoadSpil(const QString& sti) {
     }
     SetEgenskaber();
     for (int c = 2; c <= 9; ++c) konSkema->TekstFelt(c, QString());
-    // Said, so one who does not see the sheets knows where the game stands.
-    const QString navn = QFileInfo(sti).completeBaseName();
-    Meddel(Kvi->GameOn()
-               ? QCoreApplication::translate("Tmainform",
-                                             "Spillet \"%1\" er hentet: runde %2, %3 har tur.")
-                     .arg(navn)
-                     .arg(Kvi->GetRundeNr())
-                     .arg(Navn(Kvi->SpillerNr()))
-               : QCoreApplication::translate("Tmainform", "Spillet \"%1\" er hentet.").arg(navn));
+    // A game kept aside after an entry may stand at a computer's turn: it plays on by itself.
+    if (Kvi->GameOn() && Kvi->SpillerTyp() == CompSpiller && Kvi->AutoKast()) {
+        visning_->InaktiverKK();
+        Kvi->FortsaetHentet();
+    }
     return true;
 }
 
@@ -441,6 +455,7 @@ void Tmainform::Autospil(int antal) {
         return;
     SpilGemt = true;
     visning_->GlemFortryd(); // the games played take the game's place
+    FjernGenopretning();
     TagVentendePanel();
     KviDelToKvi();
     autospil_->Start(antal);

@@ -45,6 +45,8 @@ constexpr std::array<int, 5> kStandardIndex = {0, 0, 1, 0, 3};
 
 void Tmainform::ByggMapper() {
     filer_.ByggMapper(QCoreApplication::applicationDirPath());
+    genopret_.Aabn(filer_.GenopretDir());
+    tilbudVenter_ = genopret_.Findes();
     if (!Kvi->HentOptions(filer_.optDir))
         Info(QString::fromUtf8("Egenskabsfilen kunne ikke læses; standardværdierne bruges."));
     // The ready-made drawings the picture chooser starts in, made on the first start.
@@ -112,6 +114,11 @@ void Tmainform::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     SaetHojde(*this); // the style's menu and status bar are known now
     if (!Opstart) return;
+    // Asked once the window is up, above the new game it shows, and before anything else the
+    // start has to ask or tell.
+    if (tilbudVenter_)
+        QMetaObject::invokeMethod(
+            this, [this] { TilbydGenopretning(); }, Qt::QueuedConnection);
     const bool sund = StartPanel();
     Opstart = false;
     LaesEgenskaber();
@@ -149,7 +156,12 @@ bool Tmainform::StartPanel() {
     // that is on the screen.
     if (KunComputere())
         QMetaObject::invokeMethod(
-            this, [this] { HeltNytSpil(true); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                // A game taken up after a crash is played on instead.
+                if (!Kvi->GameOn()) HeltNytSpil(true);
+            },
+            Qt::QueuedConnection);
     else
         HeltNytSpil(true);
     return true;
@@ -232,6 +244,7 @@ QString AlleComputere(const QStringList& navne) {
 
 void Tmainform::HeltNytSpil(bool plain) {
     if (AutospilKoerer()) return;
+    FjernGenopretning(); // the game kept aside is given up
     // A panel that waited comes in; like one taken in at once, it is not saved with any game yet.
     const bool nytPanel = ventendePanel_.has_value();
     TagVentendePanel();
@@ -317,5 +330,7 @@ void Tmainform::closeEvent(QCloseEvent* e) {
         bil->gemOpt();
     }
     GemEgenskaber();
+    // Closed normally: nothing is left to continue at the next start.
+    FjernGenopretning();
     e->accept();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DelParty.h"
+#include "Genopretning.h"
 #include "KvintFiler.h"
 #include "MainBygger.h"
 #include "PointTavle.h"
@@ -79,6 +80,9 @@ public:
     void GemSpilSom();
     void HentSpil();
     bool LoadSpil(const QString& sti);
+    // Keeps the game as it now stands aside, to be continued after a crash (a game that has
+    // ended is not kept). Every entry does it; a change of the game by other means calls it.
+    void GemGenopretning();
     void Autospil(int antal);
     void NytKonSpil();
     void ShowLogin();
@@ -127,6 +131,26 @@ private:
     friend class TMainformProbe;
 
     TKvintFiler filer_;
+    TGenopretning genopret_;
+    // A game kept by a run that did not end normally waits for the user's answer: meanwhile
+    // nothing is written over it or removed.
+    bool tilbudVenter_ = false;
+    bool genopretFejlet_ = false; // told once that it could not be kept
+    void TurSkiftet(bool slut) override;
+    // Removes what is kept, unless it waits for the user's answer.
+    void FjernGenopretning();
+    void KasserGenopretning();
+    // The panel and the name last kept.
+    std::optional<TDelParty> genopretDel_;
+    std::optional<QString> genopretNavn_;
+    // Asks whether to continue the game kept by a run that did not end normally.
+    void TilbydGenopretning();
+    // The kept game's panel, when the panel and the game can both be read and belong together.
+    std::optional<TDelParty> GenopretPanel() const;
+    // The kept game loaded with its panel as an unsaved game.
+    bool HentGenopretning(const TDelParty& panel);
+    // The loading of a game file once its panel is in: LoadSpil's steps after the panel.
+    bool HentSpilFil(const QString& sti);
 
     void ByggMapper();
     // What the built controls do.

@@ -413,6 +413,7 @@ void TSpilVisning::KviTurSkift(std::uint8_t rundeNr, std::uint8_t tur, std::uint
         else
             InaktiverKK();
     }
+    if (sidsteTur != 0) vindue_.TurSkiftet(rundeNr == 0);
     vindue_.OpdaterHandlinger();
 }
 

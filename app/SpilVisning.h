@@ -34,6 +34,8 @@ public:
     virtual void GemHistorik() = 0;
     // ... and the ten best of all time, where it belongs there.
     virtual void GemRekorder() = 0;
+    // An entry has been made and the turn has passed; `slut`: the game ended with it.
+    virtual void TurSkiftet(bool slut) = 0;
 
 protected:
     ~TSpilVindue() = default;

@@ -28,17 +28,32 @@ std::string FilnavnDel(const QString& sti) {
 
 } // namespace
 
+TKvintRec TFilMetoder::MedIndstillinger() const {
+    TKvintRec rec = Kvi;
+    rec.designName = CutShort(designName, TKvintOptionsRec::TekstKapacitet);
+    rec.PauseTid = PauseTid();
+    rec.AutoKast = AutoKast();
+    rec.TernIndex = TernIndex();
+    rec.ColorTern = ColorTern();
+    rec.ColorEye = ColorEye();
+    rec.ColorSelect = ColorSelect();
+    rec.BonusKvi = bonusKvi_;
+    return rec;
+}
+
 bool TFilMetoder::GemSpil(const QString& fnavn) {
     SetGHFilnavn(FilnavnDel(fnavn));
-    Kvi.designName = CutShort(designName, TKvintOptionsRec::TekstKapacitet);
-    Kvi.PauseTid = PauseTid();
-    Kvi.AutoKast = AutoKast();
-    Kvi.TernIndex = TernIndex();
-    Kvi.ColorTern = ColorTern();
-    Kvi.ColorEye = ColorEye();
-    Kvi.ColorSelect = ColorSelect();
-    Kvi.BonusKvi = bonusKvi_;
+    Kvi = MedIndstillinger();
     return GemAtomisk(fnavn, KvintRecTilBytes(Kvi));
+}
+
+bool TFilMetoder::GemKopi(const QString& fnavn) const {
+    TKvintRec rec = MedIndstillinger();
+    // Taken up again, the turn begins before its first throw, as a saved game's does: a turn
+    // under way (an entry taken back) is kept as it began.
+    rec.KastNr = 0;
+    rec.TernSelect.fill(false);
+    return GemAtomisk(fnavn, KvintRecTilBytes(rec));
 }
 
 bool TFilMetoder::HentSpil(const QString& fnavn) {

@@ -47,6 +47,9 @@ public:
 
     // False when the file could not be written; an earlier file stays as it was.
     [[nodiscard]] bool GemSpil(const QString& fnavn);
+    // The same file, written without taking its name as the game's: a copy kept aside, its turn
+    // before the first throw.
+    [[nodiscard]] bool GemKopi(const QString& fnavn) const;
     // False, with nothing changed and no event fired, for a missing, unreadable or unsound file.
     bool HentSpil(const QString& fnavn);
     // `sti` is a folder ending in a separator.
@@ -72,6 +75,8 @@ public:
     void SetFilnavn(const std::string& fnavn) { Kvi.OpsFilnavn = fnavn.substr(0, 255); }
 
 protected:
+    // The record as a game file holds it: with the settings in force now.
+    TKvintRec MedIndstillinger() const;
     void SetSpilHentes(bool v) { spilHentes_ = v; }
 
 private:

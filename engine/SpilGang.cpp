@@ -225,6 +225,13 @@ void TSpilGang::AutoComputer() {
     Planlaeg(TTrin::Kast, PauseTid());
 }
 
+void TSpilGang::FortsaetHentet() {
+    if (!Kvi.SpilOn || !GameOn() || TrinVenter() || Kvi.KastNr != 0) return;
+    if (Kvi.SpillerType[Kvi.Tur] != CompSpiller || !AutoKast()) return;
+    SetEgenskaber();
+    AutoComputer();
+}
+
 void TSpilGang::ComputerKast() {
     const auto nr = static_cast<std::uint8_t>(Kvi.KastNr + 1);
     if (!KastNu(nr) || KastMeldt()) return;

@@ -24,6 +24,9 @@ public:
     void Meld(std::uint8_t nr);
     void Computer(std::uint8_t nr);
     void AutoComputer();
+    // A loaded game whose turn is a computer's that throws by itself, before its first throw:
+    // the computer's turn goes on as if the turn had just passed to it.
+    void FortsaetHentet();
 
     // A computer's turn goes by steps: a throw with its evaluation (and the hold it makes), the
     // evaluation of a throw the window made, the entry, the change of turn. A window plans each

@@ -34,6 +34,8 @@ public:
 
     QString HistorikDir() const { return userDir + QStringLiteral("/Historik"); }
     QString RekordFil() const { return userDir + QStringLiteral("/rekorder.csv"); }
+    // The game in play kept aside after every entry, with the lock of the run that keeps it.
+    QString GenopretDir() const { return userDir + QStringLiteral("/Genopretning/"); }
     // The ready-made drawings the picture chooser starts in.
     QString TegningDir() const { return programDir + QStringLiteral("/KvintSpillere"); }
     QString TraenerFil() const { return optDir + QStringLiteral("traener.txt"); }

@@ -178,6 +178,24 @@ TEST(Fortryd, TheLastRoundsEntryLeavesTheTopFiveAsItWas) {
     EXPECT_EQ(s.k()->TopSkema->TekstListe().count("Ida"), 1);
 }
 
+TEST(Fortryd, AGameKeptForACrashIsTheGameWithoutTheEntry) {
+    Spil s;
+    s.Kast();
+    s.Meld(1);
+    s.Kast();
+    s.Meld(16);
+    s.Fortryd().trigger();
+    TKvintSpil kept;
+    ASSERT_TRUE(kept.HentSpil(s.m().Filer().GenopretDir() + "spil.kvi"));
+    // The turn as it began: no throw made, nothing held, Kvint open.
+    EXPECT_EQ(kept.Kvi.KastNr, 0);
+    EXPECT_EQ(kept.Kvi.Tur, 1);
+    EXPECT_EQ(kept.Kvi.RundeNr, 2);
+    EXPECT_FALSE(kept.Kvi.YMBrugt[1][16]);
+    EXPECT_EQ(kept.Kvi.YMBrugt, s.m().Kvi->Rec().YMBrugt);
+    EXPECT_EQ(kept.Kvi.SUM, s.m().Kvi->Rec().SUM);
+}
+
 TEST(Fortryd, WhereItDoesNotApplyItIsGreyedAndSaysWhy) {
     struct Tilfaelde {
         const char* navn;

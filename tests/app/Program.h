@@ -89,8 +89,9 @@ struct Program {
     std::function<int(Tboxform*)> box;
     std::function<int(TSpillerForm*)> galleri;
 
-    Program() {
-        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    // `mappe`: the data folder of a program that ran before, else a new one.
+    explicit Program(const QString& mappe = {}) {
+        qputenv("XDG_DATA_HOME", (mappe.isEmpty() ? data.path() : mappe).toLocal8Bit());
         TModalForm::Svar = [this](TModalForm* f) {
             if (auto* sp = dynamic_cast<Tspform*>(f)) {
                 spoergsmaal << sp->Tekst();

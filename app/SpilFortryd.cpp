@@ -16,13 +16,26 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QStatusBar>
+#include <array>
 #include <utility>
-#include <vector>
 
 namespace {
 
 QString Tekst(const char* s) {
     return QCoreApplication::translate("TSpilVisning", s);
+}
+
+// What the game writes on the window between a person's entry and the next throw.
+std::array<TSkema*, 13> Skemaer(const TMainKontroller& k) {
+    return {k.Skema1,         k.Skema2,   k.Skema3,   k.Skema4,    k.SkemaStatus,
+            k.PointSkema,     k.Skema,    k.TopSkema, k.MeldSkema, k.infoSpilSkema1,
+            k.infoSpilSkema2, k.konSkema, k.SejrSkema};
+}
+
+std::array<QLabel*, 12> Labels(const TMainKontroller& k) {
+    return {k.meldLabel,     k.spillerLabel,       k.infoLabel,   k.sdLabel,
+            k.sdLabels[1],   k.sdLabels[2],        k.sdLabels[3], k.sdLabels[4],
+            k.spilInfoLabel, k.spilStatistikLabel, k.ResLabel,    k.sejrLabel};
 }
 
 } // namespace
@@ -39,14 +52,8 @@ std::unique_ptr<TSpilVisning::TFortrydelse> TSpilVisning::FoerMelding() const {
     f->sumPos = sumPos;
     f->delPos = delPos;
     f->sidstePoint = sidstePoint;
-    for (TSkema* s : {k_.Skema1, k_.Skema2, k_.Skema3, k_.Skema4, k_.SkemaStatus, k_.PointSkema,
-                      k_.Skema, k_.TopSkema, k_.MeldSkema, k_.infoSpilSkema1, k_.infoSpilSkema2,
-                      k_.konSkema, k_.SejrSkema})
-        f->skemaer.emplace_back(s, s->TekstListe());
-    for (QLabel* l : {k_.meldLabel, k_.spillerLabel, k_.infoLabel, k_.sdLabel, k_.sdLabels[1],
-                      k_.sdLabels[2], k_.sdLabels[3], k_.sdLabels[4], k_.spilInfoLabel,
-                      k_.spilStatistikLabel, k_.ResLabel, k_.sejrLabel})
-        f->labels.emplace_back(l, l->text());
+    for (const TSkema* skema : Skemaer(k_)) f->skemaTekster.push_back(skema->TekstListe());
+    for (const QLabel* label : Labels(k_)) f->labelTekster.push_back(label->text());
     return f;
 }
 
@@ -121,20 +128,17 @@ bool TSpilVisning::Fortryd() {
     computerTur_.clear();
     computerMaal_.clear();
     computerSagt_ = false;
-    for (const auto& [skema, tekster] : f->skemaer) skema->SetTekstListe(tekster);
-    for (const auto& [label, tekst] : f->labels) label->setText(tekst);
+    const auto skemaer = Skemaer(k_);
+    for (std::size_t i = 0; i < skemaer.size(); ++i) skemaer[i]->SetTekstListe(f->skemaTekster[i]);
+    const auto labels = Labels(k_);
+    for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->setText(f->labelTekster[i]);
     VisKastIgen();
     ++fortrydelser_;
     const QString melding = FromAnsi(TFilMetoder::MeldingS(f->kategori));
     Info(Tekst("Meldingen %1 er fortrudt").arg(melding));
-    QStringList oejne;
-    for (int i = 1; i <= AntalTern; ++i)
-        oejne << QString::number(Kvi->Rec().Tern[static_cast<std::size_t>(i)]);
     const QStringList holdt = HoldteOejne();
-    oplaeser_->Sig(Tekst("Meldingen %1 er fortrudt. %2, kast %3: %4%5.")
-                       .arg(melding, Navn(Kvi->SpillerNr()))
-                       .arg(Kvi->KastNummer())
-                       .arg(oejne.join(QLatin1Char(' ')),
+    oplaeser_->Sig(Tekst("Meldingen %1 er fortrudt. %2%3.")
+                       .arg(melding, KastTekst(Kvi->KastNummer()),
                             holdt.isEmpty()
                                 ? QString()
                                 : Tekst(", holder %1").arg(holdt.join(QLatin1Char(' ')))));

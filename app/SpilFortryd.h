@@ -7,11 +7,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <utility>
 #include <vector>
-
-class QLabel;
-class TSkema;
 
 // The window's own figures are kept with the game: the top 5 and the final sums are written at
 // the entries of the last round, before the game's last entry.
@@ -21,6 +17,7 @@ struct TSpilVisning::TFortrydelse {
     TTopFem top{};
     TPladser spilSum{}, sumPos{}, delPos{};
     std::int32_t sidstePoint = 0;
-    std::vector<std::pair<TSkema*, QStringList>> skemaer;
-    std::vector<std::pair<QLabel*, QString>> labels;
+    // The texts of the grids and labels the game writes on, in a fixed order.
+    std::vector<QStringList> skemaTekster;
+    std::vector<QString> labelTekster;
 };

@@ -216,21 +216,28 @@ void TSpilVisning::SigHold() {
                                          QLatin1Char('.'));
 }
 
-void TSpilVisning::SigKast(std::uint8_t kastNr) {
+QString TSpilVisning::KastOejne() const {
     QStringList oejne;
     for (int i = 1; i <= AntalTern; ++i)
         oejne << QString::number(Kvi->Rec().Tern[static_cast<std::size_t>(i)]);
+    return oejne.join(QLatin1Char(' '));
+}
+
+QString TSpilVisning::KastTekst(std::uint8_t kastNr) const {
+    return Navn(Kvi->SpillerNr()) + QStringLiteral(", kast %1: ").arg(kastNr) + KastOejne();
+}
+
+void TSpilVisning::SigKast(std::uint8_t kastNr) {
     if (SamlerTur()) {
         // Said with the plans and the entry when the turn ends, if at all.
         if (kastNr == 1) {
             computerTur_.clear();
             computerMaal_.clear();
         }
-        computerTur_ << oejne.join(QLatin1Char(' '));
+        computerTur_ << KastOejne();
         return;
     }
-    oplaeser_->Sig(Navn(Kvi->SpillerNr()) + QStringLiteral(", kast %1: ").arg(kastNr) +
-                   oejne.join(QLatin1Char(' ')) + QLatin1Char('.'));
+    oplaeser_->Sig(KastTekst(kastNr) + QLatin1Char('.'));
 }
 
 void TSpilVisning::RaadOmTerninger() {

@@ -174,6 +174,9 @@ private:
     // The placings at the end of a game, said aloud.
     void SigResultat(const std::array<std::int32_t, MaxSA + 1>& point);
     void SigKast(std::uint8_t kastNr);
+    // The dice as they lie, "4 1 1 1 3", and a throw as said: "Ida, kast 3: 4 1 1 1 3".
+    QString KastOejne() const;
+    QString KastTekst(std::uint8_t kastNr) const;
     // The entry that ends a turn; a computer's turn with its throws and plans.
     void SigMelding(std::uint8_t tur, const QString& melding);
     // The values of the held dice.

@@ -232,7 +232,7 @@ QString TTegnetTilg::text(QAccessible::Text t) const {
     return s;
 }
 
-TSkemaTilg::TSkemaTilg(TSkema* skema) : TTegnetTilg(skema, QAccessible::Table) {}
+TSkemaTilg::TSkemaTilg(TSkema* skema) : TTegnetTabelTilg(skema) {}
 
 TSkema* TSkemaTilg::Skema() const {
     return static_cast<TSkema*>(widget());
@@ -263,7 +263,7 @@ QAccessibleInterface* TSkemaTilg::focusChild() const {
     return over >= 0 ? child(over) : nullptr;
 }
 
-void* TSkemaTilg::interface_cast(QAccessible::InterfaceType t) {
+void* TTegnetTabelTilg::interface_cast(QAccessible::InterfaceType t) {
     if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
     return TTegnetTilg::interface_cast(t);
 }
@@ -288,7 +288,7 @@ int TSkemaTilg::rowCount() const {
     return Skema()->Raekker();
 }
 
-TSkemaArkTilg::TSkemaArkTilg(TSkemaArk* ark) : TTegnetTilg(ark, QAccessible::Table) {}
+TSkemaArkTilg::TSkemaArkTilg(TSkemaArk* ark) : TTegnetTabelTilg(ark) {}
 
 TSkemaArk* TSkemaArkTilg::Ark() const {
     return static_cast<TSkemaArk*>(widget());
@@ -322,11 +322,6 @@ QAccessibleInterface* TSkemaArkTilg::childAt(int x, int y) const {
 QAccessibleInterface* TSkemaArkTilg::focusChild() const {
     if (!Ark()->hasFocus()) return nullptr;
     return cellAt(Ark()->MarkoerRaekke(), Ark()->MarkoerKolonne());
-}
-
-void* TSkemaArkTilg::interface_cast(QAccessible::InterfaceType t) {
-    if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
-    return TTegnetTilg::interface_cast(t);
 }
 
 QAccessibleInterface* TSkemaArkTilg::cellAt(int row, int column) const {

@@ -88,29 +88,19 @@ public:
     QString text(QAccessible::Text t) const override;
 };
 
-// A score sheet as a table: rows and columns as drawn, header cells with their roles.
-class TSkemaTilg : public TTegnetTilg, public QAccessibleTableInterface {
+// A drawn table a reader never selects in: nothing is selected and nothing can be.
+class TTegnetTabelTilg : public TTegnetTilg, public QAccessibleTableInterface {
 public:
-    explicit TSkemaTilg(TSkema* skema);
+    explicit TTegnetTabelTilg(QWidget* w) : TTegnetTilg(w, QAccessible::Table) {}
 
-    int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* barn) const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
-    QAccessibleInterface* focusChild() const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
 
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int row, int column) const override;
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override;
-    QString rowDescription(int row) const override;
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    int columnCount() const override;
-    int rowCount() const override;
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -120,6 +110,24 @@ public:
     bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
+};
+
+// A score sheet as a table: rows and columns as drawn, header cells with their roles.
+class TSkemaTilg : public TTegnetTabelTilg {
+public:
+    explicit TSkemaTilg(TSkema* skema);
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* barn) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
+
+    QAccessibleInterface* cellAt(int row, int column) const override;
+    QString columnDescription(int column) const override;
+    QString rowDescription(int row) const override;
+    int columnCount() const override;
+    int rowCount() const override;
 
     TSkema* Skema() const;
 
@@ -129,7 +137,7 @@ private:
 
 // Sheets stacked as one table: the sheets' own cells, their rows counted from the top sheet,
 // the top sheet's header row the column headers.
-class TSkemaArkTilg : public TTegnetTilg, public QAccessibleTableInterface {
+class TSkemaArkTilg : public TTegnetTabelTilg {
 public:
     explicit TSkemaArkTilg(TSkemaArk* ark);
 
@@ -138,28 +146,12 @@ public:
     int indexOfChild(const QAccessibleInterface* barn) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
-    void* interface_cast(QAccessible::InterfaceType t) override;
 
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override;
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override;
     QString rowDescription(int row) const override;
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     int columnCount() const override;
     int rowCount() const override;
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
     TSkemaArk* Ark() const;
 };

@@ -2,6 +2,7 @@
 // Taking back a person's entry: the game and the window are as if it had never been made, the
 // same dice come again, and where it does not apply it is greyed and says why.
 #include "MeldForm.h"
+#include "NulTabel.h"
 #include "Program.h"
 #include "SpilPic.h"
 
@@ -11,16 +12,6 @@
 #include <QStatusBar>
 
 namespace {
-
-// Nothing to come after this turn: the coach prices every choice, so the analysis fills.
-const TPerfektTabel& NulTabel() {
-    static const TPerfektTabel t = [] {
-        TPerfektTabel ny(100);
-        ny.SaetData(std::vector<float>(TPerfektTabel::AntalTilstande, 0.0f));
-        return ny;
-    }();
-    return t;
-}
 
 // What a person sees of the game and what the game holds: the record, the coach's analysis,
 // every grid's texts and every label. The clock's grids tell the time, not the game.

@@ -5,6 +5,7 @@
 #include "Katalog.h"
 #include "MeldForm.h"
 #include "NavnForm.h"
+#include "NulTabel.h"
 #include "PerfektForberedelse.h"
 #include "PerfektTabel.h"
 #include "Program.h"
@@ -25,16 +26,6 @@
 #include <QToolTip>
 
 namespace {
-
-// A table that promises nothing after this turn: every choice is worth its points now.
-const TPerfektTabel& NulTabel() {
-    static const TPerfektTabel t = [] {
-        TPerfektTabel ny(100);
-        ny.SaetData(std::vector<float>(TPerfektTabel::AntalTilstande, 0.0f));
-        return ny;
-    }();
-    return t;
-}
 
 struct Bruger : Program {
     Tmainform& w = m();

@@ -4,6 +4,7 @@
 #include "Historik.h"
 #include "MainformProbe.h"
 #include "MeldForm.h"
+#include "NulTabel.h"
 #include "Oplaeser.h"
 #include "PerfektTabel.h"
 #include "Program.h"
@@ -30,17 +31,6 @@ const TAfledtTabel& NulChancer() {
         TAfledtTabel ny(ChanceRegel(), 100);
         ny.SaetData(
             std::vector<float>(static_cast<std::size_t>(TPerfektTabel::AntalTilstande) * 2, 0.0f));
-        return ny;
-    }();
-    return t;
-}
-
-// A table that promises nothing after this turn: every choice is worth its points now, so the
-// coach's figures can be checked by hand.
-const TPerfektTabel& NulTabel() {
-    static const TPerfektTabel t = [] {
-        TPerfektTabel ny(100);
-        ny.SaetData(std::vector<float>(TPerfektTabel::AntalTilstande, 0.0f));
         return ny;
     }();
     return t;
